@@ -1,0 +1,60 @@
+// The graph being edited: its node and edge lines, the coordinate and pixel
+// tables, the zoom, the run flag and the state of a mouse gesture.
+//
+// Node i (from 1) is line i of LKnoten and entry i of Punkte and Bildpunkte.
+// The counts are read off the lists, so they always agree with them.
+#pragma once
+
+#include "zeilenliste.h"
+
+#include <array>
+
+struct Punkt {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+struct Bildpunkt {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Bildpunkt& o) const { return x == o.x && y == o.y; }
+};
+
+/// Size of the coordinate and pixel tables.
+constexpr int MaxKnoten = 100;
+/// Nodes the add command creates at most: "A" to "Z", "[" and the backslash.
+constexpr int MaxNeueKnoten = 28;
+
+class Graphzustand {
+public:
+    Graphzustand() = default;
+    Graphzustand(const Graphzustand&) = delete;
+    Graphzustand& operator=(const Graphzustand&) = delete;
+
+    int Knotenzahl() const { return LKnoten.Anzahl(); }
+    int Kantenzahl() const { return LKanten.Anzahl(); }
+
+    /// Node lines in node order.
+    Zeilenliste LKnoten{false};
+    /// Edge lines, sorted.
+    Zeilenliste LKanten{true};
+
+    /// World coordinates; entry i for node i, entry 0 unused.
+    std::array<Punkt, MaxKnoten + 1> Punkte{};
+    /// Pixel points of the last drawing of the graph view; entry i for node i.
+    std::array<Bildpunkt, MaxKnoten + 1> Bildpunkte{};
+
+    double Zoom = 0.0;
+    /// True while no search and no replay runs; setting it asks a run to stop.
+    bool Fertig = true;
+    bool Hamiltonmodus = true;
+
+    bool Ziehen = false;
+    bool Kantenzug = false;
+    int Griffknoten = 0;
+    int MausX = 0;
+    int MausY = 0;
+
+    /// The state the window starts from: flags reset, all coordinates (0, 0), no nodes or edges.
+    void Zuruecksetzen();
+};

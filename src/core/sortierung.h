@@ -1,0 +1,10 @@
+// The order of the sorted lists (edge list, examples box): letter case ignored,
+// umlauts with their base letter, other characters before digits and letters.
+#pragma once
+
+#include <QString>
+
+/// Negative, zero or positive as a sorts before, with or after b.
+int SortierVergleich(const QString& a, const QString& b);
+
+inline bool SortiertVor(const QString& a, const QString& b) { return SortierVergleich(a, b) < 0; }

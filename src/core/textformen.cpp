@@ -1,0 +1,219 @@
+// Node letters, node and edge lines, node references and coordinate texts.
+#include "textformen.h"
+
+#include "fehler.h"
+
+#include <cerrno>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+
+namespace {
+
+// A C locale of our own, so that numbers never depend on the user's settings.
+locale_t CLocale() {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
+    return c;
+}
+
+QString Integerfehler(const QString& text) {
+    return QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text);
+}
+
+// The digits of round(|x| * 100), halves away from zero, from |x|'s 18 significant digits.
+QString HundertstelZiffern(double betrag) {
+    char puffer[40];
+    const locale_t vorher = uselocale(CLocale());
+    std::snprintf(puffer, sizeof puffer, "%.17e", betrag);
+    uselocale(vorher);
+    // puffer: d.ddddddddddddddddde[+-]XX
+    QString ziffern;
+    ziffern += QLatin1Char(puffer[0]);
+    ziffern += QLatin1String(puffer + 2, 17);
+    const int exponent = std::atoi(puffer + 20);
+    const int behalten = exponent + 3; // digits of |x| * 100 before its decimal point
+
+    if (behalten < 0) {
+        return QStringLiteral("0");
+    }
+    QString ergebnis = ziffern.left(behalten);
+    if (behalten < ziffern.size() && ziffern[behalten] >= QLatin1Char('5')) {
+        int i = ergebnis.size() - 1;
+        while (i >= 0 && ergebnis[i] == QLatin1Char('9')) {
+            ergebnis[i] = QLatin1Char('0');
+            --i;
+        }
+        if (i >= 0) {
+            ergebnis[i] = QChar(ergebnis[i].unicode() + 1);
+        } else {
+            ergebnis.prepend(QLatin1Char('1'));
+        }
+    }
+    if (behalten > ziffern.size()) {
+        ergebnis += QString(behalten - ziffern.size(), QLatin1Char('0'));
+    }
+    while (ergebnis.size() > 1 && ergebnis[0] == QLatin1Char('0')) {
+        ergebnis.remove(0, 1);
+    }
+    return ergebnis.isEmpty() ? QStringLiteral("0") : ergebnis;
+}
+
+bool IstZiffer(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+} // namespace
+
+QChar KnotenBuchstabe(int n) { return QChar(static_cast<char16_t>(64 + n)); }
+
+QString KnotenZeile(int n, double x, double y) {
+    return KnotenBuchstabe(n) + QStringLiteral("\t(") + ZahlZuText(x) + QLatin1Char('|') +
+           ZahlZuText(y) + QLatin1Char(')');
+}
+
+Koordinatentexte KoordinatenTexte(const QString& zeile) {
+    QString rest = zeile.mid(zeile.indexOf(QLatin1Char('(')) + 1);
+    const int strich = rest.indexOf(QLatin1Char('|'));
+    Koordinatentexte texte;
+    texte.x = strich < 0 ? QString() : rest.left(strich);
+    rest = rest.mid(strich + 1);
+    rest.chop(1);
+    texte.y = rest;
+    return texte;
+}
+
+QString KantenZeile(int a, int b) {
+    const QChar l1 = KnotenBuchstabe(a);
+    const QChar l2 = KnotenBuchstabe(b);
+    return l1.unicode() < l2.unicode() ? l1 + QLatin1Char('-') + l2 : l2 + QLatin1Char('-') + l1;
+}
+
+Kantenenden KantenEnden(const QString& zeile) {
+    const int strich = zeile.indexOf(QLatin1Char('-'));
+    Kantenenden enden;
+    enden.a = KnotenNummer(strich < 0 ? QString() : zeile.left(strich));
+    enden.b = KnotenNummer(zeile.mid(strich + 1));
+    return enden;
+}
+
+int KnotenNummer(const QString& bezug) {
+    if (bezug.size() == 1) {
+        return bezug[0].unicode() - 64;
+    }
+    const QString rest = bezug.mid(1);
+    int i = 0;
+    bool negativ = false;
+    if (i < rest.size() && (rest[i] == QLatin1Char('+') || rest[i] == QLatin1Char('-'))) {
+        negativ = rest[i] == QLatin1Char('-');
+        ++i;
+    }
+    if (i == rest.size()) {
+        throw Fehler(Integerfehler(rest));
+    }
+    long long wert = 0;
+    for (; i < rest.size(); ++i) {
+        if (!IstZiffer(rest[i])) {
+            throw Fehler(Integerfehler(rest));
+        }
+        wert = wert * 10 + (rest[i].unicode() - '0');
+        if (wert > 2147483648LL) {
+            throw Fehler(Integerfehler(rest));
+        }
+    }
+    wert = negativ ? -wert : wert;
+    if (wert > 2147483647LL) {
+        throw Fehler(Integerfehler(rest));
+    }
+    return static_cast<int>(wert);
+}
+
+QString ZahlZuText(double x) {
+    if (!std::isfinite(x)) {
+        // No number the program reads or computes from a finite view is infinite;
+        // keep the text total all the same.
+        return QStringLiteral("0");
+    }
+    QString hundertstel = HundertstelZiffern(std::fabs(x));
+    if (hundertstel.size() < 3) {
+        hundertstel = QString(3 - hundertstel.size(), QLatin1Char('0')) + hundertstel;
+    }
+    QString text = hundertstel.left(hundertstel.size() - 2) + QLatin1Char('.') + hundertstel.right(2);
+    if (std::signbit(x)) {
+        text.prepend(QLatin1Char('-'));
+    }
+    while (text.size() > 1 && text.endsWith(QLatin1Char('0'))) {
+        text.chop(1);
+    }
+    if (text.size() > 1 && text.endsWith(QLatin1Char('.'))) {
+        text.chop(1);
+    }
+    if (text == QLatin1String("-0")) {
+        text = QStringLiteral("0");
+    }
+    return text.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+double TextZuZahl(const QString& text) {
+    QString t = text;
+    t.replace(QLatin1Char('.'), QLatin1Char(','));
+    const auto scheitern = [&t]() {
+        return Fehler(QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(t));
+    };
+
+    // Grammar: spaces, sign, digits [, digits], [E sign digits], spaces.
+    QByteArray c;
+    int i = 0;
+    const int n = t.size();
+    while (i < n && t[i] == QLatin1Char(' ')) {
+        ++i;
+    }
+    if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) {
+        c += static_cast<char>(t[i].unicode());
+        ++i;
+    }
+    int ziffern = 0;
+    c += '0';
+    for (; i < n && IstZiffer(t[i]); ++i, ++ziffern) {
+        c += static_cast<char>(t[i].unicode());
+    }
+    bool komma = false;
+    if (i < n && t[i] == QLatin1Char(',')) {
+        komma = true;
+        c += '.';
+        for (++i; i < n && IstZiffer(t[i]); ++i, ++ziffern) {
+            c += static_cast<char>(t[i].unicode());
+        }
+    }
+    if (ziffern == 0 && !komma) {
+        throw scheitern();
+    }
+    if (i < n && (t[i] == QLatin1Char('E') || t[i] == QLatin1Char('e'))) {
+        c += 'e';
+        ++i;
+        if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) {
+            c += static_cast<char>(t[i].unicode());
+            ++i;
+        }
+        int exponentziffern = 0;
+        for (; i < n && IstZiffer(t[i]); ++i, ++exponentziffern) {
+            c += static_cast<char>(t[i].unicode());
+        }
+        if (exponentziffern == 0) {
+            throw scheitern();
+        }
+    }
+    while (i < n && t[i] == QLatin1Char(' ')) {
+        ++i;
+    }
+    if (i != n) {
+        throw scheitern();
+    }
+
+    errno = 0;
+    char* ende = nullptr;
+    const double wert = strtod_l(c.constData(), &ende, CLocale());
+    if (ende != c.constData() + c.size() || (errno == ERANGE && std::isinf(wert))) {
+        throw scheitern();
+    }
+    return wert;
+}

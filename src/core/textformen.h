@@ -1,0 +1,45 @@
+// The text forms of nodes, edges and coordinates shared by the whole program:
+// node letters, node lines, edge lines, node references and coordinate texts.
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+/// The two coordinate texts of a node line, unconverted.
+struct Koordinatentexte {
+    QString x;
+    QString y;
+};
+
+/// The two node numbers of an edge line, in the order they stand.
+struct Kantenenden {
+    int a = 0;
+    int b = 0;
+};
+
+/// The character with code 64 + n: "A" for 1, "[" for 27, the backslash for 28.
+QChar KnotenBuchstabe(int n);
+
+/// Letter, tab, "(", x text, "|", y text, ")".
+QString KnotenZeile(int n, double x, double y);
+
+/// Splits a node line; the letter at its start is not read.
+Koordinatentexte KoordinatenTexte(const QString& zeile);
+
+/// The two letters joined by "-", the smaller character code first.
+QString KantenZeile(int a, int b);
+
+/// Splits an edge line at its first "-" and converts both references.
+/// @throws Fehler when a reference is no node reference.
+Kantenenden KantenEnden(const QString& zeile);
+
+/// One character: its code minus 64; longer: the whole number after the first character.
+/// No range check. @throws Fehler "'%s' ist kein gültiger Integerwert".
+int KnotenNummer(const QString& bezug);
+
+/// At most two decimals, decimal comma, no trailing zeros, never "-0".
+QString ZahlZuText(double x);
+
+/// Reads "." and "," alike, whatever the machine's locale.
+/// @throws Fehler "'%s' ist kein gültiger Gleitkommawert".
+double TextZuZahl(const QString& text);

@@ -1,0 +1,92 @@
+// The example library and the examples box's completion.
+#include "beispiele.h"
+
+#include "graphzustand.h"
+#include "sortierung.h"
+#include "textformen.h"
+
+#include <QFile>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+QStringList LiesBibliothek() {
+    QFile datei(QStringLiteral(":/beispiele.txt"));
+    if (!datei.open(QIODevice::ReadOnly)) {
+        qFatal("example library missing from the program");
+    }
+    QStringList zeilen = QString::fromUtf8(datei.readAll()).split(QLatin1Char('\n'));
+    if (!zeilen.isEmpty() && zeilen.last().isEmpty()) {
+        zeilen.removeLast();
+    }
+    return zeilen;
+}
+
+const QString Trenner = QStringLiteral("#");
+
+} // namespace
+
+const QStringList& Beispielliste() {
+    static const QStringList bibliothek = LiesBibliothek();
+    return bibliothek;
+}
+
+QStringList Beispielnamen() {
+    QStringList namen;
+    for (const QString& zeile : Beispielliste()) {
+        if (zeile.startsWith(QLatin1Char('['))) {
+            break;
+        }
+        namen.append(zeile);
+    }
+    return namen;
+}
+
+QStringList SortierteBeispielnamen() {
+    QStringList namen = Beispielnamen();
+    std::stable_sort(namen.begin(), namen.end(), SortiertVor);
+    return namen;
+}
+
+bool BeispielLaden(Graphzustand& zustand, const QString& name) {
+    const QStringList& bibliothek = Beispielliste();
+    const int kopf = static_cast<int>(bibliothek.indexOf(QLatin1Char('[') + name));
+
+    QStringList knoten;
+    QStringList kanten;
+    std::vector<Punkt> punkte;
+    if (kopf >= 0) {
+        int i = kopf + 1;
+        for (; i < bibliothek.size() && bibliothek[i] != Trenner; ++i) {
+            const Koordinatentexte texte = KoordinatenTexte(bibliothek[i]);
+            punkte.push_back({TextZuZahl(texte.x), TextZuZahl(texte.y)});
+            knoten.append(bibliothek[i]);
+        }
+        for (++i; i < bibliothek.size() && bibliothek[i] != Trenner; ++i) {
+            kanten.append(bibliothek[i]);
+        }
+    }
+
+    zustand.LKnoten.Setzen(knoten);
+    for (std::size_t j = 0; j < punkte.size(); ++j) {
+        zustand.Punkte[j + 1] = punkte[j];
+    }
+    zustand.LKanten.Setzen(kanten);
+    zustand.Zoom = 1.0;
+    return kopf >= 0;
+}
+
+Vervollstaendigung BeispielVervollstaendigen(const QStringList& eintraege, const QString& getippt) {
+    Vervollstaendigung v;
+    v.text = getippt;
+    v.markierungsbeginn = static_cast<int>(getippt.size());
+    for (int i = 0; i < eintraege.size(); ++i) {
+        if (eintraege[i].startsWith(getippt, Qt::CaseInsensitive)) {
+            v.index = i;
+            v.text = getippt + eintraege[i].mid(getippt.size());
+            break;
+        }
+    }
+    return v;
+}

@@ -1,0 +1,209 @@
+// The text forms: worked values, the number grammar, node references, messages,
+// and independence from the machine's locale.
+#include "fehler.h"
+#include "textformen.h"
+
+#include <QtTest>
+#include <clocale>
+
+class TextformenTest : public QObject {
+    Q_OBJECT
+private slots:
+    void zahlZuText_data();
+    void zahlZuText();
+    void textZuZahl_data();
+    void textZuZahl();
+    void textZuZahlScheitert_data();
+    void textZuZahlScheitert();
+    void knotenNummer_data();
+    void knotenNummer();
+    void knotenNummerScheitert_data();
+    void knotenNummerScheitert();
+    void kantenZeileUndEnden();
+    void knotenZeileUndKoordinatenTexte();
+    void deutscheLocaleAendertNichts();
+};
+
+void TextformenTest::zahlZuText_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1.5") << 1.5 << "1,5";
+    QTest::newRow("2") << 2.0 << "2";
+    QTest::newRow("10") << 10.0 << "10";
+    QTest::newRow("0.76") << 0.76 << "0,76";
+    QTest::newRow("0.1") << 0.1 << "0,1";
+    QTest::newRow("-2.5") << -2.5 << "-2,5";
+    QTest::newRow("-0.004 never -0") << -0.004 << "0";
+    QTest::newRow("-0.005 halves away from zero") << -0.005 << "-0,01";
+    QTest::newRow("0.125") << 0.125 << "0,13";
+    QTest::newRow("123.456") << 123.456 << "123,46";
+    QTest::newRow("0.999 carries") << 0.999 << "1";
+    QTest::newRow("0") << 0.0 << "0";
+    QTest::newRow("negative zero") << -0.0 << "0";
+    QTest::newRow("99.995 carries into a new digit") << 99.995 << "100";
+    QTest::newRow("1.005 is below the half in binary") << 1.005 << "1";
+    QTest::newRow("0.0049 rounds to 0") << 0.0049 << "0";
+    QTest::newRow("0.005") << 0.005 << "0,01";
+    QTest::newRow("-100") << -100.0 << "-100";
+    QTest::newRow("2.02") << 2.02 << "2,02";
+    QTest::newRow("1e20") << 1e20 << "100000000000000000000";
+}
+
+void TextformenTest::zahlZuText() {
+    QFETCH(double, x);
+    QFETCH(QString, text);
+    QCOMPARE(ZahlZuText(x), text);
+}
+
+void TextformenTest::textZuZahl_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("wert");
+    QTest::newRow("point") << "1.5" << 1.5;
+    QTest::newRow("comma") << "1,5" << 1.5;
+    QTest::newRow("spaces around") << "  1,50 " << 1.5;
+    QTest::newRow("0.76") << "0.76" << 0.76;
+    QTest::newRow("0,76") << "0,76" << 0.76;
+    QTest::newRow("+0,760") << "+0,760" << 0.76;
+    QTest::newRow("-0.76") << "-0.76" << -0.76;
+    QTest::newRow("exponent") << "2e1" << 20.0;
+    QTest::newRow("exponent with sign") << "25E-1" << 2.5;
+    QTest::newRow("no integer digits") << ",5" << 0.5;
+    QTest::newRow("no fraction digits") << "3." << 3.0;
+    QTest::newRow("comma alone") << "," << 0.0;
+    QTest::newRow("large") << "1e300" << 1e300;
+    QTest::newRow("what ZahlZuText writes") << "-2,02" << -2.02;
+}
+
+void TextformenTest::textZuZahl() {
+    QFETCH(QString, text);
+    QFETCH(double, wert);
+    QCOMPARE(TextZuZahl(text), wert);
+}
+
+void TextformenTest::textZuZahlScheitert_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("two marks") << "1.2.3" << "'1,2,3' ist kein gültiger Gleitkommawert";
+    QTest::newRow("1.5.1") << "1.5.1" << "'1,5,1' ist kein gültiger Gleitkommawert";
+    QTest::newRow("empty") << "" << "'' ist kein gültiger Gleitkommawert";
+    QTest::newRow("letters") << "abc" << "'abc' ist kein gültiger Gleitkommawert";
+    QTest::newRow("blank only") << " " << "' ' ist kein gültiger Gleitkommawert";
+    QTest::newRow("sign only") << "-" << "'-' ist kein gültiger Gleitkommawert";
+    QTest::newRow("exponent without digits") << "1e" << "'1e' ist kein gültiger Gleitkommawert";
+    QTest::newRow("space inside") << "1 5" << "'1 5' ist kein gültiger Gleitkommawert";
+    QTest::newRow("overflow") << "1e400" << "'1e400' ist kein gültiger Gleitkommawert";
+    QTest::newRow("hex") << "0x10" << "'0x10' ist kein gültiger Gleitkommawert";
+    QTest::newRow("inf") << "inf" << "'inf' ist kein gültiger Gleitkommawert";
+}
+
+void TextformenTest::textZuZahlScheitert() {
+    QFETCH(QString, text);
+    QFETCH(QString, meldung);
+    try {
+        TextZuZahl(text);
+        QFAIL("conversion did not fail");
+    } catch (const Fehler& f) {
+        QCOMPARE(f.Meldung, meldung);
+    }
+}
+
+void TextformenTest::knotenNummer_data() {
+    QTest::addColumn<QString>("bezug");
+    QTest::addColumn<int>("nummer");
+    QTest::newRow("A") << "A" << 1;
+    QTest::newRow("Z") << "Z" << 26;
+    QTest::newRow("[") << "[" << 27;
+    QTest::newRow("backslash") << "\\" << 28;
+    QTest::newRow("a") << "a" << 33;
+    QTest::newRow("K12") << "K12" << 12;
+    QTest::newRow("12 reads the rest") << "12" << 2;
+    QTest::newRow("signed rest") << "X-3" << -3;
+}
+
+void TextformenTest::knotenNummer() {
+    QFETCH(QString, bezug);
+    QFETCH(int, nummer);
+    QCOMPARE(KnotenNummer(bezug), nummer);
+}
+
+void TextformenTest::knotenNummerScheitert_data() {
+    QTest::addColumn<QString>("bezug");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("empty") << "" << "'' ist kein gültiger Integerwert";
+    QTest::newRow("letters") << "AB" << "'B' ist kein gültiger Integerwert";
+    QTest::newRow("sign only") << "A-" << "'-' ist kein gültiger Integerwert";
+    QTest::newRow("too large") << "A99999999999" << "'99999999999' ist kein gültiger Integerwert";
+    QTest::newRow("blank") << "A 1" << "' 1' ist kein gültiger Integerwert";
+}
+
+void TextformenTest::knotenNummerScheitert() {
+    QFETCH(QString, bezug);
+    QFETCH(QString, meldung);
+    try {
+        KnotenNummer(bezug);
+        QFAIL("conversion did not fail");
+    } catch (const Fehler& f) {
+        QCOMPARE(f.Meldung, meldung);
+    }
+}
+
+void TextformenTest::kantenZeileUndEnden() {
+    QCOMPARE(KantenZeile(6, 1), QStringLiteral("A-F"));
+    QCOMPARE(KantenZeile(1, 6), QStringLiteral("A-F"));
+    QCOMPARE(KantenZeile(27, 3), QStringLiteral("C-["));
+    QCOMPARE(KantenZeile(26, 27), QStringLiteral("Z-["));
+    QCOMPARE(KantenZeile(4, 4), QStringLiteral("D-D"));
+    QCOMPARE(KnotenBuchstabe(28), QLatin1Char('\\'));
+
+    const Kantenenden af = KantenEnden(QStringLiteral("A-F"));
+    QCOMPARE(af.a, 1);
+    QCOMPARE(af.b, 6);
+    const Kantenenden kj = KantenEnden(QStringLiteral("K-J"));
+    QCOMPARE(kj.a, 11);
+    QCOMPARE(kj.b, 10);
+    const Kantenenden cx = KantenEnden(QStringLiteral("C-["));
+    QCOMPARE(cx.a, 3);
+    QCOMPARE(cx.b, 27);
+    const Kantenenden lang = KantenEnden(QStringLiteral("K12-A3"));
+    QCOMPARE(lang.a, 12);
+    QCOMPARE(lang.b, 3);
+    try {
+        KantenEnden(QStringLiteral("AB"));
+        QFAIL("a line without '-' must fail");
+    } catch (const Fehler& f) {
+        QCOMPARE(f.Meldung, QStringLiteral("'' ist kein gültiger Integerwert"));
+    }
+}
+
+void TextformenTest::knotenZeileUndKoordinatenTexte() {
+    QCOMPARE(KnotenZeile(3, 1.5, -2), QStringLiteral("C\t(1,5|-2)"));
+    QCOMPARE(KnotenZeile(1, 0.125, -0.004), QStringLiteral("A\t(0,13|0)"));
+
+    const Koordinatentexte beispiel = KoordinatenTexte(QStringLiteral("A\t(0.76|2.14)"));
+    QCOMPARE(beispiel.x, QStringLiteral("0.76"));
+    QCOMPARE(beispiel.y, QStringLiteral("2.14"));
+    const Koordinatentexte eigen = KoordinatenTexte(QStringLiteral("C\t(1,5|-2)"));
+    QCOMPARE(eigen.x, QStringLiteral("1,5"));
+    QCOMPARE(eigen.y, QStringLiteral("-2"));
+    // Without "(" or "|" the pieces come out empty or short, never out of range.
+    const Koordinatentexte ohne = KoordinatenTexte(QStringLiteral("B"));
+    QCOMPARE(ohne.x, QString());
+    QCOMPARE(ohne.y, QString());
+    const Koordinatentexte leer = KoordinatenTexte(QString());
+    QCOMPARE(leer.x, QString());
+    QCOMPARE(leer.y, QString());
+}
+
+void TextformenTest::deutscheLocaleAendertNichts() {
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) {
+        QSKIP("the German locale is not installed here");
+    }
+    QCOMPARE(ZahlZuText(1.5), QStringLiteral("1,5"));
+    QCOMPARE(ZahlZuText(-0.005), QStringLiteral("-0,01"));
+    QCOMPARE(TextZuZahl(QStringLiteral("1.5")), 1.5);
+    QCOMPARE(TextZuZahl(QStringLiteral("1,5")), 1.5);
+    std::setlocale(LC_ALL, "C");
+}
+
+QTEST_GUILESS_MAIN(TextformenTest)
+#include "tst_textformen.moc"
