@@ -1,0 +1,136 @@
+// The node commands of the left-hand column.
+#include "knotenbearbeitung.h"
+
+#include "koordinatenpruefung.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// A selected node line that also has its entry in the coordinate table.
+bool GueltigeStelle(const Graphzustand& zustand, int stelle) {
+    return stelle >= 0 && stelle < std::min(zustand.Knotenzahl(), MaxKnoten);
+}
+
+// Both fields, x first, so that with two bad fields the message names x.
+std::optional<Punkt> FelderLesen(const QString& textX, const QString& textY,
+                                 Bearbeitungsfolge& folge) {
+    try {
+        const double x = KoordinateLesen(textX);
+        const double y = KoordinateLesen(textY);
+        return Punkt{x, y};
+    } catch (const Fehler& fehler) {
+        folge.Fehlermeldung = fehler.Meldung;
+        return std::nullopt;
+    }
+}
+
+// The new text of an edge line once node d is gone, or nothing when the line goes.
+// A line that names no node of the graph (only a hand-written file can hold one)
+// goes as well: it could not be renumbered sensibly and would break every reader.
+std::optional<QString> UmnummerierteKante(const QString& zeile, int d, int knotenzahl) {
+    Kantenenden enden;
+    try {
+        enden = KantenEnden(zeile);
+    } catch (const Fehler&) {
+        return std::nullopt;
+    }
+    const auto imGraph = [knotenzahl](int n) { return n >= 1 && n <= knotenzahl; };
+    if (!imGraph(enden.a) || !imGraph(enden.b) || enden.a == d || enden.b == d) {
+        return std::nullopt;
+    }
+    const int a = enden.a > d ? enden.a - 1 : enden.a;
+    const int b = enden.b > d ? enden.b - 1 : enden.b;
+    // The ends keep the order they stood in; the list is not re-sorted either.
+    return KnotenBuchstabe(a) + QLatin1Char('-') + KnotenBuchstabe(b);
+}
+
+} // namespace
+
+Bearbeitungsfolge KnotenHinzufuegen(Graphzustand& zustand, const QString& textX,
+                                    const QString& textY) {
+    Bearbeitungsfolge folge;
+    folge.ErgebnisseZuruecksetzen = true;
+    if (zustand.Knotenzahl() >= MaxNeueKnoten) {
+        folge.Meldung = QStringLiteral("Zu viele Knoten!");
+        return folge;
+    }
+    const std::optional<Punkt> punkt = FelderLesen(textX, textY, folge);
+    if (!punkt) {
+        return folge;
+    }
+    const int n = zustand.Knotenzahl() + 1;
+    zustand.Punkte[n] = *punkt;
+    zustand.LKnoten.Hinzufuegen(KnotenZeile(n, punkt->x, punkt->y));
+    folge.Neuzeichnen = true;
+    return folge;
+}
+
+Bearbeitungsfolge KnotenAendern(Graphzustand& zustand, int gewaehlt, const QString& textX,
+                                const QString& textY) {
+    Bearbeitungsfolge folge;
+    if (!GueltigeStelle(zustand, gewaehlt)) {
+        return folge;
+    }
+    const std::optional<Punkt> punkt = FelderLesen(textX, textY, folge);
+    if (!punkt) {
+        return folge;
+    }
+    const int n = gewaehlt + 1;
+    zustand.Punkte[n] = *punkt;
+    zustand.LKnoten.Ersetzen(gewaehlt, KnotenZeile(n, punkt->x, punkt->y));
+    folge.Neuzeichnen = true;
+    return folge;
+}
+
+Bearbeitungsfolge KnotenLoeschen(Graphzustand& zustand, int gewaehlt) {
+    Bearbeitungsfolge folge;
+    folge.ErgebnisseZuruecksetzen = true;
+    if (!GueltigeStelle(zustand, gewaehlt)) {
+        return folge;
+    }
+    const int d = gewaehlt + 1;
+
+    // Work out the edge lines first: reading them is the only step that can fail.
+    const int alteKnotenzahl = zustand.Knotenzahl();
+    std::vector<std::optional<QString>> kanten;
+    kanten.reserve(static_cast<size_t>(zustand.Kantenzahl()));
+    for (const QString& zeile : zustand.LKanten.Zeilen()) {
+        kanten.push_back(UmnummerierteKante(zeile, d, alteKnotenzahl));
+    }
+
+    zustand.LKnoten.Loeschen(gewaehlt);
+    const int knotenzahl = zustand.Knotenzahl();
+    for (int p = 0; p < knotenzahl; ++p) {
+        const QString& alt = zustand.LKnoten.Zeile(p);
+        // indexOf gives -1 without a tab, so such a line is kept from its start.
+        const QString neu = KnotenBuchstabe(p + 1) + QLatin1Char('\t') +
+                            alt.mid(alt.indexOf(QLatin1Char('\t')) + 1, 200);
+        if (neu != alt) {
+            zustand.LKnoten.Ersetzen(p, neu);
+        }
+    }
+    for (int k = d; k <= knotenzahl && k < MaxKnoten; ++k) {
+        zustand.Punkte[k] = zustand.Punkte[k + 1];
+    }
+    // From the back, so that the positions still to come are not moved by a deletion.
+    for (int q = static_cast<int>(kanten.size()) - 1; q >= 0; --q) {
+        const std::optional<QString>& neu = kanten[static_cast<size_t>(q)];
+        if (!neu) {
+            zustand.LKanten.Loeschen(q);
+        } else if (*neu != zustand.LKanten.Zeile(q)) {
+            zustand.LKanten.Ersetzen(q, *neu);
+        }
+    }
+    folge.Neuzeichnen = true;
+    return folge;
+}
+
+std::optional<Koordinatentexte> KoordinatenUebernehmen(const Graphzustand& zustand, int gewaehlt) {
+    if (gewaehlt < 0 || gewaehlt >= zustand.Knotenzahl()) {
+        return std::nullopt;
+    }
+    return KoordinatenTexte(zustand.LKnoten.Zeile(gewaehlt));
+}

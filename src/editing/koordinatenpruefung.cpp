@@ -1,0 +1,23 @@
+// Reading coordinate fields with the range the node lines can hold.
+#include "koordinatenpruefung.h"
+
+#include "fehler.h"
+#include "textformen.h"
+
+#include <cmath>
+
+bool SchreibbareKoordinate(double x) {
+    return std::isfinite(x) && std::fabs(x) < 1e36;
+}
+
+double KoordinateLesen(const QString& text) {
+    const double wert = TextZuZahl(text);
+    if (!SchreibbareKoordinate(wert)) {
+        // The same message as for a text that is no number: to the user both are
+        // values the program cannot take.
+        QString genannt = text;
+        genannt.replace(QLatin1Char('.'), QLatin1Char(','));
+        throw Fehler(QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(genannt));
+    }
+    return wert;
+}

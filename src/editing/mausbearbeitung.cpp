@@ -1,0 +1,103 @@
+// The mouse gestures of the graph view as operations on the graph state.
+#include "mausbearbeitung.h"
+
+#include "ansichtstransformation.h"
+#include "kantenbearbeitung.h"
+#include "koordinatenpruefung.h"
+#include "textformen.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// The caught node may be gone by the time of the move or release: the buttons stay
+// usable while an edge is drawn, and a keyboard can reach them during a drag.
+bool GriffknotenGueltig(const Graphzustand& zustand) {
+    return zustand.Griffknoten >= 1 &&
+           zustand.Griffknoten <= std::min(zustand.Knotenzahl(), MaxKnoten);
+}
+
+// The world point under the mouse for the caught node. With an extreme zoom the
+// point may be no number or too large for a node line; the node then stays where
+// it was last put.
+void GriffknotenVerschieben(Graphzustand& zustand, int x, int y, int breite, int hoehe) {
+    const Punkt punkt = PixelZuWelt(x, y, zustand.Zoom, breite, hoehe);
+    if (SchreibbareKoordinate(punkt.x) && SchreibbareKoordinate(punkt.y)) {
+        zustand.Punkte[zustand.Griffknoten] = punkt;
+    }
+}
+
+} // namespace
+
+int KnotenUnterMaus(const Graphzustand& zustand, int x, int y) {
+    const int letzter = std::min(zustand.Knotenzahl(), MaxKnoten);
+    for (int i = letzter; i >= 1; --i) {
+        const Bildpunkt& p = zustand.Bildpunkte[i];
+        // In 64 bits: pixel points are held at the ends of the int range.
+        if (std::llabs(static_cast<long long>(p.x) - x) < 5 &&
+            std::llabs(static_cast<long long>(p.y) - y) < 5) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+Mausfolge MausGedrueckt(Graphzustand& zustand, Maustaste taste, int x, int y) {
+    Mausfolge folge;
+    folge.MausHalten = taste == Maustaste::Links;
+    const int knoten = KnotenUnterMaus(zustand, x, y);
+    if (knoten == 0) {
+        return folge;
+    }
+    if (taste == Maustaste::Links) {
+        zustand.Ziehen = true;
+    } else {
+        zustand.Kantenzug = true;
+    }
+    zustand.Griffknoten = knoten;
+    return folge;
+}
+
+Mausfolge MausBewegt(Graphzustand& zustand, int x, int y, int breite, int hoehe) {
+    Mausfolge folge;
+    if (zustand.Kantenzug) {
+        zustand.MausX = x;
+        zustand.MausY = y;
+        folge.Neuzeichnen = true;
+    } else if (zustand.Ziehen) {
+        if (GriffknotenGueltig(zustand)) {
+            GriffknotenVerschieben(zustand, x, y, breite, hoehe);
+        }
+        folge.Neuzeichnen = true;
+    } else {
+        folge.Zeiger = KnotenUnterMaus(zustand, x, y) != 0 ? Mauszeiger::Hand : Mauszeiger::Pfeil;
+    }
+    return folge;
+}
+
+Mausfolge MausLosgelassen(Graphzustand& zustand, int x, int y, int breite, int hoehe) {
+    Mausfolge folge;
+    if (zustand.Ziehen) {
+        if (GriffknotenGueltig(zustand)) {
+            const int g = zustand.Griffknoten;
+            GriffknotenVerschieben(zustand, x, y, breite, hoehe);
+            const Punkt& punkt = zustand.Punkte[g];
+            zustand.LKnoten.Ersetzen(g - 1, KnotenZeile(g, punkt.x, punkt.y));
+            // The redraw that follows stores this pixel point; the edge's hit test
+            // below must already see the node where it was dropped.
+            zustand.Bildpunkte[g] = WeltZuPixel(punkt.x, punkt.y, zustand.Zoom, breite, hoehe);
+        }
+        folge.Neuzeichnen = true;
+        zustand.Ziehen = false;
+    }
+    if (zustand.Kantenzug) {
+        const int ende = KnotenUnterMaus(zustand, x, y);
+        if (ende != 0 && ende != zustand.Griffknoten && GriffknotenGueltig(zustand)) {
+            KanteEintragen(zustand, KantenZeile(zustand.Griffknoten, ende));
+        }
+        zustand.Kantenzug = false;
+        folge.Neuzeichnen = true;
+    }
+    return folge;
+}

@@ -1,0 +1,37 @@
+// Editing the graph with the mouse in the graph view: dragging a node with the
+// left button, drawing an edge with another button, the hand over a node.
+// Positions are pixels of the view, whose current size the caller passes in;
+// Bildpunkte are those of the last redraw.
+#pragma once
+
+#include "graphzustand.h"
+
+enum class Maustaste { Links, Rechts, Mitte };
+
+enum class Mauszeiger { Unveraendert, Pfeil, Hand };
+
+/// What the view has to do after a mouse event.
+struct Mausfolge {
+    bool Neuzeichnen = false;
+    Mauszeiger Zeiger = Mauszeiger::Unveraendert;
+    /// After a press: keep delivering moves and the release while the button is
+    /// held, also outside the view. Only the left button holds the mouse; for the
+    /// others the view ignores moves and releases outside its area.
+    bool MausHalten = false;
+};
+
+/// The node whose pixel point lies less than 5 pixels away in x and in y (the
+/// 9 × 9 square); the highest number wins; 0 for none.
+int KnotenUnterMaus(const Graphzustand& zustand, int x, int y);
+
+/// Mouse pressed: on a node, the left button starts a drag and the others an edge,
+/// both catching the node. A press beside every node changes nothing.
+Mausfolge MausGedrueckt(Graphzustand& zustand, Maustaste taste, int x, int y);
+
+/// Mouse moved: follows a drawn edge first, else a dragged node (its line keeps
+/// its text until the release), else only sets the cursor, without a redraw.
+Mausfolge MausBewegt(Graphzustand& zustand, int x, int y, int breite, int hoehe);
+
+/// Any button released: finishes a drag (point and line of the node), then an edge
+/// (added when released over another node and not listed yet).
+Mausfolge MausLosgelassen(Graphzustand& zustand, int x, int y, int breite, int hoehe);
