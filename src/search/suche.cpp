@@ -1,0 +1,69 @@
+// Set-up, enumeration and report of one search.
+#include "suche.h"
+
+#include "ergebnisliste.h"
+#include "graphzustand.h"
+
+bool SucheDurchfuehren(const Graphzustand& graph, int ausgewaehlteZeile, bool nurPfad,
+                       Ergebnisliste& liste, bool& Fertig, const Pausenhaken& pause) {
+    const int n = graph.Knotenzahl();
+    if (n <= 1) {
+        return true;
+    }
+    Suchzustand z = SuchtabellenAufbauen(n, graph.LKanten.Zeilen());
+    z.NurPfad = nurPfad;
+    if (graph.Hamiltonmodus) {
+        z.Startknoten = HamiltonStartknoten(z, ausgewaehlteZeile);
+        z.Besucht[static_cast<std::size_t>(z.Startknoten)] = 1;
+    } else {
+        z.Startknoten = EulerStartknoten(z);
+        if (z.Startknoten == 0) {
+            liste.Anhaengen(QStringLiteral("kein Eulerkreis möglich"));
+            liste.Bekanntgeben();
+            return true;
+        }
+    }
+    z.Tiefe = 0;
+    z.Weg[0] = z.Startknoten;
+    z.Gefunden = 0;
+    z.Aufrufe = 0;
+    if (graph.Hamiltonmodus) {
+        HamiltonWeg(z, z.Startknoten, liste, Fertig, pause);
+    } else {
+        EulerWeg(z, z.Startknoten, liste, Fertig, pause);
+    }
+    liste.Bekanntgeben();
+    // Only a finished enumeration leaves the flag alone: the limit and every stop request set it.
+    return !Fertig;
+}
+
+Suchbericht SuchBericht(const Ergebnisliste& liste, bool hamiltonmodus, bool nurPfad,
+                        bool abgeschlossen) {
+    const QString wort = !hamiltonmodus ? QStringLiteral("Eulerkreise")
+                         : nurPfad      ? QStringLiteral("Hamilton-Pfade")
+                                        : QStringLiteral("Hamiltonkreise");
+    const int c = liste.Anzahl();
+    Suchbericht bericht;
+    if (c == 0 || (c == 1 && liste.Zeile(0).contains(QStringLiteral("kein")))) {
+        bericht.Labeltext = QStringLiteral("0 ") + wort + QStringLiteral(" gefunden");
+        if (hamiltonmodus && abgeschlossen && c == 0) {
+            bericht.Meldezeile = nurPfad ? QStringLiteral("kein Hamilton-Pfad möglich")
+                                         : QStringLiteral("kein Hamiltonkreis möglich");
+        }
+    } else if (c > Ergebnisgrenze) {
+        bericht.Labeltext = QStringLiteral("mehr als 250000 ") + wort + QStringLiteral(" gefunden");
+    } else {
+        bericht.Labeltext =
+            QString::number(c) + QLatin1Char(' ') + wort + QStringLiteral(" gefunden");
+    }
+    return bericht;
+}
+
+QString SucheBerichten(Ergebnisliste& liste, bool hamiltonmodus, bool nurPfad, bool abgeschlossen) {
+    const Suchbericht bericht = SuchBericht(liste, hamiltonmodus, nurPfad, abgeschlossen);
+    if (!bericht.Meldezeile.isEmpty()) {
+        liste.Anhaengen(bericht.Meldezeile);
+        liste.Bekanntgeben();
+    }
+    return bericht.Labeltext;
+}
