@@ -1,0 +1,51 @@
+// The graph view kp1: shows the graph's picture, redraws on demand, zooms, and
+// reports the mouse to the editing logic.
+#pragma once
+
+#include "zoomschritt.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class Graphzustand;
+
+class Graphansicht : public QWidget {
+    Q_OBJECT
+public:
+    /// @param beschriftet tells at each redraw whether "Punkte beschriften" is ticked
+    Graphansicht(Graphzustand& zustand, std::function<bool()> beschriftet,
+                 QWidget* eltern = nullptr);
+
+    /// The picture a redraw would show now; refreshes Bildpunkte like a redraw.
+    QImage Bild();
+
+public slots:
+    /// Redraws at once: when it returns the view shows the new picture and
+    /// Bildpunkte holds the new pixel points, also while the view is hidden.
+    void kp1Paint();
+    /// One click on a zoom button, then the redraw.
+    void SGroesse(Zoomknopf knopf);
+
+signals:
+    /// A button went down over the view.
+    void MausGedrueckt(Qt::MouseButton knopf, int x, int y);
+    /// The mouse moved over the view, or anywhere while the left button is held.
+    void MausBewegt(int x, int y);
+    /// A button came up over the view, or anywhere while the left button is held.
+    void MausLosgelassen(Qt::MouseButton knopf, int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+    void mousePressEvent(QMouseEvent* ereignis) override;
+    void mouseMoveEvent(QMouseEvent* ereignis) override;
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
+
+private:
+    /// Qt grabs the mouse for every button; the view only holds it for the left one.
+    bool Melden(const QMouseEvent& ereignis) const;
+
+    Graphzustand& zustand;
+    std::function<bool()> beschriftet;
+    unsigned gemalt = 0;
+};

@@ -1,0 +1,69 @@
+// Arrow heads about 14 pixels long, opening about 15 degrees to each side.
+#include "pfeil.h"
+
+#include "zeichenmittel.h"
+
+#include <QPainter>
+
+#include <climits>
+#include <cmath>
+
+namespace {
+
+constexpr long double Halbwinkel = 0.264346095279206L;
+constexpr long double Schenkel = 14.0L;
+constexpr long double Pi = 3.14159265358979323846264338327950288L;
+
+int Begrenzt(long long wert) {
+    if (wert < INT_MIN) {
+        return INT_MIN;
+    }
+    if (wert > INT_MAX) {
+        return INT_MAX;
+    }
+    return static_cast<int>(wert);
+}
+
+QPoint Widerhaken(double w, long double delta, bool nachLinks, int X2, int Y2) {
+    const long double a = static_cast<long double>(w) + delta;
+    // nearbyint rounds halves to even under the default rounding mode.
+    long long ex = std::llrint(std::nearbyint(Schenkel * std::cos(a)));
+    long long ey = std::llrint(std::nearbyint(Schenkel * std::sin(a)));
+    // The angle comes from an arctangent, which only covers the right half-plane.
+    if (nachLinks) {
+        ex = -ex;
+        ey = -ey;
+    }
+    return {Begrenzt(static_cast<long long>(X2) + ex), Begrenzt(static_cast<long long>(Y2) - ey)};
+}
+
+} // namespace
+
+std::optional<Pfeilkopf> PfeilkopfPunkte(int X1, int Y1, int X2, int Y2) {
+    if (X1 == X2 && Y1 == Y2) {
+        return std::nullopt;
+    }
+    double w;
+    if (X2 != X1) {
+        // Differences in 64 bits: pixel points may sit at the ends of the int range.
+        const long double dy = static_cast<long double>(static_cast<long long>(Y2) - Y1);
+        const long double dx = static_cast<long double>(static_cast<long long>(X2) - X1);
+        w = static_cast<double>(Pi - std::atan(dy / dx));
+    } else {
+        w = static_cast<double>(Y2 < Y1 ? -Pi / 2 : Pi / 2);
+    }
+    const bool nachLinks = X1 > X2;
+    return Pfeilkopf{Widerhaken(w, -Halbwinkel, nachLinks, X2, Y2), QPoint(X2, Y2),
+                     Widerhaken(w, Halbwinkel, nachLinks, X2, Y2)};
+}
+
+void Pfeil(QPainter& maler, int X1, int Y1, int X2, int Y2) {
+    LinieZeichnen(maler, QPoint(X1, Y1), QPoint(X2, Y2));
+    const std::optional<Pfeilkopf> kopf = PfeilkopfPunkte(X1, Y1, X2, Y2);
+    // A head far outside the picture cannot show; the painter is spared the coordinates.
+    if (kopf && ImBildbereich(maler, QPoint(X2, Y2), 2 * static_cast<int>(Schenkel))) {
+        maler.setBrush(maler.pen().color());
+        maler.drawPolygon(kopf->data(), static_cast<int>(kopf->size()));
+    }
+    maler.setBrush(Qt::NoBrush);
+}

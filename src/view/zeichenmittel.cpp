@@ -1,0 +1,125 @@
+// Drawing helpers shared by the graph view and the replay.
+#include "zeichenmittel.h"
+
+#include "ansichtstransformation.h"
+#include "textformen.h"
+
+#include <QFontDatabase>
+#include <QLineF>
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+/// How far outside the picture a line end may lie before it is cut back.
+constexpr int Linienrand = 1024;
+/// Text colour: the pictures are always white, so black whatever the desktop's scheme.
+const QColor Textfarbe(0, 0, 0);
+
+QRectF Bereich(const QPainter& maler, int rand) {
+    const QPaintDevice* geraet = maler.device();
+    return QRectF(-rand, -rand, geraet->width() + 2.0 * rand, geraet->height() + 2.0 * rand);
+}
+
+/// Liang–Barsky: cuts the segment to the rectangle; false when nothing of it lies inside.
+bool Beschneiden(QLineF& linie, const QRectF& r) {
+    const double dx = linie.dx();
+    const double dy = linie.dy();
+    double t0 = 0.0;
+    double t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {linie.x1() - r.left(), r.right() - linie.x1(), linie.y1() - r.top(),
+                         r.bottom() - linie.y1()};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0.0) {
+            if (q[k] < 0.0) {
+                return false;
+            }
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0.0) {
+            t0 = std::max(t0, t);
+        } else {
+            t1 = std::min(t1, t);
+        }
+    }
+    if (t0 > t1) {
+        return false;
+    }
+    const QPointF a = linie.p1();
+    linie = QLineF(a + t0 * QPointF(dx, dy), a + t1 * QPointF(dx, dy));
+    return true;
+}
+
+} // namespace
+
+QFont Zeichenschrift() {
+    static const bool ersatzGesetzt = [] {
+        if (!QFontDatabase::hasFamily(QStringLiteral("Verdana"))) {
+            QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+        }
+        return true;
+    }();
+    Q_UNUSED(ersatzGesetzt);
+    QFont schrift(QStringLiteral("Verdana"));
+    schrift.setPointSize(8);
+    return schrift;
+}
+
+int GezeichneteKnoten(const Graphzustand& zustand) {
+    return std::clamp(zustand.Knotenzahl(), 0, MaxKnoten);
+}
+
+Bildpunkt Knotenpunkt(const Graphzustand& zustand, int i, QSize bereich) {
+    const Punkt& p = zustand.Punkte[static_cast<std::size_t>(i)];
+    return WeltZuPixel(p.x, p.y, zustand.Zoom, bereich.width(), bereich.height());
+}
+
+bool ImBildbereich(const QPainter& maler, QPoint p, int rand) {
+    const QPaintDevice* geraet = maler.device();
+    const long long x = p.x();
+    const long long y = p.y();
+    return x >= -rand && y >= -rand && x < static_cast<long long>(geraet->width()) + rand &&
+           y < static_cast<long long>(geraet->height()) + rand;
+}
+
+void LinieZeichnen(QPainter& maler, QPoint von, QPoint bis) {
+    if (ImBildbereich(maler, von, Linienrand) && ImBildbereich(maler, bis, Linienrand)) {
+        maler.drawLine(von, bis);
+        return;
+    }
+    QLineF linie(von, bis);
+    if (Beschneiden(linie, Bereich(maler, Linienrand))) {
+        maler.drawLine(linie);
+    }
+}
+
+void KnotenkreisZeichnen(QPainter& maler, Bildpunkt p) {
+    if (!ImBildbereich(maler, QPoint(p.x, p.y), 8)) {
+        return;
+    }
+    // A 1-pixel pen around a 6 × 6 rectangle covers px − 3 to px + 3: seven pixels.
+    maler.drawEllipse(QRect(p.x - 3, p.y - 3, 6, 6));
+}
+
+void BuchstabeSchreiben(QPainter& maler, Bildpunkt p, int i, bool aufWeiss) {
+    // One letter is never wider or taller than this margin.
+    if (!ImBildbereich(maler, QPoint(p.x, p.y), 64)) {
+        return;
+    }
+    const QString buchstabe(KnotenBuchstabe(i));
+    const QFontMetrics masse = maler.fontMetrics();
+    const int links = p.x + 3;
+    const int oben = p.y + 3;
+    if (aufWeiss) {
+        maler.fillRect(QRect(links, oben, masse.horizontalAdvance(buchstabe), masse.height()),
+                       Qt::white);
+    }
+    const QPen stift = maler.pen();
+    maler.setPen(Textfarbe);
+    maler.drawText(links, oben + masse.ascent(), buchstabe);
+    maler.setPen(stift);
+}

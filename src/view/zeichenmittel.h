@@ -1,0 +1,35 @@
+// What the graph view and the replay draw alike: the font, node circles and
+// letters, and lines that stay safe for the painter however far off they lie.
+#pragma once
+
+#include "graphzustand.h"
+
+#include <QFont>
+#include <QPoint>
+#include <QSize>
+
+class QPainter;
+
+/// "Verdana", 8 points; where Verdana is missing, "DejaVu Sans" stands in.
+QFont Zeichenschrift();
+
+/// The nodes that have an entry in the tables: 1 to this number.
+int GezeichneteKnoten(const Graphzustand& zustand);
+
+/// Node i's pixel point in an area of the given size, at the current zoom.
+Bildpunkt Knotenpunkt(const Graphzustand& zustand, int i, QSize bereich);
+
+/// Whether p lies in the painter's device or at most `rand` pixels outside it.
+bool ImBildbereich(const QPainter& maler, QPoint p, int rand);
+
+/// A line with the painter's pen. Ends far outside the picture are first cut back
+/// to a margin around it (along the same line), since the painter misdraws or
+/// stalls on coordinates near the ends of the int range.
+void LinieZeichnen(QPainter& maler, QPoint von, QPoint bis);
+
+/// The circle seven pixels across centred on p, with the painter's pen and brush.
+void KnotenkreisZeichnen(QPainter& maler, Bildpunkt p);
+
+/// Node i's letter with its top-left corner at p + (3, 3), in the text colour;
+/// on an opaque white box when aufWeiss is set.
+void BuchstabeSchreiben(QPainter& maler, Bildpunkt p, int i, bool aufWeiss);
