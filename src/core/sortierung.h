@@ -7,4 +7,6 @@
 /// Negative, zero or positive as a sorts before, with or after b.
 int SortierVergleich(const QString& a, const QString& b);
 
-inline bool SortiertVor(const QString& a, const QString& b) { return SortierVergleich(a, b) < 0; }
+inline bool SortiertVor(const QString& a, const QString& b) {
+    return SortierVergleich(a, b) < 0;
+}

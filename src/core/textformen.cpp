@@ -60,11 +60,15 @@ QString HundertstelZiffern(double betrag) {
     return ergebnis.isEmpty() ? QStringLiteral("0") : ergebnis;
 }
 
-bool IstZiffer(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool IstZiffer(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 } // namespace
 
-QChar KnotenBuchstabe(int n) { return QChar(static_cast<char16_t>(64 + n)); }
+QChar KnotenBuchstabe(int n) {
+    return QChar(static_cast<char16_t>(64 + n));
+}
 
 QString KnotenZeile(int n, double x, double y) {
     return KnotenBuchstabe(n) + QStringLiteral("\t(") + ZahlZuText(x) + QLatin1Char('|') +
@@ -137,7 +141,8 @@ QString ZahlZuText(double x) {
     if (hundertstel.size() < 3) {
         hundertstel = QString(3 - hundertstel.size(), QLatin1Char('0')) + hundertstel;
     }
-    QString text = hundertstel.left(hundertstel.size() - 2) + QLatin1Char('.') + hundertstel.right(2);
+    QString text =
+        hundertstel.left(hundertstel.size() - 2) + QLatin1Char('.') + hundertstel.right(2);
     if (std::signbit(x)) {
         text.prepend(QLatin1Char('-'));
     }

@@ -47,7 +47,9 @@ void Zeilenliste::Loeschen(int position) {
     endRemoveRows();
 }
 
-void Zeilenliste::Leeren() { Setzen({}); }
+void Zeilenliste::Leeren() {
+    Setzen({});
+}
 
 void Zeilenliste::Setzen(const QStringList& neueZeilen) {
     beginResetModel();

@@ -23,8 +23,8 @@ bool BeispielLaden(Graphzustand& zustand, const QString& name);
 
 /// What the examples box shows after a typed character.
 struct Vervollstaendigung {
-    int index = -1;         ///< the entry selected, -1 for none
-    QString text;           ///< the box's new text
+    int index = -1;            ///< the entry selected, -1 for none
+    QString text;              ///< the box's new text
     int markierungsbeginn = 0; ///< the completed rest is marked from here to the end
 };
 

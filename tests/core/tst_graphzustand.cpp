@@ -21,18 +21,30 @@ private slots:
 void GraphzustandTest::sortierung_data() {
     QTest::addColumn<QString>("vorher");
     QTest::addColumn<QString>("nachher");
-    QTest::newRow("other before letters") << "C-[" << "C-Y";
-    QTest::newRow("backslash before letters") << "C-\\" << "C-A";
-    QTest::newRow("[ before backslash") << "C-[" << "C-\\";
-    QTest::newRow("case ignored") << "a-b" << "A-C";
-    QTest::newRow("case ignored, other way") << "A-B" << "a-c";
-    QTest::newRow("digits before letters") << "Prisma-4" << "Prisma-A";
-    QTest::newRow("blank before digit") << "Haus des Nikolaus (doppelt)" << "Haus des Nikolaus 2";
-    QTest::newRow("prefix first") << "Haus des Nikolaus" << "Haus des Nikolaus (doppelt)";
-    QTest::newRow("umlaut with base letter") << "Königsberger" << "Kuboktaeder";
-    QTest::newRow("umlaut after base letter's predecessor") << "Kn" << "Kö";
-    QTest::newRow("hyphen before letter") << "Voll-bipartiter" << "Vollständiger";
-    QTest::newRow("W after V") << "Vollständiger Graph K9" << "Würfel-Graph";
+    QTest::newRow("other before letters") << "C-["
+                                          << "C-Y";
+    QTest::newRow("backslash before letters") << "C-\\"
+                                              << "C-A";
+    QTest::newRow("[ before backslash") << "C-["
+                                        << "C-\\";
+    QTest::newRow("case ignored") << "a-b"
+                                  << "A-C";
+    QTest::newRow("case ignored, other way") << "A-B"
+                                             << "a-c";
+    QTest::newRow("digits before letters") << "Prisma-4"
+                                           << "Prisma-A";
+    QTest::newRow("blank before digit") << "Haus des Nikolaus (doppelt)"
+                                        << "Haus des Nikolaus 2";
+    QTest::newRow("prefix first") << "Haus des Nikolaus"
+                                  << "Haus des Nikolaus (doppelt)";
+    QTest::newRow("umlaut with base letter") << "Königsberger"
+                                             << "Kuboktaeder";
+    QTest::newRow("umlaut after base letter's predecessor") << "Kn"
+                                                            << "Kö";
+    QTest::newRow("hyphen before letter") << "Voll-bipartiter"
+                                          << "Vollständiger";
+    QTest::newRow("W after V") << "Vollständiger Graph K9"
+                               << "Würfel-Graph";
 }
 
 void GraphzustandTest::sortierung() {
@@ -48,10 +60,9 @@ void GraphzustandTest::kantenlisteSortiertEin() {
     for (const char* zeile : {"C-Y", "A-B", "Z-[", "C-[", "K-J", "J-L", "A-B", "K-L"}) {
         kanten.Hinzufuegen(QString::fromLatin1(zeile));
     }
-    const QStringList erwartet = {QStringLiteral("A-B"), QStringLiteral("A-B"),
-                                  QStringLiteral("C-["), QStringLiteral("C-Y"),
-                                  QStringLiteral("J-L"), QStringLiteral("K-J"),
-                                  QStringLiteral("K-L"), QStringLiteral("Z-[")};
+    const QStringList erwartet = {
+        QStringLiteral("A-B"), QStringLiteral("A-B"), QStringLiteral("C-["), QStringLiteral("C-Y"),
+        QStringLiteral("J-L"), QStringLiteral("K-J"), QStringLiteral("K-L"), QStringLiteral("Z-[")};
     QCOMPARE(kanten.Zeilen(), erwartet);
     QCOMPARE(kanten.rowCount(), 8);
 

@@ -83,17 +83,28 @@ void TextformenTest::textZuZahl() {
 void TextformenTest::textZuZahlScheitert_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("meldung");
-    QTest::newRow("two marks") << "1.2.3" << "'1,2,3' ist kein gültiger Gleitkommawert";
-    QTest::newRow("1.5.1") << "1.5.1" << "'1,5,1' ist kein gültiger Gleitkommawert";
-    QTest::newRow("empty") << "" << "'' ist kein gültiger Gleitkommawert";
-    QTest::newRow("letters") << "abc" << "'abc' ist kein gültiger Gleitkommawert";
-    QTest::newRow("blank only") << " " << "' ' ist kein gültiger Gleitkommawert";
-    QTest::newRow("sign only") << "-" << "'-' ist kein gültiger Gleitkommawert";
-    QTest::newRow("exponent without digits") << "1e" << "'1e' ist kein gültiger Gleitkommawert";
-    QTest::newRow("space inside") << "1 5" << "'1 5' ist kein gültiger Gleitkommawert";
-    QTest::newRow("overflow") << "1e400" << "'1e400' ist kein gültiger Gleitkommawert";
-    QTest::newRow("hex") << "0x10" << "'0x10' ist kein gültiger Gleitkommawert";
-    QTest::newRow("inf") << "inf" << "'inf' ist kein gültiger Gleitkommawert";
+    QTest::newRow("two marks") << "1.2.3"
+                               << "'1,2,3' ist kein gültiger Gleitkommawert";
+    QTest::newRow("1.5.1") << "1.5.1"
+                           << "'1,5,1' ist kein gültiger Gleitkommawert";
+    QTest::newRow("empty") << ""
+                           << "'' ist kein gültiger Gleitkommawert";
+    QTest::newRow("letters") << "abc"
+                             << "'abc' ist kein gültiger Gleitkommawert";
+    QTest::newRow("blank only") << " "
+                                << "' ' ist kein gültiger Gleitkommawert";
+    QTest::newRow("sign only") << "-"
+                               << "'-' ist kein gültiger Gleitkommawert";
+    QTest::newRow("exponent without digits") << "1e"
+                                             << "'1e' ist kein gültiger Gleitkommawert";
+    QTest::newRow("space inside") << "1 5"
+                                  << "'1 5' ist kein gültiger Gleitkommawert";
+    QTest::newRow("overflow") << "1e400"
+                              << "'1e400' ist kein gültiger Gleitkommawert";
+    QTest::newRow("hex") << "0x10"
+                         << "'0x10' ist kein gültiger Gleitkommawert";
+    QTest::newRow("inf") << "inf"
+                         << "'inf' ist kein gültiger Gleitkommawert";
 }
 
 void TextformenTest::textZuZahlScheitert() {
@@ -129,11 +140,16 @@ void TextformenTest::knotenNummer() {
 void TextformenTest::knotenNummerScheitert_data() {
     QTest::addColumn<QString>("bezug");
     QTest::addColumn<QString>("meldung");
-    QTest::newRow("empty") << "" << "'' ist kein gültiger Integerwert";
-    QTest::newRow("letters") << "AB" << "'B' ist kein gültiger Integerwert";
-    QTest::newRow("sign only") << "A-" << "'-' ist kein gültiger Integerwert";
-    QTest::newRow("too large") << "A99999999999" << "'99999999999' ist kein gültiger Integerwert";
-    QTest::newRow("blank") << "A 1" << "' 1' ist kein gültiger Integerwert";
+    QTest::newRow("empty") << ""
+                           << "'' ist kein gültiger Integerwert";
+    QTest::newRow("letters") << "AB"
+                             << "'B' ist kein gültiger Integerwert";
+    QTest::newRow("sign only") << "A-"
+                               << "'-' ist kein gültiger Integerwert";
+    QTest::newRow("too large") << "A99999999999"
+                               << "'99999999999' ist kein gültiger Integerwert";
+    QTest::newRow("blank") << "A 1"
+                           << "' 1' ist kein gültiger Integerwert";
 }
 
 void TextformenTest::knotenNummerScheitert() {

@@ -53,14 +53,21 @@ void BeispieleTest::jedesBeispiel_data() {
     QTest::newRow("Vollständiger Graph K6") << QStringLiteral("Vollständiger Graph K6") << 6 << 15;
     QTest::newRow("Vollständiger Graph K7") << QStringLiteral("Vollständiger Graph K7") << 7 << 21;
     QTest::newRow("Vollständiger Graph K9") << QStringLiteral("Vollständiger Graph K9") << 9 << 36;
-    QTest::newRow("Springerzug auf 5x5-Brett") << QStringLiteral("Springerzug auf 5x5-Brett") << 25 << 48;
+    QTest::newRow("Springerzug auf 5x5-Brett")
+        << QStringLiteral("Springerzug auf 5x5-Brett") << 25 << 48;
     QTest::newRow("Prisma-4-Graph") << QStringLiteral("Prisma-4-Graph") << 8 << 12;
-    QTest::newRow("Königsberger Brückengraph") << QStringLiteral("Königsberger Brückengraph") << 7 << 10;
-    QTest::newRow("Königsweg auf 3x3-Brett") << QStringLiteral("Königsweg auf 3x3-Brett") << 9 << 20;
-    QTest::newRow("Königsweg auf 4x4-Brett") << QStringLiteral("Königsweg auf 4x4-Brett") << 16 << 42;
-    QTest::newRow("Voll-bipartiter Graph 3,3") << QStringLiteral("Voll-bipartiter Graph 3,3") << 6 << 9;
-    QTest::newRow("Voll-bipartiter Graph 3,4") << QStringLiteral("Voll-bipartiter Graph 3,4") << 7 << 12;
-    QTest::newRow("Voll-bipartiter Graph 4,5") << QStringLiteral("Voll-bipartiter Graph 4,5") << 9 << 20;
+    QTest::newRow("Königsberger Brückengraph")
+        << QStringLiteral("Königsberger Brückengraph") << 7 << 10;
+    QTest::newRow("Königsweg auf 3x3-Brett")
+        << QStringLiteral("Königsweg auf 3x3-Brett") << 9 << 20;
+    QTest::newRow("Königsweg auf 4x4-Brett")
+        << QStringLiteral("Königsweg auf 4x4-Brett") << 16 << 42;
+    QTest::newRow("Voll-bipartiter Graph 3,3")
+        << QStringLiteral("Voll-bipartiter Graph 3,3") << 6 << 9;
+    QTest::newRow("Voll-bipartiter Graph 3,4")
+        << QStringLiteral("Voll-bipartiter Graph 3,4") << 7 << 12;
+    QTest::newRow("Voll-bipartiter Graph 4,5")
+        << QStringLiteral("Voll-bipartiter Graph 4,5") << 9 << 20;
     QTest::newRow("Euler-Graph 2") << QStringLiteral("Euler-Graph 2") << 12 << 33;
     QTest::newRow("Euler-Graph 1") << QStringLiteral("Euler-Graph 1") << 6 << 12;
     QTest::newRow("Haus des Nikolaus") << QStringLiteral("Haus des Nikolaus") << 5 << 8;
@@ -68,7 +75,8 @@ void BeispieleTest::jedesBeispiel_data() {
     QTest::newRow("Antiprismen-Graph 5") << QStringLiteral("Antiprismen-Graph 5") << 10 << 20;
     QTest::newRow("Antiprismen-Graph 4") << QStringLiteral("Antiprismen-Graph 4") << 8 << 16;
     QTest::newRow("Dodekaeder-Graph") << QStringLiteral("Dodekaeder-Graph") << 20 << 30;
-    QTest::newRow("Haus des Nikolaus (doppelt)") << QStringLiteral("Haus des Nikolaus (doppelt)") << 8 << 15;
+    QTest::newRow("Haus des Nikolaus (doppelt)")
+        << QStringLiteral("Haus des Nikolaus (doppelt)") << 8 << 15;
 }
 
 void BeispieleTest::jedesBeispiel() {
@@ -104,22 +112,38 @@ void BeispieleTest::boxReihenfolge() {
     QCOMPARE(namen[13], QStringLiteral("Haus des Nikolaus (doppelt)"));
     QCOMPARE(namen[31], QStringLiteral("Würfel-Graph"));
     const QStringList erwartet = {
-        QStringLiteral("Antiprismen-Graph 3"),       QStringLiteral("Antiprismen-Graph 4"),
-        QStringLiteral("Antiprismen-Graph 5"),       QStringLiteral("Antiprismen-Graph 6"),
-        QStringLiteral("Cocktail-Party-Graph 3"),    QStringLiteral("Cocktail-Party-Graph 4"),
-        QStringLiteral("Desargues-Graph"),           QStringLiteral("Dodekaeder-Graph"),
-        QStringLiteral("Euler-Graph 1"),             QStringLiteral("Euler-Graph 2"),
-        QStringLiteral("Hanoi-Graph"),               QStringLiteral("Hanoi-Graph 3"),
-        QStringLiteral("Haus des Nikolaus"),         QStringLiteral("Haus des Nikolaus (doppelt)"),
-        QStringLiteral("Haus des Nikolaus 2"),       QStringLiteral("Königsberger Brückengraph"),
-        QStringLiteral("Königsweg auf 3x3-Brett"),   QStringLiteral("Königsweg auf 4x4-Brett"),
-        QStringLiteral("Kuboktaeder-Graph"),         QStringLiteral("Oktaeder-Graph"),
-        QStringLiteral("Petersen-Graph"),            QStringLiteral("Prisma-4-Graph"),
-        QStringLiteral("Springerzug auf 5x5-Brett"), QStringLiteral("Tetraederstumpf-Graph"),
-        QStringLiteral("Voll-bipartiter Graph 3,3"), QStringLiteral("Voll-bipartiter Graph 3,4"),
-        QStringLiteral("Voll-bipartiter Graph 4,5"), QStringLiteral("Vollständiger Graph K5"),
-        QStringLiteral("Vollständiger Graph K6"),    QStringLiteral("Vollständiger Graph K7"),
-        QStringLiteral("Vollständiger Graph K9"),    QStringLiteral("Würfel-Graph"),
+        QStringLiteral("Antiprismen-Graph 3"),
+        QStringLiteral("Antiprismen-Graph 4"),
+        QStringLiteral("Antiprismen-Graph 5"),
+        QStringLiteral("Antiprismen-Graph 6"),
+        QStringLiteral("Cocktail-Party-Graph 3"),
+        QStringLiteral("Cocktail-Party-Graph 4"),
+        QStringLiteral("Desargues-Graph"),
+        QStringLiteral("Dodekaeder-Graph"),
+        QStringLiteral("Euler-Graph 1"),
+        QStringLiteral("Euler-Graph 2"),
+        QStringLiteral("Hanoi-Graph"),
+        QStringLiteral("Hanoi-Graph 3"),
+        QStringLiteral("Haus des Nikolaus"),
+        QStringLiteral("Haus des Nikolaus (doppelt)"),
+        QStringLiteral("Haus des Nikolaus 2"),
+        QStringLiteral("Königsberger Brückengraph"),
+        QStringLiteral("Königsweg auf 3x3-Brett"),
+        QStringLiteral("Königsweg auf 4x4-Brett"),
+        QStringLiteral("Kuboktaeder-Graph"),
+        QStringLiteral("Oktaeder-Graph"),
+        QStringLiteral("Petersen-Graph"),
+        QStringLiteral("Prisma-4-Graph"),
+        QStringLiteral("Springerzug auf 5x5-Brett"),
+        QStringLiteral("Tetraederstumpf-Graph"),
+        QStringLiteral("Voll-bipartiter Graph 3,3"),
+        QStringLiteral("Voll-bipartiter Graph 3,4"),
+        QStringLiteral("Voll-bipartiter Graph 4,5"),
+        QStringLiteral("Vollständiger Graph K5"),
+        QStringLiteral("Vollständiger Graph K6"),
+        QStringLiteral("Vollständiger Graph K7"),
+        QStringLiteral("Vollständiger Graph K9"),
+        QStringLiteral("Würfel-Graph"),
     };
     QCOMPARE(namen, erwartet);
 }
@@ -174,14 +198,27 @@ void BeispieleTest::vervollstaendigen_data() {
     QTest::addColumn<QString>("getippt");
     QTest::addColumn<QString>("eintrag");
     QTest::addColumn<QString>("text");
-    QTest::newRow("H") << "H" << "Hanoi-Graph" << "Hanoi-Graph";
-    QTest::newRow("lower-case h keeps its case") << "h" << "Hanoi-Graph" << "hanoi-Graph";
-    QTest::newRow("Hau") << "Hau" << "Haus des Nikolaus" << "Haus des Nikolaus";
-    QTest::newRow("Haus des Nikolaus (")
-        << "Haus des Nikolaus (" << "Haus des Nikolaus (doppelt)" << "Haus des Nikolaus (doppelt)";
-    QTest::newRow("kö") << "kö" << "Königsberger Brückengraph" << "königsberger Brückengraph";
-    QTest::newRow("VOLLST") << "VOLLST" << "Vollständiger Graph K5" << "VOLLSTändiger Graph K5";
-    QTest::newRow("no entry") << "Hx" << "" << "Hx";
+    QTest::newRow("H") << "H"
+                       << "Hanoi-Graph"
+                       << "Hanoi-Graph";
+    QTest::newRow("lower-case h keeps its case") << "h"
+                                                 << "Hanoi-Graph"
+                                                 << "hanoi-Graph";
+    QTest::newRow("Hau") << "Hau"
+                         << "Haus des Nikolaus"
+                         << "Haus des Nikolaus";
+    QTest::newRow("Haus des Nikolaus (") << "Haus des Nikolaus ("
+                                         << "Haus des Nikolaus (doppelt)"
+                                         << "Haus des Nikolaus (doppelt)";
+    QTest::newRow("kö") << "kö"
+                        << "Königsberger Brückengraph"
+                        << "königsberger Brückengraph";
+    QTest::newRow("VOLLST") << "VOLLST"
+                            << "Vollständiger Graph K5"
+                            << "VOLLSTändiger Graph K5";
+    QTest::newRow("no entry") << "Hx"
+                              << ""
+                              << "Hx";
 }
 
 void BeispieleTest::vervollstaendigen() {

@@ -1,0 +1,92 @@
+// List boxes with fixed rows and tab stops.
+#include "zeilenansicht.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTextOption>
+
+namespace {
+
+// Draws a line's text with tab stops every 20 dialog units (five average characters),
+// so that the coordinates of the node lines stand in a column.
+class Zeilendelegat : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), Zeilenansicht::Zeilenhoehe};
+    }
+
+    void paint(QPainter* maler, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        opt.widget->style()->drawControl(QStyle::CE_ItemViewItem, &opt, maler, opt.widget);
+
+        QTextOption textoption(Qt::AlignLeft | Qt::AlignVCenter);
+        textoption.setWrapMode(QTextOption::NoWrap);
+        textoption.setTabStopDistance(5.0 * QFontMetrics(opt.font).averageCharWidth());
+        const bool gewaehlt = opt.state & QStyle::State_Selected;
+        maler->save();
+        maler->setPen(opt.palette.color(gewaehlt ? QPalette::HighlightedText : QPalette::Text));
+        maler->setFont(opt.font);
+        maler->drawText(QRectF(opt.rect.adjusted(2, 0, 0, 0)), text, textoption);
+        maler->restore();
+    }
+};
+
+} // namespace
+
+Zeilenansicht::Zeilenansicht(QWidget* eltern, bool mitRahmen) : QListView(eltern) {
+    setItemDelegate(new Zeilendelegat(this));
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(mitRahmen ? QFrame::Box : QFrame::NoFrame);
+    if (mitRahmen) {
+        setLineWidth(1);
+    }
+    ganzeZeilen = true;
+}
+
+int Zeilenansicht::GewaehlteZeile() const {
+    const QModelIndexList gewaehlt =
+        selectionModel() ? selectionModel()->selectedRows() : QModelIndexList();
+    return gewaehlt.isEmpty() ? -1 : gewaehlt.first().row();
+}
+
+void Zeilenansicht::ZeileWaehlen(int zeile) {
+    if (!model()) {
+        return;
+    }
+    if (zeile < 0) {
+        clearSelection();
+        return;
+    }
+    const QModelIndex i = model()->index(zeile, 0);
+    setCurrentIndex(i);
+    selectionModel()->select(i, QItemSelectionModel::ClearAndSelect);
+}
+
+void Zeilenansicht::resizeEvent(QResizeEvent* ereignis) {
+    // Cut the height to whole rows, as the list boxes of the design do.
+    if (ganzeZeilen) {
+        const int rand = 2 * frameWidth();
+        const int zeilen = (height() - rand) / Zeilenhoehe;
+        const int hoehe = zeilen * Zeilenhoehe + rand;
+        if (hoehe != height() && zeilen > 0) {
+            resize(width(), hoehe);
+            return;
+        }
+    }
+    QListView::resizeEvent(ereignis);
+}
+
+void Zeilenansicht::mouseDoubleClickEvent(QMouseEvent* ereignis) {
+    QListView::mouseDoubleClickEvent(ereignis);
+    emit Doppelklick();
+}

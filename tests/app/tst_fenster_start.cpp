@@ -1,0 +1,272 @@
+// The main window after start-up: layout, captions, the default example, the
+// mode switch, the examples box with its completion, the error box and closing.
+#include "beispielbox.h"
+#include "fehleranzeige.h"
+#include "textformen.h"
+#include "tfeuler.h"
+#include "zeilenansicht.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+class FensterStartTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void zustandNachDemStart();
+    void anordnung_data();
+    void anordnung();
+    void schriftenUndFarben();
+    void beispielboxReihenfolge();
+    void moduswechsel();
+    void hamiltonPfadKaestchen();
+    void beispielWaehlen();
+    void vervollstaendigenLaedtBeispiel();
+    void kleinbuchstabenLadenDasBeispiel();
+    void tippenOhneTrefferLaedtNichts();
+    void fehlerboxZeigtMeldung();
+    void schliessenBeendetLauf();
+
+private:
+    std::unique_ptr<Tfeuler> feuler;
+    void Tippen(const QString& text);
+};
+
+void FensterStartTest::init() {
+    feuler = std::make_unique<Tfeuler>();
+    feuler->show();
+    QVERIFY(QTest::qWaitForWindowExposed(feuler.get()));
+}
+
+void FensterStartTest::cleanup() {
+    feuler.reset();
+}
+
+void FensterStartTest::Tippen(const QString& text) {
+    QTest::keyClicks(feuler->Liste->lineEdit(), text);
+}
+
+void FensterStartTest::zustandNachDemStart() {
+    const Graphzustand& z = feuler->zustand;
+    QCOMPARE(feuler->windowTitle(), QStringLiteral("Zyklomat"));
+    QVERIFY(z.Fertig);
+    QVERIFY(!z.Hamiltonmodus);
+    QCOMPARE(z.Zoom, 1.0);
+    QVERIFY(feuler->R1Euler->isChecked());
+    QVERIFY(!feuler->CB_Pfad->isVisible());
+    QVERIFY(!feuler->CB_Pfad->isChecked());
+    QVERIFY(feuler->C_Punkte->isChecked());
+    QCOMPARE(feuler->B_Suchen->text(), QStringLiteral("Eulerkreis suchen"));
+    QCOMPARE(feuler->B_Anzeige->text(), QStringLiteral("Eulerkreis anzeigen"));
+    QCOMPARE(feuler->Panel8->text(), QStringLiteral("Eulerkreise"));
+    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
+    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Haus des Nikolaus (doppelt)"));
+    QCOMPARE(feuler->Liste->Gewaehlt(), 13);
+    QCOMPARE(z.Knotenzahl(), 8);
+    QCOMPARE(z.Kantenzahl(), 15);
+    QCOMPARE(feuler->LKnoten->model()->rowCount(), 8);
+    QCOMPARE(feuler->LKanten->model()->rowCount(), 15);
+    QCOMPARE(z.LKnoten.Zeile(0), QStringLiteral("A\t(2|-1)"));
+    QCOMPARE(z.Punkte[8].y, -4.0);
+    QVERIFY(feuler->EditX->text().isEmpty());
+    QVERIFY(!(feuler->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(feuler->minimumSize(), feuler->maximumSize());
+}
+
+void FensterStartTest::anordnung_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("ort");
+    QTest::newRow("client area") << "feuler" << QRect(0, 0, 1120, 749);
+    QTest::newRow("left column") << "Panel12" << QRect(0, 0, 201, 749);
+    QTest::newRow("right column") << "Panel10" << QRect(661, 0, 459, 749);
+    QTest::newRow("middle") << "Panel9" << QRect(201, 0, 460, 749);
+    QTest::newRow("graph view") << "kp1" << QRect(1, 1, 458, 663);
+    QTest::newRow("replay view") << "kp2" << QRect(1, 1, 457, 617);
+    QTest::newRow("results panel") << "Panel6" << QRect(1, 618, 457, 130);
+    QTest::newRow("results heading") << "Panel8" << QRect(0, 0, 457, 20);
+    QTest::newRow("results margin") << "Panel11" << QRect(0, 20, 8, 110);
+    QTest::newRow("tool bar") << "Panel1" << QRect(0, 0, 201, 27);
+    QTest::newRow("S5") << "S5" << QRect(18, 3, 23, 24);
+    QTest::newRow("S2") << "S2" << QRect(150, 3, 23, 24);
+    QTest::newRow("mode switch") << "R1" << QRect(16, 40, 177, 57);
+    QTest::newRow("node list, whole rows") << "LKnoten" << QRect(16, 128, 177, 100);
+    QTest::newRow("EditX") << "EditX" << QRect(56, 240, 121, 22);
+    QTest::newRow("B_Aendern") << "B_Aendern" << QRect(104, 328, 73, 25);
+    QTest::newRow("edge list, whole rows") << "LKanten" << QRect(16, 392, 89, 86);
+    QTest::newRow("Edit2") << "Edit2" << QRect(136, 452, 40, 22);
+    QTest::newRow("B_Suchen") << "B_Suchen" << QRect(16, 601, 169, 25);
+    QTest::newRow("B_Anzeige") << "B_Anzeige" << QRect(16, 633, 169, 25);
+    QTest::newRow("status panel") << "Panel5" << QRect(1, 664, 458, 84);
+    QTest::newRow("examples box") << "Liste" << QRect(92, 43, 269, 22);
+}
+
+void FensterStartTest::anordnung() {
+    QFETCH(QString, name);
+    QFETCH(QRect, ort);
+    QWidget* w = name == QLatin1String("feuler") ? feuler.get() : feuler->findChild<QWidget*>(name);
+    QVERIFY(w);
+    const QRect tatsaechlich = w == feuler.get() ? w->rect() : w->geometry();
+    QCOMPARE(tatsaechlich, ort);
+}
+
+void FensterStartTest::schriftenUndFarben() {
+    QCOMPARE(feuler->font().pixelSize(), 12);
+    QCOMPARE(feuler->font().family(), QStringLiteral("Verdana"));
+    QVERIFY(feuler->Label3->font().bold());
+    QCOMPARE(feuler->Label3->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    QCOMPARE(feuler->Panel8->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    QCOMPARE(feuler->palette().color(QPalette::Window), QColor(240, 240, 240));
+    QCOMPARE(feuler->Panel12->palette().color(QPalette::Window), QColor(240, 240, 240));
+    QCOMPARE(feuler->Panel9->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(feuler->Liste_E->palette().color(QPalette::Base), QColor(240, 240, 240));
+    QCOMPARE(feuler->EditX->palette().color(QPalette::Base), QColor(Qt::white));
+}
+
+void FensterStartTest::beispielboxReihenfolge() {
+    QCOMPARE(feuler->Liste->count(), 32);
+    QCOMPARE(feuler->Liste->itemText(0), QStringLiteral("Antiprismen-Graph 3"));
+    QCOMPARE(feuler->Liste->itemText(13), QStringLiteral("Haus des Nikolaus (doppelt)"));
+    QCOMPARE(feuler->Liste->itemText(31), QStringLiteral("Würfel-Graph"));
+}
+
+void FensterStartTest::moduswechsel() {
+    feuler->R1Hamilton->click();
+    QVERIFY(feuler->zustand.Hamiltonmodus);
+    QVERIFY(feuler->CB_Pfad->isVisible());
+    QVERIFY(!feuler->CB_Pfad->isChecked());
+    QCOMPARE(feuler->B_Suchen->text(), QStringLiteral("Hamiltonkreis suchen"));
+    QCOMPARE(feuler->B_Anzeige->text(), QStringLiteral("Hamiltonkreis anzeigen"));
+    QCOMPARE(feuler->Panel8->text(), QStringLiteral("Hamiltonkreise"));
+    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Hamiltonkreise gefunden"));
+
+    feuler->R1Euler->click();
+    QVERIFY(!feuler->zustand.Hamiltonmodus);
+    QVERIFY(!feuler->CB_Pfad->isVisible());
+    QCOMPARE(feuler->B_Suchen->text(), QStringLiteral("Eulerkreis suchen"));
+    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
+    // Loading an example keeps the mode and the mode's texts.
+    feuler->R1Hamilton->click();
+    feuler->Liste->Waehlen(20);
+    feuler->Beispielrufen();
+    QVERIFY(feuler->zustand.Hamiltonmodus);
+    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Hamiltonkreise gefunden"));
+    QCOMPARE(feuler->zustand.Knotenzahl(), 10);
+}
+
+void FensterStartTest::hamiltonPfadKaestchen() {
+    feuler->R1Hamilton->click();
+    feuler->CB_Pfad->click();
+    QCOMPARE(feuler->Panel8->text(), QStringLiteral("Hamilton-Pfade"));
+    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Hamiltonkreise gefunden"));
+    feuler->CB_Pfad->click();
+    QCOMPARE(feuler->Panel8->text(), QStringLiteral("Hamiltonkreise"));
+    feuler->CB_Pfad->click();
+    feuler->R1Euler->click();
+    feuler->R1Hamilton->click();
+    QCOMPARE(feuler->Panel8->text(), QStringLiteral("Hamiltonkreise"));
+    QVERIFY(feuler->CB_Pfad->isChecked());
+}
+
+void FensterStartTest::beispielWaehlen() {
+    // The arrow key moves to the next entry of the list and loads it.
+    feuler->Liste->lineEdit()->setFocus();
+    QTest::keyClick(feuler->Liste->lineEdit(), Qt::Key_Down);
+    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Haus des Nikolaus 2"));
+    QCOMPARE(feuler->zustand.Knotenzahl(), 6);
+    QCOMPARE(feuler->zustand.Kantenzahl(), 10);
+}
+
+void FensterStartTest::vervollstaendigenLaedtBeispiel() {
+    feuler->Liste->lineEdit()->selectAll();
+    Tippen(QStringLiteral("H"));
+    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Hanoi-Graph"));
+    QCOMPARE(feuler->Liste->lineEdit()->selectedText(), QStringLiteral("anoi-Graph"));
+    QCOMPARE(feuler->zustand.Knotenzahl(), 9);
+
+    Tippen(QStringLiteral("au"));
+    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Haus des Nikolaus"));
+    QCOMPARE(feuler->Liste->lineEdit()->selectedText(), QStringLiteral("s des Nikolaus"));
+    QCOMPARE(feuler->zustand.Knotenzahl(), 5);
+    QCOMPARE(feuler->zustand.Kantenzahl(), 8);
+
+    Tippen(QStringLiteral("s des Nikolaus 2"));
+    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Haus des Nikolaus 2"));
+    QCOMPARE(feuler->zustand.Knotenzahl(), 6);
+}
+
+void FensterStartTest::kleinbuchstabenLadenDasBeispiel() {
+    // Mended: a name typed in another case than stored still loads its example.
+    feuler->Liste->lineEdit()->selectAll();
+    Tippen(QStringLiteral("h"));
+    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("hanoi-Graph"));
+    QCOMPARE(feuler->Liste->GewaehlterName(), QStringLiteral("Hanoi-Graph"));
+    QCOMPARE(feuler->zustand.Knotenzahl(), 9);
+    QCOMPARE(feuler->zustand.Kantenzahl(), 12);
+
+    Tippen(QStringLiteral("AUS DES NIKOLAUS ("));
+    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("hAUS DES NIKOLAUS (doppelt)"));
+    QCOMPARE(feuler->zustand.Knotenzahl(), 8);
+}
+
+void FensterStartTest::tippenOhneTrefferLaedtNichts() {
+    feuler->Liste->lineEdit()->selectAll();
+    Tippen(QStringLiteral("Hau"));
+    QCOMPARE(feuler->zustand.Knotenzahl(), 5);
+    Tippen(QStringLiteral("x"));
+    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Haux"));
+    QCOMPARE(feuler->Liste->Gewaehlt(), -1);
+    QCOMPARE(feuler->zustand.Knotenzahl(), 5);
+    QTest::keyClick(feuler->Liste->lineEdit(), Qt::Key_Backspace);
+    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Hau"));
+    QCOMPARE(feuler->Liste->Gewaehlt(), -1);
+    QCOMPARE(feuler->zustand.Knotenzahl(), 5);
+    // Nothing chosen: the handler does nothing at all.
+    feuler->Label1->setText(QStringLiteral("unverändert"));
+    feuler->Beispielrufen();
+    QCOMPARE(feuler->Label1->text(), QStringLiteral("unverändert"));
+}
+
+void FensterStartTest::fehlerboxZeigtMeldung() {
+    QString titel;
+    QString text;
+    QMessageBox::Icon symbol = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons knoepfe;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        titel = box->windowTitle();
+        text = box->text();
+        symbol = box->icon();
+        knoepfe = box->standardButtons();
+        box->accept();
+    });
+    bool weiter = false;
+    const bool gelungen = Behandeln(feuler.get(), [&] {
+        TextZuZahl(QStringLiteral("1.5.1"));
+        weiter = true;
+    });
+    QVERIFY(!gelungen);
+    QVERIFY(!weiter);
+    QCOMPARE(titel, QStringLiteral("Zyklomat"));
+    QCOMPARE(text, QStringLiteral("'1,5,1' ist kein gültiger Gleitkommawert."));
+    QCOMPARE(symbol, QMessageBox::Critical);
+    QCOMPARE(knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+void FensterStartTest::schliessenBeendetLauf() {
+    feuler->zustand.Fertig = false;
+    QVERIFY(feuler->close());
+    QVERIFY(feuler->zustand.Fertig);
+    QVERIFY(!feuler->isVisible());
+}
+
+QTEST_MAIN(FensterStartTest)
+#include "tst_fenster_start.moc"
