@@ -1,0 +1,226 @@
+// The picture of the graph view: pixels, layers, labels, the rubber band,
+// the pixel table, and pictures of graphs that lie far off or are faulty.
+#include "ansichtstransformation.h"
+#include "graphbild.h"
+#include "testgraph.h"
+#include "zeichenmittel.h"
+
+#include <QFontMetrics>
+#include <QtTest>
+
+#include <climits>
+#include <limits>
+
+namespace {
+
+const QRgb Weiss = qRgb(255, 255, 255);
+const QRgb Schwarz = qRgb(0, 0, 0);
+const QRgb Gelb = qRgb(255, 255, 0);
+
+/// The white box a label of node at p stands on.
+QRect Beschriftungsfeld(const QImage& bild, Bildpunkt p, QChar buchstabe) {
+    const QFontMetrics masse(Zeichenschrift(), const_cast<QImage*>(&bild));
+    return {p.x + 3, p.y + 3, masse.horizontalAdvance(buchstabe), masse.height()};
+}
+
+/// Pixels dark enough to be ink of a letter (letters are smoothed, so not only black).
+int Tinte(const QImage& bild, const QRect& feld) {
+    int n = 0;
+    for (int y = feld.top(); y <= feld.bottom(); ++y) {
+        for (int x = feld.left(); x <= feld.right(); ++x) {
+            n += qGray(bild.pixel(x, y)) < 128 ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+int Anzahl(const QImage& bild, const QRect& feld, QRgb farbe) {
+    int n = 0;
+    for (int y = feld.top(); y <= feld.bottom(); ++y) {
+        for (int x = feld.left(); x <= feld.right(); ++x) {
+            n += bild.pixel(x, y) == farbe ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+} // namespace
+
+class GraphbildTest : public QObject {
+    Q_OBJECT
+private slots:
+    void leererGraphIstWeiss();
+    void bildpunkte();
+    void pixel_data();
+    void pixel();
+    void beschriftungUeberKantenUndKnoten();
+    void gummiband();
+    void fehlerhafteKantenWerdenAusgelassen();
+    void riesigeWerteZeichnenOhneUeberlauf_data();
+    void riesigeWerteZeichnenOhneUeberlauf();
+    void ferneKanteLaeuftInRichtungWeiter();
+};
+
+void GraphbildTest::leererGraphIstWeiss() {
+    Graphzustand zustand;
+    GraphSetzen(zustand, {});
+    zustand.Bildpunkte[1] = {7, 8};
+    const QImage bild = kp1Bild(zustand, Kp1Groesse(), true);
+    QCOMPARE(bild.size(), Kp1Groesse());
+    QCOMPARE(bild.format(), QImage::Format_RGB32);
+    QCOMPARE(Anzahl(bild, bild.rect(), Weiss), 458 * 663);
+    QCOMPARE(zustand.Bildpunkte[1], (Bildpunkt{7, 8}));
+}
+
+void GraphbildTest::bildpunkte() {
+    Graphzustand zustand;
+    GraphSetzen(zustand, {{0, 0}, {1, 1}, {0, 0.25}, {-30, 0}, {0, 0}});
+    zustand.Bildpunkte[6] = {-1, -2};
+    kp1Bild(zustand, Kp1Groesse(), false);
+    QCOMPARE(zustand.Bildpunkte[1], (Bildpunkt{229, 331}));
+    QCOMPARE(zustand.Bildpunkte[2], (Bildpunkt{279, 281}));
+    QCOMPARE(zustand.Bildpunkte[3], (Bildpunkt{229, 318}));   // 318.5 goes to the even neighbour
+    QCOMPARE(zustand.Bildpunkte[4], (Bildpunkt{-1271, 331})); // off the picture, still recorded
+    QCOMPARE(zustand.Bildpunkte[5], zustand.Bildpunkte[1]);
+    QCOMPARE(zustand.Bildpunkte[6], (Bildpunkt{-1, -2})); // beyond Knotenzahl: left alone
+
+    zustand.Zoom = 1.1;
+    kp1Bild(zustand, Kp1Groesse(), false);
+    QCOMPARE(zustand.Bildpunkte[2], (Bildpunkt{284, 276}));
+}
+
+void GraphbildTest::pixel_data() {
+    QTest::addColumn<QPoint>("stelle");
+    QTest::addColumn<QRgb>("farbe");
+    // A at (0|0) is (229, 331), B at (2|0) is (329, 331), C at (0|-2) is (229, 431);
+    // edges A-B and A-C leave A to the right and downwards.
+    QTest::newRow("centre of A over the edge ends") << QPoint(229, 331) << Gelb;
+    QTest::newRow("inside A") << QPoint(231, 331) << Gelb;
+    QTest::newRow("outline of A, left") << QPoint(226, 331) << Schwarz;
+    QTest::newRow("outline of A, top") << QPoint(229, 328) << Schwarz;
+    QTest::newRow("left of A") << QPoint(225, 331) << Weiss;
+    QTest::newRow("above A") << QPoint(229, 327) << Weiss;
+    QTest::newRow("edge A-B") << QPoint(279, 331) << Schwarz;
+    QTest::newRow("beside edge A-B") << QPoint(279, 330) << Weiss;
+    QTest::newRow("edge A-C") << QPoint(229, 400) << Schwarz;
+    QTest::newRow("centre of B") << QPoint(329, 331) << Gelb;
+    QTest::newRow("outline of B, right") << QPoint(332, 331) << Schwarz;
+    QTest::newRow("right of B") << QPoint(333, 331) << Weiss;
+    QTest::newRow("background") << QPoint(10, 10) << Weiss;
+    QTest::newRow("far corner") << QPoint(457, 662) << Weiss;
+}
+
+void GraphbildTest::pixel() {
+    QFETCH(QPoint, stelle);
+    QFETCH(QRgb, farbe);
+    Graphzustand zustand;
+    GraphSetzen(zustand, {{0, 0}, {2, 0}, {0, -2}}, {QStringLiteral("A-B"), QStringLiteral("A-C")});
+    const QImage bild = kp1Bild(zustand, Kp1Groesse(), false);
+    QCOMPARE(bild.pixel(stelle), farbe);
+}
+
+void GraphbildTest::beschriftungUeberKantenUndKnoten() {
+    Graphzustand zustand;
+    QImage probe(1, 1, QImage::Format_RGB32);
+    const QRect feldA = Beschriftungsfeld(probe, {229, 331}, QLatin1Char('A'));
+    // An edge along the last row of A's label box, below the letter, and node D
+    // with its centre in that box: the label is drawn over both.
+    const int zeile = feldA.bottom();
+    const double weltY = -(zeile - 331) / 50.0;
+    GraphSetzen(zustand, {{0, 0}, {-2, weltY}, {2, weltY}, {0.14, -0.14}}, {QStringLiteral("B-C")});
+    const QPoint mitteD(236, 338);
+
+    const QImage ohne = kp1Bild(zustand, Kp1Groesse(), false);
+    QCOMPARE(zustand.Bildpunkte[4], (Bildpunkt{mitteD.x(), mitteD.y()}));
+    QCOMPARE(ohne.pixel(feldA.left() + 1, zeile), Schwarz);
+    QCOMPARE(ohne.pixel(mitteD), Gelb);
+    QVERIFY(Anzahl(ohne, feldA.adjusted(0, 0, 0, -1), Schwarz) > 0); // D's outline
+
+    const QImage mit = kp1Bild(zustand, Kp1Groesse(), true);
+    QCOMPARE(mit.pixel(feldA.left() + 1, zeile), Weiss);
+    QCOMPARE(mit.pixel(feldA.left() - 5, zeile), Schwarz); // the edge outside the box
+    QVERIFY(mit.pixel(mitteD) != Gelb);
+    QCOMPARE(Anzahl(mit, feldA, Gelb), 0);
+    QVERIFY(Tinte(mit, feldA) > 0); // the letter itself
+}
+
+void GraphbildTest::gummiband() {
+    Graphzustand zustand;
+    GraphSetzen(zustand, {{0, 0}});
+    zustand.MausX = 229;
+    zustand.MausY = 100;
+
+    const QImage ohne = kp1Bild(zustand, Kp1Groesse(), false);
+    QCOMPARE(ohne.pixel(229, 200), Weiss);
+    QCOMPARE(ohne.pixel(229, 330), Gelb);
+
+    zustand.Kantenzug = true;
+    zustand.Griffknoten = 1;
+    const QImage mit = kp1Bild(zustand, Kp1Groesse(), true);
+    QCOMPARE(mit.pixel(229, 200), Schwarz);
+    QCOMPARE(mit.pixel(229, 101), Schwarz);
+    QCOMPARE(mit.pixel(229, 330), Schwarz); // on top of the node
+    QCOMPARE(mit.pixel(230, 200), Weiss);
+
+    // A grip node that is no node draws no band.
+    zustand.Griffknoten = 2;
+    QCOMPARE(kp1Bild(zustand, Kp1Groesse(), false).pixel(229, 200), Weiss);
+}
+
+void GraphbildTest::fehlerhafteKantenWerdenAusgelassen() {
+    Graphzustand zustand;
+    GraphSetzen(zustand, {{0, 0}, {2, 0}},
+                {QStringLiteral("A-B"), QStringLiteral("A-Z"), QStringLiteral("A-@"),
+                 QStringLiteral("A-Kx"), QStringLiteral("AB"), QStringLiteral("A-K1000")});
+    const QImage bild = kp1Bild(zustand, Kp1Groesse(), false);
+    QCOMPARE(bild.pixel(279, 331), Schwarz);
+    QCOMPARE(zustand.Bildpunkte[2], (Bildpunkt{329, 331}));
+}
+
+void GraphbildTest::riesigeWerteZeichnenOhneUeberlauf_data() {
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<double>("weit");
+    QTest::newRow("huge zoom") << 1e300 << 1.0;
+    QTest::newRow("infinite zoom") << std::numeric_limits<double>::infinity() << 1.0;
+    QTest::newRow("tiny zoom") << 1e-300 << 1.0;
+    QTest::newRow("huge coordinates") << 1.0 << 1e200;
+    QTest::newRow("just beyond the int range") << 1.0 << 4.3e7;
+}
+
+void GraphbildTest::riesigeWerteZeichnenOhneUeberlauf() {
+    QFETCH(double, zoom);
+    QFETCH(double, weit);
+    Graphzustand zustand;
+    GraphSetzen(zustand, {{weit, weit}, {-weit, -weit}, {weit, -weit}, {0, 0}},
+                {QStringLiteral("A-B"), QStringLiteral("A-C"), QStringLiteral("B-D")});
+    zustand.Zoom = zoom;
+    zustand.Kantenzug = true;
+    zustand.Griffknoten = 1;
+    zustand.MausX = 10;
+    zustand.MausY = 10;
+    const QImage bild = kp1Bild(zustand, Kp1Groesse(), true);
+    QCOMPARE(bild.size(), Kp1Groesse());
+    for (int i = 1; i <= 3; ++i) {
+        const Punkt& p = zustand.Punkte[static_cast<std::size_t>(i)];
+        QCOMPARE(zustand.Bildpunkte[static_cast<std::size_t>(i)],
+                 WeltZuPixel(p.x, p.y, zoom, 458, 663));
+    }
+}
+
+void GraphbildTest::ferneKanteLaeuftInRichtungWeiter() {
+    // B lies beyond the int range to the right; the edge still runs to the picture's edge.
+    Graphzustand zustand;
+    GraphSetzen(zustand, {{0, 0}, {1e12, 0}, {-1e5, -1e5}},
+                {QStringLiteral("A-B"), QStringLiteral("A-C")});
+    const QImage bild = kp1Bild(zustand, Kp1Groesse(), false);
+    QCOMPARE(zustand.Bildpunkte[2], (Bildpunkt{INT_MAX, 331}));
+    QCOMPARE(bild.pixel(457, 331), Schwarz);
+    QCOMPARE(bild.pixel(300, 331), Schwarz);
+    // C far down-left on the diagonal: the line leaves A at 45 degrees.
+    QCOMPARE(bild.pixel(200, 360), Schwarz);
+    QCOMPARE(bild.pixel(0, 560), Schwarz);
+    QCOMPARE(bild.pixel(200, 361), Weiss);
+}
+
+QTEST_MAIN(GraphbildTest)
+#include "tst_graphbild.moc"
