@@ -1,0 +1,79 @@
+// The result list: lines kept exactly (message lines included), views told of new
+// lines only in batches, and emptying.
+#include "ergebnisliste.h"
+
+#include <QObject>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestErgebnisliste : public QObject {
+    Q_OBJECT
+private slots:
+    void zeilenBleibenWieAngehaengt();
+    void bekanntgebenInEinemSchub();
+    void leeren();
+};
+
+void TestErgebnisliste::zeilenBleibenWieAngehaengt() {
+    Ergebnisliste liste;
+    liste.Anhaengen("ABCA", 4);
+    liste.Anhaengen(QStringLiteral("kein Eulerkreis möglich"));
+    liste.Anhaengen("", 0);
+    const char hoch[] = {'A', static_cast<char>(64 + 100), 'A'}; // node 100 of a loaded file
+    liste.Anhaengen(hoch, 3);
+
+    QCOMPARE(liste.Anzahl(), 4);
+    QCOMPARE(liste.Zeile(0), QStringLiteral("ABCA"));
+    QCOMPARE(liste.Zeile(1), QStringLiteral("kein Eulerkreis möglich"));
+    QCOMPARE(liste.Zeile(2), QString());
+    QCOMPARE(liste.Zeile(3), QStringLiteral("A") + QChar(164) + QStringLiteral("A"));
+    QCOMPARE(liste.Rohzeile(1).size(), std::size_t{23});
+}
+
+void TestErgebnisliste::bekanntgebenInEinemSchub() {
+    Ergebnisliste liste;
+    QSignalSpy eingefuegt(&liste, &QAbstractItemModel::rowsInserted);
+    for (int i = 0; i < 1000; ++i) {
+        liste.Anhaengen("ABCDEFGHIA", 10);
+    }
+    QCOMPARE(liste.Anzahl(), 1000);
+    QCOMPARE(liste.rowCount(), 0); // views see nothing until told
+    QVERIFY(!liste.data(liste.index(0), Qt::DisplayRole).isValid());
+    QCOMPARE(eingefuegt.count(), 0);
+
+    liste.Bekanntgeben();
+    liste.Bekanntgeben(); // nothing new: no second signal
+    QCOMPARE(eingefuegt.count(), 1);
+    QCOMPARE(eingefuegt[0][1].toInt(), 0);
+    QCOMPARE(eingefuegt[0][2].toInt(), 999);
+
+    liste.Anhaengen("AIHGFEDCBA", 10);
+    liste.Bekanntgeben();
+    QCOMPARE(eingefuegt.count(), 2);
+    QCOMPARE(eingefuegt[1][1].toInt(), 1000);
+    QCOMPARE(eingefuegt[1][2].toInt(), 1000);
+    QCOMPARE(liste.rowCount(), 1001);
+    QCOMPARE(liste.data(liste.index(1000), Qt::DisplayRole).toString(),
+             QStringLiteral("AIHGFEDCBA"));
+    QVERIFY(!liste.data(liste.index(1000), Qt::DecorationRole).isValid());
+}
+
+void TestErgebnisliste::leeren() {
+    Ergebnisliste liste;
+    liste.Anhaengen("ABA", 3);
+    liste.Bekanntgeben();
+    liste.Anhaengen("BAB", 3); // not yet announced: must go as well
+    QSignalSpy zurueck(&liste, &QAbstractItemModel::modelReset);
+    liste.Leeren();
+    QCOMPARE(zurueck.count(), 1);
+    QCOMPARE(liste.Anzahl(), 0);
+    QCOMPARE(liste.rowCount(), 0);
+
+    liste.Anhaengen("CDC", 3);
+    liste.Bekanntgeben();
+    QCOMPARE(liste.rowCount(), 1);
+    QCOMPARE(liste.Zeile(0), QStringLiteral("CDC"));
+}
+
+QTEST_GUILESS_MAIN(TestErgebnisliste)
+#include "tst_ergebnisliste.moc"

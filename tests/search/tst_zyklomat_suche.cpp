@@ -1,0 +1,224 @@
+// The zyklomat-suche command: its output for examples and graph files, and one
+// German error line with status 2 for every kind of bad call.
+#include <QObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Aufrufergebnis {
+    int status = -1;
+    QByteArray aus;
+    QByteArray fehler;
+};
+
+Aufrufergebnis Aufrufen(const QStringList& argumente) {
+    QProcess p;
+    p.start(QStringLiteral(ZYKLOMAT_SUCHE_PROGRAMM), argumente);
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit) {
+        return {};
+    }
+    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+}
+
+QStringList Zeilen(const QByteArray& aus) {
+    QString text = QString::fromUtf8(aus);
+    if (text.endsWith(QLatin1Char('\n'))) {
+        text.chop(1);
+    }
+    return text.split(QLatin1Char('\n'));
+}
+
+// "Haus des Nikolaus" as the window would save it, with the edges out of order.
+const QByteArray Nikolausdatei =
+    "A\t(2|-2)\r\nB\t(2|1)\r\nC\t(-2|1)\r\nD\t(-2|-2)\r\nE\t(0|4)\r\n"
+    "#\r\nC-E\r\nA-B\r\nA-C\r\nA-D\r\nB-C\r\nB-D\r\nB-E\r\nC-D\r\n#\r\n";
+
+} // namespace
+
+class TestZyklomatSuche : public QObject {
+    Q_OBJECT
+private slots:
+    void ausgabe_data();
+    void ausgabe();
+    void dateiWieBeispiel();
+    void fehler_data();
+    void fehler();
+};
+
+void TestZyklomatSuche::ausgabe_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QByteArray>("datei"); // written to %DATEI% when not empty
+    QTest::addColumn<int>("zeilen");
+    QTest::addColumn<QString>("erste");
+    QTest::addColumn<QString>("letzte");
+
+    const QByteArray keine;
+    QTest::newRow("Euler, Vorgabe")
+        << QStringList{QStringLiteral("--beispiel"), QStringLiteral("Haus des Nikolaus")} << keine
+        << 45 << QStringLiteral("DABCDBECA") << QStringLiteral("44 Eulerkreise gefunden");
+    QTest::newRow("Hamilton ab C")
+        << QStringList{QStringLiteral("--modus"),    QStringLiteral("hamilton"),
+                       QStringLiteral("--start"),    QStringLiteral("C"),
+                       QStringLiteral("--beispiel"), QStringLiteral("Würfel-Graph")}
+        << keine << 13 << QStringLiteral("CABDHFEGC")
+        << QStringLiteral("12 Hamiltonkreise gefunden");
+    QTest::newRow("Pfade") << QStringList{QStringLiteral("--beispiel"),
+                                          QStringLiteral("Petersen-Graph"),
+                                          QStringLiteral("--modus"), QStringLiteral("pfad")}
+                           << keine << 25 << QStringLiteral("AFCEJBDHIG")
+                           << QStringLiteral("24 Hamilton-Pfade gefunden");
+    QTest::newRow("Meldezeile") << QStringList{QStringLiteral("--modus"),
+                                               QStringLiteral("hamilton"),
+                                               QStringLiteral("--beispiel"),
+                                               QStringLiteral("Petersen-Graph")}
+                                << keine << 2 << QStringLiteral("kein Hamiltonkreis möglich")
+                                << QStringLiteral("0 Hamiltonkreise gefunden");
+    QTest::newRow("Euler, Start in Euler ohne Wirkung")
+        << QStringList{QStringLiteral("--start"), QStringLiteral("A"), QStringLiteral("%DATEI%")}
+        << Nikolausdatei << 45 << QStringLiteral("DABCDBECA")
+        << QStringLiteral("44 Eulerkreise gefunden");
+    QTest::newRow("Grenze") << QStringList{QStringLiteral("--beispiel"),
+                                           QStringLiteral("Vollständiger Graph K7")}
+                            << keine << 250002 << QStringLiteral("ABCADBEAFBGCDECFDGEFGA")
+                            << QStringLiteral("mehr als 250000 Eulerkreise gefunden");
+    // Ctrl-Z ends the file: the loop A-A behind it must not be read.
+    QTest::newRow("Strg-Z") << QStringList{QStringLiteral("%DATEI%")}
+                            << QByteArray("A\t(0|0)\nB\t(1.5|1,5)\n#\nA-B\n\x1a"
+                                          "A-A\n#\n")
+                            << 2 << QStringLiteral("BA")
+                            << QStringLiteral("1 Eulerkreise gefunden");
+    // Node i is line i, whatever letter it bears; --start picks the line.
+    QTest::newRow("Buchstabe ist nicht Nummer")
+        << QStringList{QStringLiteral("--modus"), QStringLiteral("pfad"), QStringLiteral("--start"),
+                       QStringLiteral("A"), QStringLiteral("%DATEI%")}
+        << QByteArray("B\t(0|0)\nA\t(1|0)\nC\t(2|0)\n#\nA-B\nA-C\n#\n") << 2
+        << QStringLiteral("BAC") << QStringLiteral("1 Hamilton-Pfade gefunden");
+    QTest::newRow("ohne Endmarke")
+        << QStringList{QStringLiteral("%DATEI%")}
+        << QByteArray("A\t(0|0)\nB\t(1|0)\nC\t(2|0)\n#\nA-B\nB-C\nA-C") << 3
+        << QStringLiteral("ABCA") << QStringLiteral("2 Eulerkreise gefunden");
+}
+
+void TestZyklomatSuche::ausgabe() {
+    QFETCH(QStringList, argumente);
+    QFETCH(QByteArray, datei);
+    QFETCH(int, zeilen);
+    QFETCH(QString, erste);
+    QFETCH(QString, letzte);
+
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString pfad = ordner.filePath(QStringLiteral("graph.egr"));
+    if (!datei.isEmpty()) {
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(datei);
+    }
+    argumente.replaceInStrings(QStringLiteral("%DATEI%"), pfad);
+
+    const Aufrufergebnis r = Aufrufen(argumente);
+    QCOMPARE(r.fehler, QByteArray());
+    QCOMPARE(r.status, 0);
+    QVERIFY(r.aus.endsWith('\n'));
+    const QStringList z = Zeilen(r.aus);
+    QCOMPARE(z.size(), zeilen);
+    QCOMPARE(z.first(), erste);
+    QCOMPARE(z.last(), letzte);
+}
+
+void TestZyklomatSuche::dateiWieBeispiel() {
+    // A file read back gives the same search as the example it was saved from.
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString pfad = ordner.filePath(QStringLiteral("nikolaus.egr"));
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(Nikolausdatei);
+    f.close();
+    for (const char* modus : {"euler", "hamilton", "pfad"}) {
+        const QString m = QString::fromLatin1(modus);
+        const Aufrufergebnis ausDatei = Aufrufen({QStringLiteral("--modus"), m, pfad});
+        const Aufrufergebnis ausBeispiel =
+            Aufrufen({QStringLiteral("--modus"), m, QStringLiteral("--beispiel"),
+                      QStringLiteral("Haus des Nikolaus")});
+        QCOMPARE(ausDatei.status, 0);
+        QCOMPARE(ausDatei.aus, ausBeispiel.aus);
+    }
+}
+
+void TestZyklomatSuche::fehler_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QByteArray>("datei");
+    QTest::addColumn<QString>("meldung"); // part of the error line
+
+    const QByteArray keine;
+    const QString datei = QStringLiteral("%DATEI%");
+    QTest::newRow("kein Graph") << QStringList{} << keine << QStringLiteral("Kein Graph angegeben");
+    QTest::newRow("unbekanntes Beispiel")
+        << QStringList{QStringLiteral("--beispiel"), QStringLiteral("K99")} << keine
+        << QStringLiteral("Ein Beispiel 'K99' gibt es nicht");
+    QTest::newRow("Datei fehlt") << QStringList{QStringLiteral("%ORDNER%/fehlt.egr")} << keine
+                                 << QStringLiteral("Datei nicht gefunden");
+    QTest::newRow("Ordner fehlt") << QStringList{QStringLiteral("%ORDNER%/nichts/g.egr")} << keine
+                                  << QStringLiteral("Ungültiger Dateiname");
+    QTest::newRow("Ordner statt Datei")
+        << QStringList{QStringLiteral("%ORDNER%")} << keine << QStringLiteral("E/A-Fehler 21");
+    QTest::newRow("falscher Modus")
+        << QStringList{QStringLiteral("--modus"), QStringLiteral("kreis"), datei} << keine
+        << QStringLiteral("Unbekannter Modus 'kreis'");
+    QTest::newRow("Wert fehlt") << QStringList{datei, QStringLiteral("--start")} << keine
+                                << QStringLiteral("Nach --start fehlt ein Wert");
+    QTest::newRow("zwei Graphen") << QStringList{datei, QStringLiteral("--beispiel"),
+                                                 QStringLiteral("Petersen-Graph")}
+                                  << keine << QStringLiteral("Nur ein Graph je Aufruf");
+    QTest::newRow("unbekannte Option") << QStringList{QStringLiteral("--schnell"), datei} << keine
+                                       << QStringLiteral("Unbekannte Option '--schnell'");
+    QTest::newRow("Start zu lang")
+        << QStringList{QStringLiteral("--start"), QStringLiteral("AB"), datei} << keine
+        << QStringLiteral("'AB' ist kein Knotenbuchstabe");
+    QTest::newRow("Start fehlt im Graphen")
+        << QStringList{QStringLiteral("--modus"),    QStringLiteral("hamilton"),
+                       QStringLiteral("--start"),    QStringLiteral("Q"),
+                       QStringLiteral("--beispiel"), QStringLiteral("Haus des Nikolaus")}
+        << keine << QStringLiteral("Der Graph hat keinen Knoten 'Q'");
+    QTest::newRow("Koordinate keine Zahl")
+        << QStringList{datei} << QByteArray("A\t(0|x.5)\n#\n#\n")
+        << QStringLiteral("'x,5' ist kein gültiger Gleitkommawert");
+    QTest::newRow("Kantenzeile unlesbar")
+        << QStringList{datei} << QByteArray("A\t(0|0)\nB\t(0|1)\n#\nA-Bx\n#\n")
+        << QStringLiteral("'x' ist kein gültiger Integerwert");
+    QByteArray zuViele;
+    for (int i = 0; i < 101; ++i) {
+        zuViele += "A\t(0|0)\n";
+    }
+    QTest::newRow("mehr als 100 Knoten") << QStringList{datei} << zuViele + "#\n#\n"
+                                         << QStringLiteral("Mehr als 100 Knoten");
+}
+
+void TestZyklomatSuche::fehler() {
+    QFETCH(QStringList, argumente);
+    QFETCH(QByteArray, datei);
+    QFETCH(QString, meldung);
+
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString pfad = ordner.filePath(QStringLiteral("graph.egr"));
+    QFile f(pfad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(datei.isEmpty() ? Nikolausdatei : datei);
+    f.close();
+    argumente.replaceInStrings(QStringLiteral("%DATEI%"), pfad);
+    argumente.replaceInStrings(QStringLiteral("%ORDNER%"), ordner.path());
+
+    const Aufrufergebnis r = Aufrufen(argumente);
+    QCOMPARE(r.status, 2);
+    QCOMPARE(r.aus, QByteArray());
+    QVERIFY(r.fehler.endsWith('\n'));
+    QCOMPARE(r.fehler.count('\n'), 1);
+    QVERIFY2(QString::fromUtf8(r.fehler).contains(meldung), r.fehler.constData());
+}
+
+QTEST_GUILESS_MAIN(TestZyklomatSuche)
+#include "tst_zyklomat_suche.moc"
