@@ -1,0 +1,458 @@
+// Graph files: what is written, what is read and refused, that a refused file
+// leaves the graph alone, the file errors, and that a failed save keeps the old file.
+#include "beispiele.h"
+#include "fehler.h"
+#include "graphdatei.h"
+#include "graphzustand.h"
+#include "textformen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+void Schreiben(const QString& pfad, const QByteArray& inhalt) {
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    QCOMPARE(datei.write(inhalt), inhalt.size());
+}
+
+QByteArray Lesen(const QString& pfad) {
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("<fehlt>");
+}
+
+// The message of the Fehler the call throws, or "<kein Fehler>".
+template <typename Aufruf> QString Meldung(Aufruf aufruf) {
+    try {
+        aufruf();
+    } catch (const Fehler& fehler) {
+        return fehler.Meldung;
+    }
+    return QStringLiteral("<kein Fehler>");
+}
+
+QByteArray Knotenzeilen(int anzahl) {
+    QByteArray zeilen;
+    for (int n = 1; n <= anzahl; ++n) {
+        zeilen += KnotenZeile(n, n, -n).toLatin1() + "\r\n";
+    }
+    return zeilen;
+}
+
+// Limits this process to a resource bound for one test and restores it afterwards.
+class Grenze {
+public:
+    Grenze(int art, rlim_t wert) : art(art) {
+        getrlimit(art, &vorher);
+        rlimit neu = vorher;
+        neu.rlim_cur = wert;
+        setrlimit(art, &neu);
+    }
+    ~Grenze() { setrlimit(art, &vorher); }
+
+private:
+    int art;
+    rlimit vorher{};
+};
+
+} // namespace
+
+class GraphdateiTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void nikolausWirdGespeichert();
+    void rundreise_data();
+    void rundreise();
+    void leererGraph();
+    void lesen_data();
+    void lesen();
+    void hundertKnotenMitSpaetenBuchstaben();
+    void abgelehnt_data();
+    void abgelehnt();
+    void abgelehnteDateiLaesstGraphUnveraendert();
+    void ladenErsetztNurGeladeneKoordinaten();
+    void dateifehler_data();
+    void dateifehler();
+    void zuVieleOffeneDateien();
+    void schreibgeschuetzt();
+    void fehlgeschlagenesSpeichernBehaeltAlteDatei();
+
+private:
+    std::unique_ptr<QTemporaryDir> ordner;
+    Graphzustand zustand;
+    QString Pfad(const QString& name) const { return ordner->filePath(name); }
+    QStringList Eintraege() const {
+        return QDir(ordner->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    }
+};
+
+void GraphdateiTest::init() {
+    ordner = std::make_unique<QTemporaryDir>();
+    QVERIFY(ordner->isValid());
+    zustand.Zuruecksetzen();
+}
+
+void GraphdateiTest::nikolausWirdGespeichert() {
+    QVERIFY(BeispielLaden(zustand, QStringLiteral("Haus des Nikolaus")));
+    GraphdateiSpeichern(zustand, Pfad(QStringLiteral("nikolaus.egr")));
+    QCOMPARE(Lesen(Pfad(QStringLiteral("nikolaus.egr"))),
+             QByteArray("A\t(2|-2)\r\nB\t(2|1)\r\nC\t(-2|1)\r\nD\t(-2|-2)\r\nE\t(0|4)\r\n#\r\n"
+                        "A-B\r\nA-C\r\nA-D\r\nB-C\r\nB-D\r\nB-E\r\nC-D\r\nC-E\r\n#\r\n"));
+}
+
+void GraphdateiTest::rundreise_data() {
+    QTest::addColumn<QString>("beispiel");
+    QTest::newRow("Punkte als Dezimalzeichen") << QStringLiteral("Petersen-Graph");
+    QTest::newRow("27 Knoten, Buchstabe [") << QStringLiteral("Hanoi-Graph 3");
+    QTest::newRow("K-J in der Bibliothek") << QStringLiteral("Euler-Graph 2");
+    QTest::newRow("eigene Zeilen mit Komma") << QString();
+}
+
+// Saved and loaded back: the same lines, and Punkte holds what the lines show.
+void GraphdateiTest::rundreise() {
+    QFETCH(QString, beispiel);
+    if (beispiel.isEmpty()) {
+        zustand.LKnoten.Setzen({KnotenZeile(1, 1.5, -0.25), KnotenZeile(2, 0.125, 3),
+                                QStringLiteral("\\\t(1e2|-0.5)")});
+        zustand.LKanten.Setzen({QStringLiteral("B-A"), QStringLiteral("C-C")});
+    } else {
+        QVERIFY(BeispielLaden(zustand, beispiel));
+    }
+    const QString pfad = Pfad(QStringLiteral("rund.egr"));
+    GraphdateiSpeichern(zustand, pfad);
+
+    Graphzustand geladen;
+    geladen.Zuruecksetzen();
+    geladen.Zoom = 3.0;
+    GraphdateiLaden(geladen, pfad);
+    QCOMPARE(geladen.LKnoten.Zeilen(), zustand.LKnoten.Zeilen());
+    QCOMPARE(geladen.LKanten.Zeilen(), zustand.LKanten.Zeilen());
+    QCOMPARE(geladen.Zoom, 1.0);
+    for (int i = 1; i <= geladen.Knotenzahl(); ++i) {
+        const Koordinatentexte texte = KoordinatenTexte(geladen.LKnoten.Zeile(i - 1));
+        QCOMPARE(geladen.Punkte[i].x, TextZuZahl(texte.x));
+        QCOMPARE(geladen.Punkte[i].y, TextZuZahl(texte.y));
+    }
+    // Saving what was loaded gives the same bytes again.
+    QCOMPARE(GraphdateiInhalt(geladen), Lesen(pfad));
+}
+
+void GraphdateiTest::leererGraph() {
+    QVERIFY(BeispielLaden(zustand, QStringLiteral("Würfel-Graph")));
+    zustand.Zoom = 2.0;
+    const double x8 = zustand.Punkte[8].x;
+    GraphLeeren(zustand);
+    QCOMPARE(zustand.Knotenzahl(), 0);
+    QCOMPARE(zustand.Kantenzahl(), 0);
+    QCOMPARE(zustand.Zoom, 2.0);
+    QCOMPARE(zustand.Punkte[8].x, x8); // clearing leaves the coordinate table alone
+
+    const QString pfad = Pfad(QStringLiteral("leer.egr"));
+    GraphdateiSpeichern(zustand, pfad);
+    QCOMPARE(Lesen(pfad), QByteArray("#\r\n#\r\n"));
+
+    QVERIFY(BeispielLaden(zustand, QStringLiteral("Würfel-Graph")));
+    zustand.Zoom = 2.0;
+    GraphdateiLaden(zustand, pfad);
+    QCOMPARE(zustand.Knotenzahl(), 0);
+    QCOMPARE(zustand.Kantenzahl(), 0);
+    QCOMPARE(zustand.Zoom, 1.0);
+}
+
+void GraphdateiTest::lesen_data() {
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QStringList>("knoten");
+    QTest::addColumn<QList<double>>("koordinaten");
+    QTest::addColumn<QStringList>("kanten");
+
+    const QStringList ab{QStringLiteral("A\t(1|2)"), QStringLiteral("B\t(3|4)")};
+    const QList<double> abWerte{1, 2, 3, 4};
+    const QStringList eineKante{QStringLiteral("A-B")};
+    QTest::newRow("CR LF") << QByteArray("A\t(1|2)\r\nB\t(3|4)\r\n#\r\nA-B\r\n#\r\n") << ab
+                           << abWerte << eineKante;
+    QTest::newRow("LF") << QByteArray("A\t(1|2)\nB\t(3|4)\n#\nA-B\n#\n") << ab << abWerte
+                        << eineKante;
+    QTest::newRow("einzelnes CR fällt weg")
+        << QByteArray("A\t(1|\r2)\r\nB\t(3|4)\r\r\n#\r\nA-\rB\r\n#") << ab << abWerte << eineKante;
+    QTest::newRow("Strg-Z beendet die Datei nach der Endmarke")
+        << QByteArray("A\t(1|2)\r\nB\t(3|4)\r\n#\r\nA-B\r\n#\x1a\r\nunlesbar") << ab << abWerte
+        << eineKante;
+    QTest::newRow("nach der Endmarke wird nichts gelesen")
+        << QByteArray("A\t(1|2)\nB\t(3|4)\n#\nA-B\n#\nZ-Z\nkeine Zeile\n") << ab << abWerte
+        << eineKante;
+    QTest::newRow("Punkt und Komma")
+        << QByteArray("A\t(0.76|-2,5)\nB\t(+0,760| 1e1 )\n#\n#\n")
+        << QStringList{QStringLiteral("A\t(0.76|-2,5)"), QStringLiteral("B\t(+0,760| 1e1 )")}
+        << QList<double>{0.76, -2.5, 0.76, 10} << QStringList();
+    QTest::newRow("Buchstaben passen nicht zur Stelle")
+        << QByteArray("B\t(1|2)\nB\t(3|4)\n#\nA-B\n#\n")
+        << QStringList{QStringLiteral("B\t(1|2)"), QStringLiteral("B\t(3|4)")} << abWerte
+        << eineKante;
+    QTest::newRow("Kanten sortiert, doppelte bleiben, Schleifen, lange Bezüge")
+        << QByteArray("A\t(1|2)\nB\t(3|4)\n#\nB-B\nB-A\nA-B\nA-B\nX1-K2\n#\n") << ab << abWerte
+        << QStringList{QStringLiteral("A-B"), QStringLiteral("A-B"), QStringLiteral("B-A"),
+                       QStringLiteral("B-B"), QStringLiteral("X1-K2")};
+}
+
+void GraphdateiTest::lesen() {
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QStringList, knoten);
+    QFETCH(QList<double>, koordinaten);
+    QFETCH(QStringList, kanten);
+    const QString pfad = Pfad(QStringLiteral("lesen.egr"));
+    Schreiben(pfad, inhalt);
+    GraphdateiLaden(zustand, pfad);
+    QCOMPARE(zustand.LKnoten.Zeilen(), knoten);
+    QCOMPARE(zustand.Knotenzahl(), knoten.size());
+    QCOMPARE(zustand.LKanten.Zeilen(), kanten);
+    QCOMPARE(zustand.Kantenzahl(), kanten.size());
+    for (int i = 0; i < koordinaten.size() / 2; ++i) {
+        QCOMPARE(zustand.Punkte[i + 1].x, koordinaten[2 * i]);
+        QCOMPARE(zustand.Punkte[i + 1].y, koordinaten[2 * i + 1]);
+    }
+}
+
+// Nodes 29 to 100 carry the characters after the backslash, up to byte 164; they are
+// read and written back byte for byte, and edges may name any of them.
+void GraphdateiTest::hundertKnotenMitSpaetenBuchstaben() {
+    QByteArray inhalt = Knotenzeilen(100) + "#\r\n";
+    for (const char* kante : {"A-a", "A-\xa4", "]-^", "a-z", "A-B", "a-b"}) {
+        inhalt += QByteArray(kante) + "\r\n";
+    }
+    inhalt += "#\r\n";
+    const QString pfad = Pfad(QStringLiteral("hundert.egr"));
+    Schreiben(pfad, inhalt);
+    GraphdateiLaden(zustand, pfad);
+    QCOMPARE(zustand.Knotenzahl(), 100);
+    QCOMPARE(zustand.Kantenzahl(), 6);
+    QCOMPARE(zustand.LKnoten.Zeile(99), QStringLiteral("\u00a4\t(100|-100)"));
+    QCOMPARE(zustand.Punkte[100].y, -100.0);
+    QCOMPARE(
+        KantenEnden(zustand.LKanten.Zeile(zustand.LKanten.IndexVon(QStringLiteral("A-\u00a4")))).b,
+        100);
+    GraphdateiSpeichern(zustand, Pfad(QStringLiteral("zurueck.egr")));
+    // The edge order may differ (case is ignored when sorting), the node lines may not.
+    const QByteArray zurueck = Lesen(Pfad(QStringLiteral("zurueck.egr")));
+    QVERIFY(zurueck.startsWith(Knotenzeilen(100) + "#\r\n"));
+    QCOMPARE(zurueck.size(), inhalt.size());
+}
+
+void GraphdateiTest::abgelehnt_data() {
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QString>("meldung");
+
+    const QByteArray ab("A\t(1|2)\nB\t(3|4)\n#\n");
+    QTest::newRow("leere Knotenzeile") << QByteArray("A\t(1|2)\n\n#\n#\n")
+                                       << QStringLiteral("'' ist kein gültiger Gleitkommawert");
+    QTest::newRow("x keine Zahl") << QByteArray("A\t(1.5.1|2)\n#\n#\n")
+                                  << QStringLiteral("'1,5,1' ist kein gültiger Gleitkommawert");
+    QTest::newRow("y keine Zahl") << QByteArray("A\t(1|abc)\n#\n#\n")
+                                  << QStringLiteral("'abc' ist kein gültiger Gleitkommawert");
+    QTest::newRow("kein Tabulator") << QByteArray("A (1|2)\n#\n#\n")
+                                    << QStringLiteral("'A (1|2)' ist keine gültige Knotenzeile");
+    QTest::newRow("kein Buchstabe") << QByteArray("\t(1|2)\n#\n#\n")
+                                    << QStringLiteral("'\t(1|2)' ist keine gültige Knotenzeile");
+    QTest::newRow("keine schließende Klammer")
+        << QByteArray("A\t(1|2 \n#\n#\n")
+        << QStringLiteral("'A\t(1|2 ' ist keine gültige Knotenzeile");
+    QTest::newRow("101 Knoten") << Knotenzeilen(101) + "#\r\n#\r\n"
+                                << QStringLiteral("Die Datei enthält mehr als 100 Knoten");
+    QTest::newRow("Kante zu Knoten 3 von 2") << ab + "A-C\n#\n"
+                                             << QStringLiteral("Die Kante 'A-C' nennt einen "
+                                                               "Knoten, den es nicht gibt");
+    QTest::newRow("Kante zu Knoten 0") << ab + "@-A\n#\n"
+                                       << QStringLiteral("Die Kante '@-A' nennt einen Knoten, "
+                                                         "den es nicht gibt");
+    QTest::newRow("Kleinbuchstabe ist Knoten 34")
+        << ab + "A-b\n#\n"
+        << QStringLiteral("Die Kante 'A-b' nennt einen Knoten, den es nicht gibt");
+    QTest::newRow("negativer Bezug") << ab + "A-B-1\n#\n"
+                                     << QStringLiteral("Die Kante 'A-B-1' nennt einen Knoten, den "
+                                                       "es nicht gibt");
+    QTest::newRow("ohne Strich") << ab + "AB\n#\n"
+                                 << QStringLiteral("'AB' ist keine gültige Kantenzeile");
+    QTest::newRow("leere Kantenzeile") << ab + "\n#\n"
+                                       << QStringLiteral("'' ist keine gültige Kantenzeile");
+    QTest::newRow("Bezug keine Zahl") << ab + "A-Bx\n#\n"
+                                      << QStringLiteral("'A-Bx' ist keine gültige Kantenzeile");
+    QTest::newRow("drei Enden") << ab + "A-B-A\n#\n"
+                                << QStringLiteral("'A-B-A' ist keine gültige Kantenzeile");
+    QTest::newRow("leere Datei") << QByteArray()
+                                 << QStringLiteral(
+                                        "Die Datei endet vor der Zeile '#' nach den Knoten");
+    QTest::newRow("ohne Trennzeile") << QByteArray("A\t(1|2)\r\n")
+                                     << QStringLiteral("Die Datei endet vor der Zeile '#' nach den "
+                                                       "Knoten");
+    QTest::newRow("ohne Endmarke") << ab + "A-B\n"
+                                   << QStringLiteral("Die Datei endet vor der Zeile '#' nach den "
+                                                     "Kanten");
+    QTest::newRow("Strg-Z vor der Endmarke")
+        << ab + "A-B\n\x1a#\n"
+        << QStringLiteral("Die Datei endet vor der Zeile '#' nach den Kanten");
+}
+
+void GraphdateiTest::abgelehnt() {
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QString, meldung);
+    QCOMPARE(Meldung([&] { GraphdateiLesen(inhalt); }), meldung);
+}
+
+// Everything is checked before the graph is touched: a file refused at its last
+// line leaves lines, coordinates and zoom as they were.
+void GraphdateiTest::abgelehnteDateiLaesstGraphUnveraendert() {
+    QVERIFY(BeispielLaden(zustand, QStringLiteral("Haus des Nikolaus")));
+    zustand.Zoom = 2.5;
+    const QStringList knoten = zustand.LKnoten.Zeilen();
+    const QStringList kanten = zustand.LKanten.Zeilen();
+    const auto punkte = zustand.Punkte;
+
+    const QString pfad = Pfad(QStringLiteral("kaputt.egr"));
+    Schreiben(pfad, Knotenzeilen(7) + "#\r\nA-B\r\nA-H\r\n#\r\n");
+    QVERIFY(Meldung([&] { GraphdateiLaden(zustand, pfad); }).contains(QStringLiteral("'A-H'")));
+    QCOMPARE(Meldung([&] { GraphdateiLaden(zustand, Pfad(QStringLiteral("fehlt.egr"))); }),
+             QStringLiteral("Datei nicht gefunden"));
+
+    QCOMPARE(zustand.LKnoten.Zeilen(), knoten);
+    QCOMPARE(zustand.LKanten.Zeilen(), kanten);
+    QCOMPARE(zustand.Zoom, 2.5);
+    for (int i = 1; i <= MaxKnoten; ++i) {
+        QCOMPARE(zustand.Punkte[i].x, punkte[i].x);
+        QCOMPARE(zustand.Punkte[i].y, punkte[i].y);
+    }
+}
+
+void GraphdateiTest::ladenErsetztNurGeladeneKoordinaten() {
+    QVERIFY(BeispielLaden(zustand, QStringLiteral("Haus des Nikolaus")));
+    const QString pfad = Pfad(QStringLiteral("zwei.egr"));
+    Schreiben(pfad, "B\t(7|8)\r\nA\t(9|10)\r\n#\r\n#\r\n");
+    GraphdateiLaden(zustand, pfad);
+    QCOMPARE(zustand.Knotenzahl(), 2);
+    QCOMPARE(zustand.Punkte[1].x, 7.0);
+    QCOMPARE(zustand.Punkte[2].y, 10.0);
+    QCOMPARE(zustand.Punkte[3].x, -2.0); // C of the house stays, nothing reads it
+    QCOMPARE(zustand.Punkte[5].y, 4.0);
+}
+
+void GraphdateiTest::dateifehler_data() {
+    QTest::addColumn<bool>("speichern");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("meldung");
+    const QString nichtGefunden = QStringLiteral("Datei nicht gefunden");
+    const QString ungueltig = QStringLiteral("Ungültiger Dateiname");
+    const QString verweigert = QStringLiteral("Dateizugriff verweigert");
+    QTest::newRow("laden: Datei fehlt") << false << "fehlt.egr" << nichtGefunden;
+    QTest::newRow("laden: Ordner fehlt") << false << "kein/ordner.egr" << ungueltig;
+    QTest::newRow("laden: Datei als Ordner") << false << "datei.egr/x.egr" << ungueltig;
+    QTest::newRow("laden: ein Ordner") << false << "ordner" << verweigert;
+    QTest::newRow("laden: NUL im Namen")
+        << false << QString::fromLatin1("datei.egr\0x", 11) << ungueltig;
+    QTest::newRow("speichern: Ordner fehlt") << true << "kein/ordner.egr" << ungueltig;
+    QTest::newRow("speichern: Datei als Ordner") << true << "datei.egr/x.egr" << ungueltig;
+    QTest::newRow("speichern: auf einen Ordner") << true << "ordner" << verweigert;
+}
+
+void GraphdateiTest::dateifehler() {
+    QFETCH(bool, speichern);
+    QFETCH(QString, name);
+    QFETCH(QString, meldung);
+    QVERIFY(QDir(ordner->path()).mkpath(QStringLiteral("ordner")));
+    Schreiben(Pfad(QStringLiteral("datei.egr")), "#\r\n#\r\n");
+    QVERIFY(BeispielLaden(zustand, QStringLiteral("Haus des Nikolaus")));
+    const QString pfad = Pfad(name);
+    if (speichern) {
+        QCOMPARE(Meldung([&] { GraphdateiSpeichern(zustand, pfad); }), meldung);
+    } else {
+        QCOMPARE(Meldung([&] { GraphdateiLaden(zustand, pfad); }), meldung);
+    }
+    QCOMPARE(Lesen(Pfad(QStringLiteral("datei.egr"))), QByteArray("#\r\n#\r\n"));
+    QCOMPARE(Eintraege(), (QStringList{QStringLiteral("datei.egr"), QStringLiteral("ordner")}));
+}
+
+void GraphdateiTest::zuVieleOffeneDateien() {
+    const QString pfad = Pfad(QStringLiteral("datei.egr"));
+    Schreiben(pfad, "#\r\n#\r\n");
+    std::vector<int> offen;
+    QString laden;
+    QString speichern;
+    {
+        // A few descriptors above those already open, then use them all up.
+        const Grenze grenze(RLIMIT_NOFILE, QDir(QStringLiteral("/proc/self/fd")).count() + 8);
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY)) >= 0;) {
+            offen.push_back(fd);
+        }
+        laden = Meldung([&] { GraphdateiLaden(zustand, pfad); });
+        speichern = Meldung([&] { GraphdateiSpeichern(zustand, pfad); });
+        for (const int fd : offen) {
+            ::close(fd);
+        }
+    }
+    QVERIFY(!offen.empty());
+    QCOMPARE(laden, QStringLiteral("Zu viele geöffnete Dateien"));
+    QCOMPARE(speichern, QStringLiteral("Zu viele geöffnete Dateien"));
+}
+
+void GraphdateiTest::schreibgeschuetzt() {
+    if (::geteuid() == 0) {
+        QSKIP("root writes through permission bits");
+    }
+    QVERIFY(BeispielLaden(zustand, QStringLiteral("Haus des Nikolaus")));
+    const QString verweigert = QStringLiteral("Dateizugriff verweigert");
+    const QByteArray alt("#\r\n#\r\n");
+
+    const QString datei = Pfad(QStringLiteral("nurlesen.egr"));
+    Schreiben(datei, alt);
+    QVERIFY(QFile::setPermissions(datei, QFile::ReadOwner));
+    QCOMPARE(Meldung([&] { GraphdateiSpeichern(zustand, datei); }), verweigert);
+    QCOMPARE(Lesen(datei), alt);
+    QVERIFY(QFile::setPermissions(datei, QFile::WriteOwner));
+    QCOMPARE(Meldung([&] { GraphdateiLaden(zustand, datei); }), verweigert);
+
+    const QString unterordner = Pfad(QStringLiteral("gesperrt"));
+    QVERIFY(QDir().mkpath(unterordner));
+    const QString darin = unterordner + QStringLiteral("/alt.egr");
+    Schreiben(darin, alt);
+    QVERIFY(QFile::setPermissions(unterordner, QFile::ReadOwner | QFile::ExeOwner));
+    QCOMPARE(Meldung([&] { GraphdateiSpeichern(zustand, darin); }), verweigert);
+    QCOMPARE(Lesen(darin), alt);
+    QVERIFY(
+        QFile::setPermissions(unterordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+// A save whose writing fails midway (here: the file size limit, which also binds root)
+// leaves the old file whole and no temporary file behind.
+void GraphdateiTest::fehlgeschlagenesSpeichernBehaeltAlteDatei() {
+    const QString pfad = Pfad(QStringLiteral("alt.egr"));
+    const QByteArray alt("A\t(1|2)\r\n#\r\n#\r\n");
+    Schreiben(pfad, alt);
+    QVERIFY(BeispielLaden(zustand, QStringLiteral("Springerzug auf 5x5-Brett")));
+    QVERIFY(GraphdateiInhalt(zustand).size() > 200);
+
+    QString meldung;
+    {
+        const auto vorher = std::signal(SIGXFSZ, SIG_IGN);
+        const Grenze grenze(RLIMIT_FSIZE, 100);
+        meldung = Meldung([&] { GraphdateiSpeichern(zustand, pfad); });
+        std::signal(SIGXFSZ, vorher);
+    }
+    QCOMPARE(meldung, QStringLiteral("E/A-Fehler %1").arg(EFBIG));
+    QCOMPARE(Lesen(pfad), alt);
+    QCOMPARE(Eintraege(), QStringList{QStringLiteral("alt.egr")});
+
+    // Without the limit the same save replaces the file.
+    GraphdateiSpeichern(zustand, pfad);
+    QCOMPARE(Lesen(pfad), GraphdateiInhalt(zustand));
+}
+
+QTEST_GUILESS_MAIN(GraphdateiTest)
+#include "tst_graphdatei.moc"
