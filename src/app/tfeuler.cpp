@@ -168,7 +168,7 @@ void Tfeuler::LinkeSpalteAufbauen() {
     Label3 = Fettbeschriftung(Panel12, QStringLiteral("Knotenliste"), 16, 106);
     LKnoten = new Zeilenansicht(Panel12);
     LKnoten->setModel(&zustand.LKnoten);
-    LKnoten->setGeometry(16, 128, 177, 102);
+    LKnoten->Platzieren(QRect(16, 128, 177, 102));
     Label4 = Beschriftung(Panel12, QStringLiteral("X = "), 24, 242);
     EditX = Feld(Panel12, QRect(56, 240, 121, 22));
     Label5 = Beschriftung(Panel12, QStringLiteral("Y = "), 24, 266);
@@ -180,7 +180,7 @@ void Tfeuler::LinkeSpalteAufbauen() {
     Label6 = Fettbeschriftung(Panel12, QStringLiteral("Kantenliste"), 16, 368);
     LKanten = new Zeilenansicht(Panel12);
     LKanten->setModel(&zustand.LKanten);
-    LKanten->setGeometry(16, 392, 89, 88);
+    LKanten->Platzieren(QRect(16, 392, 89, 88));
     Label7 = new QLabel(QStringLiteral("Kante von\n\n\nbis"), Panel12);
     Label7->setGeometry(120, 394, 64, 56);
     Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -288,6 +288,8 @@ void Tfeuler::Benennen() {
         {Label1, "Label1"},
         {Label2, "Label2"},
         {Liste, "Liste"},
+        {R1Euler, "R1Euler"},
+        {R1Hamilton, "R1Hamilton"},
     };
     for (const auto& [widget, name] : namen) {
         widget->setObjectName(QLatin1String(name));

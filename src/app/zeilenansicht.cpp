@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTextOption>
+#include <algorithm>
 
 namespace {
 
@@ -46,11 +47,12 @@ Zeilenansicht::Zeilenansicht(QWidget* eltern, bool mitRahmen) : QListView(eltern
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setFrameShape(mitRahmen ? QFrame::Box : QFrame::NoFrame);
     if (mitRahmen) {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
         setLineWidth(1);
+    } else {
+        setFrameStyle(QFrame::NoFrame);
     }
-    ganzeZeilen = true;
 }
 
 int Zeilenansicht::GewaehlteZeile() const {
@@ -72,18 +74,10 @@ void Zeilenansicht::ZeileWaehlen(int zeile) {
     selectionModel()->select(i, QItemSelectionModel::ClearAndSelect);
 }
 
-void Zeilenansicht::resizeEvent(QResizeEvent* ereignis) {
-    // Cut the height to whole rows, as the list boxes of the design do.
-    if (ganzeZeilen) {
-        const int rand = 2 * frameWidth();
-        const int zeilen = (height() - rand) / Zeilenhoehe;
-        const int hoehe = zeilen * Zeilenhoehe + rand;
-        if (hoehe != height() && zeilen > 0) {
-            resize(width(), hoehe);
-            return;
-        }
-    }
-    QListView::resizeEvent(ereignis);
+void Zeilenansicht::Platzieren(const QRect& ort) {
+    const int rand = 2 * frameWidth();
+    const int zeilen = std::max(1, (ort.height() - rand) / Zeilenhoehe);
+    setGeometry(ort.x(), ort.y(), ort.width(), zeilen * Zeilenhoehe + rand);
 }
 
 void Zeilenansicht::mouseDoubleClickEvent(QMouseEvent* ereignis) {

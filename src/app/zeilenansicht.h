@@ -12,6 +12,9 @@ public:
 
     explicit Zeilenansicht(QWidget* eltern, bool mitRahmen = true);
 
+    /// Places the list at the rectangle with its height cut to whole rows.
+    void Platzieren(const QRect& ort);
+
     /// Selected row, or -1 when none is selected.
     int GewaehlteZeile() const;
     void ZeileWaehlen(int zeile);
@@ -20,9 +23,5 @@ signals:
     void Doppelklick();
 
 protected:
-    void resizeEvent(QResizeEvent* ereignis) override;
     void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
-
-private:
-    bool ganzeZeilen = false;
 };

@@ -25,6 +25,7 @@ private slots:
     void anordnung_data();
     void anordnung();
     void schriftenUndFarben();
+    void tabfolge();
     void beispielboxReihenfolge();
     void moduswechsel();
     void hamiltonPfadKaestchen();
@@ -128,6 +129,32 @@ void FensterStartTest::schriftenUndFarben() {
     QCOMPARE(feuler->Panel9->palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(feuler->Liste_E->palette().color(QPalette::Base), QColor(240, 240, 240));
     QCOMPARE(feuler->EditX->palette().color(QPalette::Base), QColor(Qt::white));
+}
+
+void FensterStartTest::tabfolge() {
+    // The named controls that take the keyboard focus, in the order Tab visits them.
+    QStringList folge;
+    QWidget* w = feuler->LKnoten;
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty() &&
+            !folge.contains(w->objectName())) {
+            folge.append(w->objectName());
+        }
+        w = w->nextInFocusChain();
+    } while (w != feuler->LKnoten);
+    const QStringList erwartet = {
+        QStringLiteral("LKnoten"),   QStringLiteral("EditX"),
+        QStringLiteral("EditY"),     QStringLiteral("LKanten"),
+        QStringLiteral("Edit1"),     QStringLiteral("Edit2"),
+        QStringLiteral("C_Punkte"),  QStringLiteral("CB_Pfad"),
+        QStringLiteral("R1Euler"),   QStringLiteral("R1Hamilton"),
+        QStringLiteral("B_Knoten"),  QStringLiteral("B_Loeschen"),
+        QStringLiteral("B_Kante"),   QStringLiteral("B_KanteLoeschen"),
+        QStringLiteral("B_Aendern"), QStringLiteral("B_Suchen"),
+        QStringLiteral("B_Anzeige"), QStringLiteral("Liste_E"),
+        QStringLiteral("Liste"),
+    };
+    QCOMPARE(folge.join(QLatin1Char(' ')), erwartet.join(QLatin1Char(' ')));
 }
 
 void FensterStartTest::beispielboxReihenfolge() {
