@@ -124,6 +124,15 @@ Bearbeitungsfolge KnotenLoeschen(Graphzustand& zustand, int gewaehlt) {
             zustand.LKanten.Ersetzen(q, *neu);
         }
     }
+    // A mouse gesture in progress (the buttons stay usable while an edge is drawn)
+    // stays with the node it caught, so that a dragged node's line, still old,
+    // is written at the release and no edge starts at a node nobody pressed.
+    if (zustand.Griffknoten == d) {
+        zustand.Ziehen = false;
+        zustand.Kantenzug = false;
+    } else if (zustand.Griffknoten > d) {
+        --zustand.Griffknoten;
+    }
     folge.Neuzeichnen = true;
     return folge;
 }

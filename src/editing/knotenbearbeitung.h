@@ -22,7 +22,8 @@ Bearbeitungsfolge KnotenAendern(Graphzustand& zustand, int gewaehlt, const QStri
 
 /// "Löschen": deletes the node at the selected line (-1 for none), renumbers the
 /// node lines, the coordinate table and the edge lines, and drops its edges.
-/// Afterwards no node line is selected.
+/// Afterwards no node line is selected. A mouse gesture in progress follows its
+/// node to the new number, and ends when its node is the one deleted.
 Bearbeitungsfolge KnotenLoeschen(Graphzustand& zustand, int gewaehlt);
 
 /// Double-click on a node line: its coordinate texts, unconverted, for the two

@@ -28,6 +28,12 @@ void GriffknotenVerschieben(Graphzustand& zustand, int x, int y, int breite, int
     }
 }
 
+// The node line as the table holds the node now.
+void ZeileSchreiben(Graphzustand& zustand, int knoten) {
+    const Punkt& punkt = zustand.Punkte[knoten];
+    zustand.LKnoten.Ersetzen(knoten - 1, KnotenZeile(knoten, punkt.x, punkt.y));
+}
+
 } // namespace
 
 int KnotenUnterMaus(const Graphzustand& zustand, int x, int y) {
@@ -49,6 +55,11 @@ Mausfolge MausGedrueckt(Graphzustand& zustand, Maustaste taste, int x, int y) {
     const int knoten = KnotenUnterMaus(zustand, x, y);
     if (knoten == 0) {
         return folge;
+    }
+    // A second button caught another node while one is dragged: the release will
+    // finish the drag for the new node, so the dragged one gets its line now.
+    if (zustand.Ziehen && knoten != zustand.Griffknoten && GriffknotenGueltig(zustand)) {
+        ZeileSchreiben(zustand, zustand.Griffknoten);
     }
     if (taste == Maustaste::Links) {
         zustand.Ziehen = true;
@@ -82,8 +93,8 @@ Mausfolge MausLosgelassen(Graphzustand& zustand, int x, int y, int breite, int h
         if (GriffknotenGueltig(zustand)) {
             const int g = zustand.Griffknoten;
             GriffknotenVerschieben(zustand, x, y, breite, hoehe);
+            ZeileSchreiben(zustand, g);
             const Punkt& punkt = zustand.Punkte[g];
-            zustand.LKnoten.Ersetzen(g - 1, KnotenZeile(g, punkt.x, punkt.y));
             // The redraw that follows stores this pixel point; the edge's hit test
             // below must already see the node where it was dropped.
             zustand.Bildpunkte[g] = WeltZuPixel(punkt.x, punkt.y, zustand.Zoom, breite, hoehe);

@@ -25,7 +25,9 @@ struct Mausfolge {
 int KnotenUnterMaus(const Graphzustand& zustand, int x, int y);
 
 /// Mouse pressed: on a node, the left button starts a drag and the others an edge,
-/// both catching the node. A press beside every node changes nothing.
+/// both catching the node. A press beside every node changes nothing. A second
+/// button that catches another node during a drag writes the line of the node
+/// dragged so far: from then on the drag belongs to the newly caught node.
 Mausfolge MausGedrueckt(Graphzustand& zustand, Maustaste taste, int x, int y);
 
 /// Mouse moved: follows a drawn edge first, else a dragged node (its line keeps
