@@ -1,0 +1,64 @@
+// Times the enumerations alone (set-up, search into the result list, no window) on the
+// examples that matter for speed, and prints one markdown table row per case: the median
+// of several runs, the lines found and the heap the result list holds afterwards.
+#include "beispiele.h"
+#include "ergebnisliste.h"
+#include "graphzustand.h"
+#include "suche.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Fall {
+    const char* beispiel;
+    const char* modus; // euler, hamilton or pfad
+};
+
+const Fall Faelle[] = {
+    {"Vollständiger Graph K7", "euler"},    {"Kuboktaeder-Graph", "euler"},
+    {"Vollständiger Graph K9", "hamilton"}, {"Vollständiger Graph K9", "pfad"},
+    {"Königsweg auf 4x4-Brett", "pfad"},    {"Springerzug auf 5x5-Brett", "hamilton"},
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const int laeufe = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+
+    for (const Fall& fall : Faelle) {
+        Graphzustand graph;
+        if (!BeispielLaden(graph, QString::fromUtf8(fall.beispiel))) {
+            std::fprintf(stderr, "Beispiel fehlt: %s\n", fall.beispiel);
+            return 1;
+        }
+        const QString modus = QString::fromLatin1(fall.modus);
+        graph.Hamiltonmodus = modus != QLatin1String("euler");
+        const bool nurPfad = modus == QLatin1String("pfad");
+
+        Ergebnisliste liste;
+        std::vector<double> zeiten;
+        QString label;
+        for (int i = 0; i < laeufe; ++i) {
+            liste.Leeren();
+            graph.Fertig = false;
+            QElapsedTimer uhr;
+            uhr.start();
+            const bool ende = SucheDurchfuehren(graph, -1, nurPfad, liste, graph.Fertig, {});
+            graph.Fertig = true;
+            label = SucheBerichten(liste, graph.Hamiltonmodus, nurPfad, ende);
+            zeiten.push_back(static_cast<double>(uhr.nsecsElapsed()) / 1e6);
+        }
+        std::sort(zeiten.begin(), zeiten.end());
+        std::printf("| %s, %s | Aufzählung allein | %.1f ms | %s; Liste %.1f MB |\n", fall.beispiel,
+                    fall.modus, zeiten[zeiten.size() / 2], label.toUtf8().constData(),
+                    static_cast<double>(liste.Speicherbedarf()) / (1024.0 * 1024.0));
+    }
+    return 0;
+}
