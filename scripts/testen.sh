@@ -20,3 +20,6 @@ cmake --build build-san
 (cd build-san && ASAN_OPTIONS=detect_leaks=1 \
    LSAN_OPTIONS="suppressions=$PWD/../scripts/lsan.supp" \
    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j2)
+
+echo "== Fuzzing (Graphdateien, 60 s, mit Sanitizern)"
+bash scripts/fuzzen.sh 60
