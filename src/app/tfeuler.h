@@ -2,21 +2,27 @@
 // each event into one call of the logic plus what the window must show.
 #pragma once
 
+#include "ergebnisliste.h"
 #include "graphzustand.h"
+#include "zoomschritt.h"
 
 #include <QWidget>
+#include <functional>
 
+class Animationsansicht;
 class Beispielbox;
 class Dockanordnung;
+class Graphansicht;
 class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QListView;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
 class Zeilenansicht;
+struct Bearbeitungsfolge;
+struct Mausfolge;
 
 class Tfeuler : public QWidget {
     Q_OBJECT
@@ -25,6 +31,13 @@ public:
     ~Tfeuler() override;
 
     Graphzustand zustand;
+    /// The lines of the result list Liste_E.
+    Ergebnisliste ergebnisse;
+
+    /// Asks for a graph file's name; an empty text means the dialog was cancelled.
+    /// Tests put their own in place of the file dialogs.
+    enum class Dateidialog { Laden, Speichern };
+    std::function<QString(Dateidialog)> DateiWaehlen;
 
     // Containers.
     QWidget* Panel2;
@@ -73,9 +86,9 @@ public:
     QPushButton* B_Anzeige;
 
     // Views and the bottom row.
-    QWidget* kp2;
+    Animationsansicht* kp2;
     Zeilenansicht* Liste_E;
-    QWidget* kp1;
+    Graphansicht* kp1;
     QLabel* Label1;
     QLabel* Label2;
     Beispielbox* Liste;
@@ -86,6 +99,25 @@ public slots:
     void CB6C();
     void Beispielrufen();
     void kp1Paint();
+    void SGroesse(Zoomknopf knopf);
+
+    void B_SuchenC();
+    void B_AnzeigeC();
+
+    void B_KnotenC();
+    void B_AendernC();
+    void B_LoeschenC();
+    void B_KanteC();
+    void B_KanteLoeschenC();
+    void LB7C();
+
+    void kp1MD(Qt::MouseButton knopf, int x, int y);
+    void kp1MM(int x, int y);
+    void kp1MU(Qt::MouseButton knopf, int x, int y);
+
+    void SLaden();
+    void SSpeichern();
+    void SLoeschen();
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
@@ -99,11 +131,25 @@ private:
     void Benennen();
     void TabfolgeSetzen();
     void Verbinden();
+
     /// "Euler" or "Hamilton" by the mode.
     QString Moduswort() const;
     /// Empties the result list and sets the status label's reset text.
     void ErgebnisseZuruecksetzen();
+    void SuchKnoepfe(bool frei);
+    void AnzeigeKnoepfe(bool frei);
+    /// The tail of every search click: idle state, captions, buttons, report.
+    void SucheAbschliessen(bool nurPfad, bool abgeschlossen);
+    /// While a search is on the stack, nothing may replace the graph or add an edge.
+    void GraphSperren(bool gesperrt);
+    void FolgeAnwenden(const Bearbeitungsfolge& folge);
+    void MausfolgeAnwenden(const Mausfolge& folge);
+    QString DateidialogZeigen(Dateidialog art);
 
     Dockanordnung* eulergraphDock = nullptr;
     bool gezeigt = false;
+    /// Searches on the stack: a search can start inside a stopped one's pause.
+    int laufendeSuchen = 0;
+    QString letzteLadedatei;
+    QString letzteSpeicherdatei;
 };
