@@ -1,9 +1,12 @@
-// Small graphs for the view tests, built straight into a Graphzustand.
+// Small graphs for the view tests, built straight into a Graphzustand, and a
+// look at the ink of letters in a picture.
 #pragma once
 
 #include "graphzustand.h"
 #include "textformen.h"
 
+#include <QImage>
+#include <QRect>
 #include <QStringList>
 
 #include <initializer_list>
@@ -26,4 +29,15 @@ inline void GraphSetzen(Graphzustand& zustand, std::initializer_list<Punkt> knot
 /// The size of kp1 in the window: centre (229, 331).
 inline QSize Kp1Groesse() {
     return {458, 663};
+}
+
+/// Pixels dark enough to be ink of a letter; letters are smoothed, so not only black.
+inline int Tintenpixel(const QImage& bild, const QRect& feld) {
+    int n = 0;
+    for (int y = feld.top(); y <= feld.bottom(); ++y) {
+        for (int x = feld.left(); x <= feld.right(); ++x) {
+            n += qGray(bild.pixel(x, y)) < 128 ? 1 : 0;
+        }
+    }
+    return n;
 }

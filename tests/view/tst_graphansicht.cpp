@@ -21,18 +21,6 @@ public:
     }
 };
 
-/// Whether the field holds ink of a letter (smoothed, so dark rather than black).
-bool HatTinte(const QImage& bild, const QRect& feld) {
-    for (int y = feld.top(); y <= feld.bottom(); ++y) {
-        for (int x = feld.left(); x <= feld.right(); ++x) {
-            if (qGray(bild.pixel(x, y)) < 128) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 } // namespace
 
 class GraphansichtTest : public QObject {
@@ -90,13 +78,13 @@ void GraphansichtTest::beschriftungSchalter() {
     const QRect feldA(232, 335, 7, 9);
 
     ansicht.kp1Paint();
-    QVERIFY(!HatTinte(ansicht.grab().toImage(), feldA));
+    QCOMPARE(Tintenpixel(ansicht.grab().toImage(), feldA), 0);
     beschriftet = true;
     ansicht.kp1Paint();
-    QVERIFY(HatTinte(ansicht.grab().toImage(), feldA));
+    QVERIFY(Tintenpixel(ansicht.grab().toImage(), feldA) > 0);
     beschriftet = false;
     ansicht.kp1Paint();
-    QVERIFY(!HatTinte(ansicht.grab().toImage(), feldA));
+    QCOMPARE(Tintenpixel(ansicht.grab().toImage(), feldA), 0);
 }
 
 void GraphansichtTest::zoomHineinHinausZurueck() {

@@ -23,17 +23,6 @@ QRect Beschriftungsfeld(const QImage& bild, Bildpunkt p, QChar buchstabe) {
     return {p.x + 3, p.y + 3, masse.horizontalAdvance(buchstabe), masse.height()};
 }
 
-/// Pixels dark enough to be ink of a letter (letters are smoothed, so not only black).
-int Tinte(const QImage& bild, const QRect& feld) {
-    int n = 0;
-    for (int y = feld.top(); y <= feld.bottom(); ++y) {
-        for (int x = feld.left(); x <= feld.right(); ++x) {
-            n += qGray(bild.pixel(x, y)) < 128 ? 1 : 0;
-        }
-    }
-    return n;
-}
-
 int Anzahl(const QImage& bild, const QRect& feld, QRgb farbe) {
     int n = 0;
     for (int y = feld.top(); y <= feld.bottom(); ++y) {
@@ -141,7 +130,7 @@ void GraphbildTest::beschriftungUeberKantenUndKnoten() {
     QCOMPARE(mit.pixel(feldA.left() - 5, zeile), Schwarz); // the edge outside the box
     QVERIFY(mit.pixel(mitteD) != Gelb);
     QCOMPARE(Anzahl(mit, feldA, Gelb), 0);
-    QVERIFY(Tinte(mit, feldA) > 0); // the letter itself
+    QVERIFY(Tintenpixel(mit, feldA) > 0); // the letter itself
 }
 
 void GraphbildTest::gummiband() {
