@@ -7,17 +7,14 @@
 #include "beispiele.h"
 #include "ergebnisliste.h"
 #include "fehler.h"
+#include "graphdatei.h"
 #include "graphzustand.h"
 #include "suche.h"
 #include "textformen.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 
-#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -83,82 +80,6 @@ Auftrag ArgumenteLesen(const QStringList& argumente) {
     return a;
 }
 
-QString Dateifehler(const QString& pfad, int nummer) {
-    switch (nummer) {
-    case ENOENT:
-        return QFileInfo(pfad).absoluteDir().exists() ? QStringLiteral("Datei nicht gefunden")
-                                                      : QStringLiteral("Ungültiger Dateiname");
-    case ENOTDIR:
-        return QStringLiteral("Ungültiger Dateiname");
-    case EMFILE:
-    case ENFILE:
-        return QStringLiteral("Zu viele geöffnete Dateien");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("Dateizugriff verweigert");
-    default:
-        return QStringLiteral("E/A-Fehler %1").arg(nummer);
-    }
-}
-
-// Reads a graph file into the lists and the coordinate table.
-// TO BE REPLACED by the shared strict loader of src/files once it exists; until then
-// this reads as the file format describes, and refuses what would not fit the tables.
-void GraphdateiLesen(Graphzustand& graph, const QString& pfad) {
-    std::FILE* f = std::fopen(QFile::encodeName(pfad).constData(), "rb");
-    if (!f) {
-        throw Fehler(pfad + QStringLiteral(": ") + Dateifehler(pfad, errno));
-    }
-    QByteArray inhalt;
-    char puffer[65536];
-    std::size_t gelesen = 0;
-    while ((gelesen = std::fread(puffer, 1, sizeof puffer, f)) > 0) {
-        inhalt.append(puffer, static_cast<qsizetype>(gelesen));
-    }
-    const int lesefehler = std::ferror(f) ? errno : 0;
-    std::fclose(f);
-    if (lesefehler != 0) {
-        throw Fehler(pfad + QStringLiteral(": ") + Dateifehler(pfad, lesefehler));
-    }
-
-    // Single-byte text; a line ends at LF, a lone CR is dropped, Ctrl-Z ends the file.
-    QStringList zeilen;
-    QString zeile;
-    for (const char c : inhalt) {
-        if (c == '\x1a') {
-            break;
-        }
-        if (c == '\n') {
-            zeilen.append(zeile);
-            zeile.clear();
-        } else if (c != '\r') {
-            zeile.append(QChar(static_cast<char16_t>(static_cast<unsigned char>(c))));
-        }
-    }
-    if (!zeile.isEmpty()) {
-        zeilen.append(zeile);
-    }
-
-    const QString trenner = QStringLiteral("#");
-    QStringList knoten;
-    QStringList kanten;
-    qsizetype i = 0;
-    for (; i < zeilen.size() && zeilen[i] != trenner; ++i) {
-        if (knoten.size() == MaxKnoten) {
-            throw Fehler(QStringLiteral("Mehr als %1 Knoten").arg(MaxKnoten));
-        }
-        const Koordinatentexte texte = KoordinatenTexte(zeilen[i]);
-        graph.Punkte[static_cast<std::size_t>(knoten.size() + 1)] = {TextZuZahl(texte.x),
-                                                                     TextZuZahl(texte.y)};
-        knoten.append(zeilen[i]);
-    }
-    for (++i; i < zeilen.size() && zeilen[i] != trenner; ++i) {
-        kanten.append(zeilen[i]);
-    }
-    graph.LKnoten.Setzen(knoten);
-    graph.LKanten.Setzen(kanten);
-}
-
 // The line whose letter a user typed stands for that line's node, as a selected line would.
 int ZeileMitBuchstabe(const Graphzustand& graph, const QString& buchstabe) {
     for (int i = 0; i < graph.LKnoten.Anzahl(); ++i) {
@@ -185,7 +106,11 @@ int Ausfuehren(const QStringList& argumente) {
     const Auftrag auftrag = ArgumenteLesen(argumente);
     Graphzustand graph;
     if (!auftrag.datei.isEmpty()) {
-        GraphdateiLesen(graph, auftrag.datei);
+        try {
+            GraphdateiLaden(graph, auftrag.datei);
+        } catch (const Fehler& f) {
+            throw Fehler(auftrag.datei + QStringLiteral(": ") + f.Meldung);
+        }
     } else if (!BeispielLaden(graph, auftrag.beispiel)) {
         throw Fehler(QStringLiteral("Ein Beispiel '%1' gibt es nicht").arg(auftrag.beispiel));
     }

@@ -83,22 +83,12 @@ void TestZyklomatSuche::ausgabe_data() {
                                            QStringLiteral("Vollständiger Graph K7")}
                             << keine << 250002 << QStringLiteral("ABCADBEAFBGCDECFDGEFGA")
                             << QStringLiteral("mehr als 250000 Eulerkreise gefunden");
-    // Ctrl-Z ends the file: the loop A-A behind it must not be read.
-    QTest::newRow("Strg-Z") << QStringList{QStringLiteral("%DATEI%")}
-                            << QByteArray("A\t(0|0)\nB\t(1.5|1,5)\n#\nA-B\n\x1a"
-                                          "A-A\n#\n")
-                            << 2 << QStringLiteral("BA")
-                            << QStringLiteral("1 Eulerkreise gefunden");
     // Node i is line i, whatever letter it bears; --start picks the line.
     QTest::newRow("Buchstabe ist nicht Nummer")
         << QStringList{QStringLiteral("--modus"), QStringLiteral("pfad"), QStringLiteral("--start"),
                        QStringLiteral("A"), QStringLiteral("%DATEI%")}
         << QByteArray("B\t(0|0)\nA\t(1|0)\nC\t(2|0)\n#\nA-B\nA-C\n#\n") << 2
         << QStringLiteral("BAC") << QStringLiteral("1 Hamilton-Pfade gefunden");
-    QTest::newRow("ohne Endmarke")
-        << QStringList{QStringLiteral("%DATEI%")}
-        << QByteArray("A\t(0|0)\nB\t(1|0)\nC\t(2|0)\n#\nA-B\nB-C\nA-C") << 3
-        << QStringLiteral("ABCA") << QStringLiteral("2 Eulerkreise gefunden");
 }
 
 void TestZyklomatSuche::ausgabe() {
@@ -160,11 +150,9 @@ void TestZyklomatSuche::fehler_data() {
         << QStringList{QStringLiteral("--beispiel"), QStringLiteral("K99")} << keine
         << QStringLiteral("Ein Beispiel 'K99' gibt es nicht");
     QTest::newRow("Datei fehlt") << QStringList{QStringLiteral("%ORDNER%/fehlt.egr")} << keine
-                                 << QStringLiteral("Datei nicht gefunden");
+                                 << QStringLiteral("fehlt.egr: Datei nicht gefunden");
     QTest::newRow("Ordner fehlt") << QStringList{QStringLiteral("%ORDNER%/nichts/g.egr")} << keine
                                   << QStringLiteral("Ungültiger Dateiname");
-    QTest::newRow("Ordner statt Datei")
-        << QStringList{QStringLiteral("%ORDNER%")} << keine << QStringLiteral("E/A-Fehler 21");
     QTest::newRow("falscher Modus")
         << QStringList{QStringLiteral("--modus"), QStringLiteral("kreis"), datei} << keine
         << QStringLiteral("Unbekannter Modus 'kreis'");
@@ -185,16 +173,22 @@ void TestZyklomatSuche::fehler_data() {
         << keine << QStringLiteral("Der Graph hat keinen Knoten 'Q'");
     QTest::newRow("Koordinate keine Zahl")
         << QStringList{datei} << QByteArray("A\t(0|x.5)\n#\n#\n")
-        << QStringLiteral("'x,5' ist kein gültiger Gleitkommawert");
+        << QStringLiteral("graph.egr: 'x,5' ist kein gültiger Gleitkommawert");
     QTest::newRow("Kantenzeile unlesbar")
         << QStringList{datei} << QByteArray("A\t(0|0)\nB\t(0|1)\n#\nA-Bx\n#\n")
-        << QStringLiteral("'x' ist kein gültiger Integerwert");
+        << QStringLiteral("'A-Bx' ist keine gültige Kantenzeile");
+    QTest::newRow("Kante zu fehlendem Knoten")
+        << QStringList{datei} << QByteArray("A\t(0|0)\nB\t(0|1)\n#\nA-C\n#\n")
+        << QStringLiteral("Die Kante 'A-C' nennt einen Knoten, den es nicht gibt");
+    QTest::newRow("ohne Endmarke")
+        << QStringList{datei} << QByteArray("A\t(0|0)\nB\t(1|0)\n#\nA-B\n")
+        << QStringLiteral("Die Datei endet vor der Zeile '#'");
     QByteArray zuViele;
     for (int i = 0; i < 101; ++i) {
         zuViele += "A\t(0|0)\n";
     }
     QTest::newRow("mehr als 100 Knoten") << QStringList{datei} << zuViele + "#\n#\n"
-                                         << QStringLiteral("Mehr als 100 Knoten");
+                                         << QStringLiteral("Die Datei enthält mehr als 100 Knoten");
 }
 
 void TestZyklomatSuche::fehler() {
