@@ -34,7 +34,9 @@ Bildpunkt WeltZuPixel(double x, double y, double zoom, int breite, int hoehe) {
 Punkt PixelZuWelt(int px, int py, double zoom, int breite, int hoehe) {
     const int cx = breite / 2;
     const int cy = hoehe / 2;
-    const double x = static_cast<double>((static_cast<long double>(px - cx) / 50.0L) / zoom);
-    const double y = static_cast<double>((static_cast<long double>(py - cy) / 50.0L) / zoom);
+    // The differences in extended precision: a point far outside the area, as a
+    // held mouse may deliver, must not overflow int.
+    const double x = static_cast<double>(((static_cast<long double>(px) - cx) / 50.0L) / zoom);
+    const double y = static_cast<double>(((static_cast<long double>(py) - cy) / 50.0L) / zoom);
     return {x, -y};
 }

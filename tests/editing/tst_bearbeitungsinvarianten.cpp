@@ -6,6 +6,7 @@
 #include "mausbearbeitung.h"
 
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -66,8 +67,13 @@ void BearbeitungsinvariantenTest::gemischteBefehle() {
         const int n = z.Knotenzahl();
         // Mouse points near a node's pixel point, or anywhere, also outside the view.
         const Bildpunkt nahe = n > 0 ? z.Bildpunkte[1 + zufall.bis(n)] : Bildpunkt{};
-        const int x = zufall.bis(3) == 0 ? zufall.bis(700) - 100 : nahe.x + zufall.bis(11) - 5;
-        const int y = zufall.bis(3) == 0 ? zufall.bis(500) - 100 : nahe.y + zufall.bis(11) - 5;
+        const auto nebenan = [&zufall](int pixel) {
+            // Pixel points of far nodes sit at the ends of the int range.
+            return static_cast<int>(std::clamp<long long>(
+                static_cast<long long>(pixel) + zufall.bis(11) - 5, INT_MIN, INT_MAX));
+        };
+        const int x = zufall.bis(3) == 0 ? zufall.bis(700) - 100 : nebenan(nahe.x);
+        const int y = zufall.bis(3) == 0 ? zufall.bis(500) - 100 : nebenan(nahe.y);
         bool neuzeichnen = false;
         switch (zufall.bis(10)) {
         case 0:
