@@ -5,6 +5,7 @@
 #include "beispielbox.h"
 #include "beispiele.h"
 #include "dockanordnung.h"
+#include "ergebnisansicht.h"
 #include "graphansicht.h"
 #include "knopfbilder.h"
 #include "zeilenansicht.h"
@@ -219,7 +220,7 @@ void Tfeuler::RechteSpalteAufbauen() {
     ergebnisdock->Andocken(Panel8, Seite::Oben, 20);
     Panel11 = new QWidget(Panel6);
     ergebnisdock->Andocken(Panel11, Seite::Links, 8);
-    Liste_E = new Zeilenansicht(Panel6, false);
+    Liste_E = new Ergebnisansicht(Panel6);
     Liste_E->setModel(&ergebnisse);
     QPalette ergebnisfarben = Liste_E->palette();
     ergebnisfarben.setColor(QPalette::Base, Hellgrau);
@@ -327,7 +328,7 @@ void Tfeuler::Verbinden() {
 
     connect(B_Suchen, &QPushButton::clicked, this, &Tfeuler::B_SuchenC);
     connect(B_Anzeige, &QPushButton::clicked, this, &Tfeuler::B_AnzeigeC);
-    connect(Liste_E, &Zeilenansicht::Doppelklick, this, &Tfeuler::B_AnzeigeC);
+    connect(Liste_E, &Ergebnisansicht::Doppelklick, this, &Tfeuler::B_AnzeigeC);
 
     connect(B_Knoten, &QPushButton::clicked, this, &Tfeuler::B_KnotenC);
     connect(B_Aendern, &QPushButton::clicked, this, &Tfeuler::B_AendernC);

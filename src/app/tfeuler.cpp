@@ -7,6 +7,7 @@
 #include "beispielbox.h"
 #include "beispiele.h"
 #include "dockanordnung.h"
+#include "ergebnisansicht.h"
 #include "fehleranzeige.h"
 #include "graphansicht.h"
 #include "graphdatei.h"

@@ -12,6 +12,7 @@
 class Animationsansicht;
 class Beispielbox;
 class Dockanordnung;
+class Ergebnisansicht;
 class Graphansicht;
 class QCheckBox;
 class QFrame;
@@ -87,7 +88,7 @@ public:
 
     // Views and the bottom row.
     Animationsansicht* kp2;
-    Zeilenansicht* Liste_E;
+    Ergebnisansicht* Liste_E;
     Graphansicht* kp1;
     QLabel* Label1;
     QLabel* Label2;

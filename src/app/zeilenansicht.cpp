@@ -41,18 +41,14 @@ public:
 
 } // namespace
 
-Zeilenansicht::Zeilenansicht(QWidget* eltern, bool mitRahmen) : QListView(eltern) {
+Zeilenansicht::Zeilenansicht(QWidget* eltern) : QListView(eltern) {
     setItemDelegate(new Zeilendelegat(this));
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    if (mitRahmen) {
-        setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        setLineWidth(1);
-    } else {
-        setFrameStyle(QFrame::NoFrame);
-    }
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
 }
 
 int Zeilenansicht::GewaehlteZeile() const {

@@ -10,7 +10,7 @@ class Zeilenansicht : public QListView {
 public:
     static constexpr int Zeilenhoehe = 14;
 
-    explicit Zeilenansicht(QWidget* eltern, bool mitRahmen = true);
+    explicit Zeilenansicht(QWidget* eltern);
 
     /// Places the list at the rectangle with its height cut to whole rows.
     void Platzieren(const QRect& ort);

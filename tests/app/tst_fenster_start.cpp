@@ -1,6 +1,7 @@
 // The main window after start-up: layout, captions, the default example, the
 // mode switch, the examples box with its completion, the error box and closing.
 #include "beispielbox.h"
+#include "ergebnisansicht.h"
 #include "fehleranzeige.h"
 #include "textformen.h"
 #include "tfeuler.h"

@@ -1,0 +1,230 @@
+// The search button in the real window: a whole search, the buttons held back
+// while it runs, and every way of stopping it (the button, a double-click on the
+// result list, closing the window), including a search started inside a stopped one.
+#include "beispielbox.h"
+#include "ergebnisansicht.h"
+#include "tfeuler.h"
+#include "zeilenansicht.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+class FensterSucheTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void ganzeSuche_data();
+    void ganzeSuche();
+    void knoepfeWaehrendDerSuche();
+    void stoppklick();
+    void doppelklickStoppt();
+    void schliessenStoppt();
+    void hamiltonVorDemErstenFundGestoppt();
+    void moduswechselWaehrendDerSuche();
+    void neueSucheInDerPauseEinerGestoppten();
+
+private:
+    void Laden(const QString& name);
+    /// Runs the action at the search's first pause.
+    void InDerPause(std::function<void()> aktion);
+    QStringList Zeilen() const;
+
+    std::unique_ptr<Tfeuler> feuler;
+};
+
+void FensterSucheTest::init() {
+    feuler = std::make_unique<Tfeuler>();
+    feuler->show();
+    QVERIFY(QTest::qWaitForWindowExposed(feuler.get()));
+}
+
+void FensterSucheTest::cleanup() {
+    feuler.reset();
+}
+
+void FensterSucheTest::Laden(const QString& name) {
+    const int index = feuler->Liste->findText(name);
+    QVERIFY(index >= 0);
+    feuler->Liste->Waehlen(index);
+    feuler->Beispielrufen();
+}
+
+void FensterSucheTest::InDerPause(std::function<void()> aktion) {
+    QTimer::singleShot(0, this, std::move(aktion));
+}
+
+QStringList FensterSucheTest::Zeilen() const {
+    QStringList zeilen;
+    for (int i = 0; i < feuler->ergebnisse.Anzahl(); ++i) {
+        zeilen.append(feuler->ergebnisse.Zeile(i));
+    }
+    return zeilen;
+}
+
+void FensterSucheTest::ganzeSuche_data() {
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<bool>("hamilton");
+    QTest::addColumn<bool>("pfad");
+    QTest::addColumn<int>("anzahl");
+    QTest::addColumn<QString>("erste");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("Nikolaus, Euler") << "Haus des Nikolaus" << false << false << 44 << "DABCDBECA"
+                                     << "44 Eulerkreise gefunden";
+    QTest::newRow("Königsberg, no Euler trail")
+        << "Königsberger Brückengraph" << false << false << 1 << "kein Eulerkreis möglich"
+        << "0 Eulerkreise gefunden";
+    QTest::newRow("cube, circuits") << "Würfel-Graph" << true << false << 12 << "ABDCGHFEA"
+                                    << "12 Hamiltonkreise gefunden";
+    QTest::newRow("cube, paths") << "Würfel-Graph" << true << true << 18 << "ABDCGEFH"
+                                 << "18 Hamilton-Pfade gefunden";
+    QTest::newRow("Petersen, no circuit")
+        << "Petersen-Graph" << true << false << 1 << "kein Hamiltonkreis möglich"
+        << "0 Hamiltonkreise gefunden";
+    QTest::newRow("K7 to the limit") << "Vollständiger Graph K7" << false << false << 250001
+                                     << QString() << "mehr als 250000 Eulerkreise gefunden";
+}
+
+void FensterSucheTest::ganzeSuche() {
+    QFETCH(QString, beispiel);
+    QFETCH(bool, hamilton);
+    QFETCH(bool, pfad);
+    QFETCH(int, anzahl);
+    QFETCH(QString, erste);
+    QFETCH(QString, label);
+    Laden(beispiel);
+    if (hamilton) {
+        feuler->R1Hamilton->click();
+        feuler->CB_Pfad->setChecked(pfad);
+    }
+    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QCOMPARE(feuler->ergebnisse.Anzahl(), anzahl);
+    QCOMPARE(feuler->Liste_E->model()->rowCount(), anzahl);
+    if (!erste.isEmpty()) {
+        QCOMPARE(feuler->ergebnisse.Zeile(0), erste);
+    }
+    QCOMPARE(feuler->Label1->text(), label);
+    QVERIFY(feuler->zustand.Fertig);
+    QCOMPARE(feuler->B_Suchen->text(), hamilton ? QStringLiteral("Hamiltonkreis suchen")
+                                                : QStringLiteral("Eulerkreis suchen"));
+    QVERIFY(feuler->B_Knoten->isEnabled());
+    QVERIFY(feuler->B_Anzeige->isEnabled());
+    QVERIFY(feuler->Liste->isEnabled());
+}
+
+void FensterSucheTest::knoepfeWaehrendDerSuche() {
+    Laden(QStringLiteral("Vollständiger Graph K7"));
+    QList<bool> frei;
+    QString beschriftung;
+    InDerPause([&] {
+        for (QWidget* w :
+             {static_cast<QWidget*>(feuler->B_Knoten), static_cast<QWidget*>(feuler->B_Loeschen),
+              static_cast<QWidget*>(feuler->B_Kante),
+              static_cast<QWidget*>(feuler->B_KanteLoeschen),
+              static_cast<QWidget*>(feuler->B_Anzeige), static_cast<QWidget*>(feuler->B_Aendern),
+              static_cast<QWidget*>(feuler->Liste), static_cast<QWidget*>(feuler->S2),
+              static_cast<QWidget*>(feuler->S4), static_cast<QWidget*>(feuler->B_Suchen),
+              static_cast<QWidget*>(feuler->S1), static_cast<QWidget*>(feuler->Liste_E)}) {
+            frei.append(w->isEnabled());
+        }
+        beschriftung = feuler->B_Suchen->text();
+        feuler->B_Suchen->click();
+    });
+    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    const QList<bool> erwartet = {false, false, false, false, false, false,
+                                  false, false, false, true,  true,  true};
+    QCOMPARE(frei, erwartet);
+    QCOMPARE(beschriftung, QStringLiteral("Suche stoppen"));
+    QVERIFY(feuler->Liste->isEnabled());
+    QVERIFY(feuler->S2->isEnabled());
+}
+
+void FensterSucheTest::stoppklick() {
+    Laden(QStringLiteral("Vollständiger Graph K7"));
+    QString labelInDerPause;
+    InDerPause([&] {
+        labelInDerPause = feuler->Label1->text();
+        QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+        // The stop click shows the idle state before the search has unwound.
+        QCOMPARE(feuler->B_Suchen->text(), QStringLiteral("Eulerkreis suchen"));
+        QVERIFY(feuler->B_Knoten->isEnabled());
+    });
+    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QCOMPARE(labelInDerPause, QStringLiteral("100"));
+    QCOMPARE(feuler->ergebnisse.Anzahl(), 100);
+    QCOMPARE(feuler->Label1->text(), QStringLiteral("100 Eulerkreise gefunden"));
+    QVERIFY(feuler->zustand.Fertig);
+}
+
+void FensterSucheTest::doppelklickStoppt() {
+    Laden(QStringLiteral("Vollständiger Graph K7"));
+    InDerPause([&] {
+        QTest::mouseDClick(feuler->Liste_E->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+    });
+    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QCOMPARE(feuler->ergebnisse.Anzahl(), 100);
+    QCOMPARE(feuler->Label1->text(), QStringLiteral("100 Eulerkreise gefunden"));
+    QCOMPARE(feuler->B_Anzeige->text(), QStringLiteral("Eulerkreis anzeigen"));
+    QVERIFY(feuler->zustand.Fertig);
+}
+
+void FensterSucheTest::schliessenStoppt() {
+    Laden(QStringLiteral("Vollständiger Graph K7"));
+    InDerPause([&] { feuler->close(); });
+    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QVERIFY(!feuler->isVisible());
+    QCOMPARE(feuler->ergebnisse.Anzahl(), 100);
+    QVERIFY(feuler->zustand.Fertig);
+}
+
+void FensterSucheTest::hamiltonVorDemErstenFundGestoppt() {
+    // Mended: a stopped search has not shown that no circuit exists.
+    Laden(QStringLiteral("Springerzug auf 5x5-Brett"));
+    feuler->R1Hamilton->click();
+    InDerPause([&] { feuler->B_Suchen->click(); });
+    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QCOMPARE(feuler->ergebnisse.Anzahl(), 0);
+    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Hamiltonkreise gefunden"));
+}
+
+void FensterSucheTest::moduswechselWaehrendDerSuche() {
+    Laden(QStringLiteral("Vollständiger Graph K7"));
+    QString beschriftung;
+    InDerPause([&] {
+        feuler->R1Hamilton->click();
+        beschriftung = feuler->B_Suchen->text();
+        feuler->B_Suchen->click();
+    });
+    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QCOMPARE(beschriftung, QStringLiteral("Hamiltonkreis suchen"));
+    QCOMPARE(feuler->B_Suchen->text(), QStringLiteral("Hamiltonkreis suchen"));
+    // The Euler lines found so far, reported in the wording of the mode now in force.
+    QCOMPARE(feuler->ergebnisse.Anzahl(), 100);
+    QCOMPARE(feuler->Label1->text(), QStringLiteral("100 Hamiltonkreise gefunden"));
+}
+
+void FensterSucheTest::neueSucheInDerPauseEinerGestoppten() {
+    Laden(QStringLiteral("Dodekaeder-Graph"));
+    feuler->R1Hamilton->click();
+    InDerPause([&] {
+        feuler->B_Suchen->click(); // stop
+        feuler->B_Suchen->click(); // and start anew, inside the stopped search's pause
+    });
+    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QCOMPARE(feuler->ergebnisse.Anzahl(), 60);
+    QCOMPARE(feuler->ergebnisse.Zeile(0), QStringLiteral("ABCEDINSRQPTOJKFLGMHA"));
+    QCOMPARE(feuler->Label1->text(), QStringLiteral("60 Hamiltonkreise gefunden"));
+    QVERIFY(feuler->zustand.Fertig);
+    QVERIFY(feuler->Liste->isEnabled());
+    QCOMPARE(feuler->B_Suchen->text(), QStringLiteral("Hamiltonkreis suchen"));
+}
+
+QTEST_MAIN(FensterSucheTest)
+#include "tst_fenster_suche.moc"
