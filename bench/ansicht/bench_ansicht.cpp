@@ -1,15 +1,18 @@
 // How long a full redraw of the graph view takes: dragging a node redraws on
-// every mouse move. Prints the median and the 90th percentile over many runs.
+// every mouse move. Prints the median and the 90th percentile over many runs,
+// and the processor time the replay's 300-millisecond wait costs.
 #include "beispiele.h"
 #include "graphansicht.h"
 #include "graphbild.h"
 #include "graphzustand.h"
+#include "wiedergabe.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -67,5 +70,20 @@ int main(int argc, char** argv) {
         zustand.Punkte[1].x += (++schritt % 2 == 0) ? 0.02 : -0.02;
         kp1.kp1Paint();
     });
+
+    // The wait between two replay steps handles events but must not spin a core.
+    const auto prozesszeit = [] {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+    };
+    QElapsedTimer uhr;
+    uhr.start();
+    const double vorher = prozesszeit();
+    for (int i = 0; i < 5; ++i) {
+        Warten(300);
+    }
+    std::printf("%-44s wall %lld ms   processor %.1f ms\n", "five waits of 300 ms",
+                static_cast<long long>(uhr.elapsed()), prozesszeit() - vorher);
     return 0;
 }
