@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the search benchmarks in Release and prints one markdown table:
-# the enumerations alone, and zyklomat-suche against the plain reference on K7.
+# the enumerations alone, zyklomat-suche against the plain reference on K7, and the
+# whole search in the offscreen window with its memory.
 #   bash bench/suche/laufen.sh [Läufe]       (BUILD=... chooses the build folder)
 set -euo pipefail
 
@@ -9,7 +10,8 @@ bau="${BUILD:-$wurzel/build-bench-suche}"
 laeufe="${1:-7}"
 
 cmake -S "$wurzel" -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZYKLOMAT_TESTS=OFF >/dev/null
-cmake --build "$bau" --target zyklomat-bench-suche zyklomat-suche zyklomat-referenz-suche >/dev/null
+cmake --build "$bau" --target zyklomat-bench-suche zyklomat-bench-fenster-suche zyklomat-suche \
+    zyklomat-referenz-suche >/dev/null
 
 arbeit="$(mktemp -d)"
 trap 'rm -rf "$arbeit"' EXIT
@@ -53,5 +55,5 @@ zeilen=$(wc -l <"$arbeit/suche.txt")
 echo "| Vollständiger Graph K7, euler | zyklomat-suche, alle Zeilen in eine Datei | $t_suche ms | $zeilen Zeilen, $gleich |"
 echo "| Vollständiger Graph K7, euler | einfache rekursive Referenz, dieselben Zeilen | $t_referenz ms | $zeilen Zeilen |"
 
-# The window's rows (whole search in the offscreen window, memory before and after K7)
-# print further rows of this table here once the window runs searches.
+# The whole search in the offscreen window, and its memory before and after K7.
+QT_QPA_PLATFORM=offscreen "$bau/bench/suche/zyklomat-bench-fenster-suche" "$laeufe" 2>/dev/null

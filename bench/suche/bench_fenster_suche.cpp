@@ -1,0 +1,95 @@
+// Times the whole search as the window runs it (offscreen: the click on the search
+// button until its final report, with the pauses, the result view and the label), and
+// measures the window's resident memory before and after the K7 Euler search.
+// Prints markdown table rows like zyklomat-bench-suche.
+#include "beispiele.h"
+#include "tfeuler.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Fall {
+    const char* beispiel;
+    const char* modus; // euler, hamilton or pfad
+};
+
+const Fall Faelle[] = {
+    {"Vollständiger Graph K7", "euler"},    {"Kuboktaeder-Graph", "euler"},
+    {"Vollständiger Graph K9", "hamilton"}, {"Vollständiger Graph K9", "pfad"},
+    {"Königsweg auf 4x4-Brett", "pfad"},    {"Springerzug auf 5x5-Brett", "hamilton"},
+};
+
+double ResidentMB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& zeile : status.readAll().split('\n')) {
+        if (zeile.startsWith("VmRSS:")) {
+            return zeile.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+        }
+    }
+    return -1;
+}
+
+void Vorbereiten(Tfeuler& fenster, const Fall& fall) {
+    const QString modus = QString::fromLatin1(fall.modus);
+    (modus == QLatin1String("euler") ? fenster.R1Euler : fenster.R1Hamilton)->click();
+    fenster.CB_Pfad->setChecked(modus == QLatin1String("pfad"));
+    BeispielLaden(fenster.zustand, QString::fromUtf8(fall.beispiel));
+    fenster.kp1Paint();
+    QApplication::processEvents();
+}
+
+double Suchen(Tfeuler& fenster) {
+    QElapsedTimer uhr;
+    uhr.start();
+    fenster.B_Suchen->click();
+    return static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int laeufe = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+
+    Tfeuler fenster;
+    fenster.show();
+    QApplication::processEvents();
+
+    Vorbereiten(fenster, Faelle[0]);
+    const double vorher = ResidentMB();
+    Suchen(fenster);
+    QApplication::processEvents();
+    const double nachher = ResidentMB();
+    std::printf("| %s, %s | Speicher des Fensters | %.1f MB -> %.1f MB | +%.1f MB für %lld "
+                "Zeilen |\n",
+                Faelle[0].beispiel, Faelle[0].modus, vorher, nachher, nachher - vorher,
+                static_cast<long long>(fenster.ergebnisse.Anzahl()));
+
+    for (const Fall& fall : Faelle) {
+        Vorbereiten(fenster, fall);
+        std::vector<double> zeiten;
+        for (int i = 0; i < laeufe; ++i) {
+            zeiten.push_back(Suchen(fenster));
+        }
+        std::sort(zeiten.begin(), zeiten.end());
+        std::printf("| %s, %s | ganze Suche im Fenster | %.1f ms | %s |\n", fall.beispiel,
+                    fall.modus, zeiten[zeiten.size() / 2],
+                    fenster.Label1->text().toUtf8().constData());
+    }
+    return 0;
+}
