@@ -1,0 +1,159 @@
+// The replay in the real window: the run's visible state, its end, a stop
+// during a wait, a refused message line, and a new replay from a white picture.
+#include "animationsansicht.h"
+#include "beispielbox.h"
+#include "ergebnisansicht.h"
+#include "tfeuler.h"
+#include "wiedergabe.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+class FensterAnzeigeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void laufUndEnde();
+    void stoppWaehrendDesWartens();
+    void meldezeileWirdAbgelehnt();
+    void neuerLaufBeginntWeiss();
+    void ohneGewaehlteZeile();
+
+private:
+    /// The picture a replay of the line draws, run alone on the same graph and size.
+    QImage Erwartet(const QString& zeile);
+    void NikolausKreise();
+
+    std::unique_ptr<Tfeuler> feuler;
+};
+
+void FensterAnzeigeTest::init() {
+    feuler = std::make_unique<Tfeuler>();
+    feuler->show();
+    QVERIFY(QTest::qWaitForWindowExposed(feuler.get()));
+}
+
+void FensterAnzeigeTest::cleanup() {
+    feuler.reset();
+}
+
+void FensterAnzeigeTest::NikolausKreise() {
+    feuler->Liste->Waehlen(feuler->Liste->findText(QStringLiteral("Haus des Nikolaus")));
+    feuler->Beispielrufen();
+    feuler->R1Hamilton->click();
+    feuler->B_Suchen->click();
+    QCOMPARE(feuler->ergebnisse.Anzahl(), 4);
+}
+
+QImage FensterAnzeigeTest::Erwartet(const QString& zeile) {
+    QImage letztes;
+    const Wiedergabehaken haken{[&](const QImage& bild) { letztes = bild.copy(); }, [] {},
+                                [](quint32) {}};
+    const bool fertig = feuler->zustand.Fertig;
+    feuler->zustand.Fertig = false;
+    KreisAbspielen(feuler->zustand, zeile, feuler->kp2->size(), haken);
+    feuler->zustand.Fertig = fertig;
+    return letztes;
+}
+
+void FensterAnzeigeTest::laufUndEnde() {
+    NikolausKreise();
+    feuler->Liste_E->ZeileWaehlen(1);
+    const QString zeile = feuler->ergebnisse.Zeile(1);
+    QCOMPARE(zeile, QStringLiteral("ACEBDA"));
+
+    QString beschriftung;
+    QList<bool> frei;
+    QTimer::singleShot(100, this, [&] {
+        beschriftung = feuler->B_Anzeige->text();
+        for (QWidget* w :
+             {feuler->B_Knoten, feuler->B_Loeschen, feuler->B_Kante, feuler->B_KanteLoeschen,
+              feuler->B_Suchen, feuler->B_Aendern, feuler->B_Anzeige}) {
+            frei.append(w->isEnabled());
+        }
+    });
+    QTest::mouseClick(feuler->B_Anzeige, Qt::LeftButton);
+    QCOMPARE(beschriftung, QStringLiteral("Anzeigen stoppen"));
+    QCOMPARE(frei, QList<bool>({false, false, false, false, false, false, true}));
+    QVERIFY(feuler->zustand.Fertig);
+    QCOMPARE(feuler->B_Anzeige->text(), QStringLiteral("Hamiltonkreis anzeigen"));
+    QVERIFY(feuler->B_Suchen->isEnabled());
+    QVERIFY(feuler->B_Knoten->isEnabled());
+    QCOMPARE(feuler->kp2->Bild(), Erwartet(zeile));
+    // What the window shows is that picture.
+    QCOMPARE(feuler->kp2->grab().toImage().pixel(0, 0), QColor(Qt::white).rgb());
+}
+
+void FensterAnzeigeTest::stoppWaehrendDesWartens() {
+    NikolausKreise();
+    feuler->Liste_E->ZeileWaehlen(0);
+    QCOMPARE(feuler->ergebnisse.Zeile(0), QStringLiteral("ABECDA"));
+    // Watch the pictures the run shows; 100 ms into the wait after the second
+    // step, double-click the result list to stop it.
+    int schritte = 0;
+    qint64 letztes = feuler->kp2->Bild().cacheKey();
+    QTimer beobachter;
+    connect(&beobachter, &QTimer::timeout, this, [&] {
+        if (feuler->kp2->Bild().cacheKey() != letztes) {
+            letztes = feuler->kp2->Bild().cacheKey();
+            if (++schritte == 2) {
+                QTimer::singleShot(100, this, [&] {
+                    QTest::mouseDClick(feuler->Liste_E->viewport(), Qt::LeftButton, {},
+                                       QPoint(20, 5));
+                });
+            }
+        }
+    });
+    beobachter.start(5);
+    QTest::mouseClick(feuler->B_Anzeige, Qt::LeftButton);
+    beobachter.stop();
+    // The wait runs out and one more arrow is drawn: three letters' worth.
+    QCOMPARE(feuler->kp2->Bild(), Erwartet(QStringLiteral("ABE")));
+    QVERIFY(feuler->zustand.Fertig);
+    QCOMPARE(feuler->B_Anzeige->text(), QStringLiteral("Hamiltonkreis anzeigen"));
+    QVERIFY(feuler->B_Suchen->isEnabled());
+}
+
+void FensterAnzeigeTest::meldezeileWirdAbgelehnt() {
+    feuler->Liste->Waehlen(feuler->Liste->findText(QStringLiteral("Königsberger Brückengraph")));
+    feuler->Beispielrufen();
+    feuler->B_Suchen->click();
+    QCOMPARE(feuler->ergebnisse.Zeile(0), QStringLiteral("kein Eulerkreis möglich"));
+    feuler->Liste_E->ZeileWaehlen(0);
+    const QImage vorher = feuler->kp2->Bild();
+    QTest::mouseClick(feuler->B_Anzeige, Qt::LeftButton);
+    QCOMPARE(feuler->kp2->Bild(), vorher);
+    QVERIFY(feuler->zustand.Fertig);
+    QCOMPARE(feuler->B_Anzeige->text(), QStringLiteral("Eulerkreis anzeigen"));
+    QVERIFY(feuler->B_Knoten->isEnabled());
+}
+
+void FensterAnzeigeTest::neuerLaufBeginntWeiss() {
+    NikolausKreise();
+    feuler->Liste_E->ZeileWaehlen(3);
+    QTest::mouseClick(feuler->B_Anzeige, Qt::LeftButton);
+    QCOMPARE(feuler->kp2->Bild(), Erwartet(feuler->ergebnisse.Zeile(3)));
+    // A double-click on another line starts its replay; nothing of the first remains.
+    const QPoint zeile0(20, Ergebnisansicht::Zeilenhoehe / 2);
+    QTest::mouseClick(feuler->Liste_E->viewport(), Qt::LeftButton, {}, zeile0);
+    QTest::mouseDClick(feuler->Liste_E->viewport(), Qt::LeftButton, {}, zeile0);
+    QCOMPARE(feuler->Liste_E->GewaehlteZeile(), 0);
+    QCOMPARE(feuler->kp2->Bild(), Erwartet(feuler->ergebnisse.Zeile(0)));
+    QVERIFY(feuler->kp2->Bild() != Erwartet(feuler->ergebnisse.Zeile(3)));
+}
+
+void FensterAnzeigeTest::ohneGewaehlteZeile() {
+    feuler->R1Hamilton->click();
+    feuler->B_Anzeige->setText(QStringLiteral("etwas anderes"));
+    QTest::mouseClick(feuler->B_Anzeige, Qt::LeftButton);
+    QCOMPARE(feuler->B_Anzeige->text(), QStringLiteral("Hamiltonkreis anzeigen"));
+    QVERIFY(feuler->kp2->Bild().isNull());
+    QVERIFY(feuler->zustand.Fertig);
+}
+
+QTEST_MAIN(FensterAnzeigeTest)
+#include "tst_fenster_anzeige.moc"
