@@ -3,6 +3,7 @@
 // measures the window's resident memory before and after the K7 Euler search.
 // Prints markdown table rows like zyklomat-bench-suche.
 #include "beispiele.h"
+#include "faelle.h"
 #include "tfeuler.h"
 
 #include <QApplication>
@@ -18,17 +19,6 @@
 #include <vector>
 
 namespace {
-
-struct Fall {
-    const char* beispiel;
-    const char* modus; // euler, hamilton or pfad
-};
-
-const Fall Faelle[] = {
-    {"Vollständiger Graph K7", "euler"},    {"Kuboktaeder-Graph", "euler"},
-    {"Vollständiger Graph K9", "hamilton"}, {"Vollständiger Graph K9", "pfad"},
-    {"Königsweg auf 4x4-Brett", "pfad"},    {"Springerzug auf 5x5-Brett", "hamilton"},
-};
 
 double ResidentMB() {
     QFile status(QStringLiteral("/proc/self/status"));

@@ -3,6 +3,7 @@
 // of several runs, the lines found and the heap the result list holds afterwards.
 #include "beispiele.h"
 #include "ergebnisliste.h"
+#include "faelle.h"
 #include "graphzustand.h"
 #include "suche.h"
 
@@ -12,21 +13,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
-
-namespace {
-
-struct Fall {
-    const char* beispiel;
-    const char* modus; // euler, hamilton or pfad
-};
-
-const Fall Faelle[] = {
-    {"Vollständiger Graph K7", "euler"},    {"Kuboktaeder-Graph", "euler"},
-    {"Vollständiger Graph K9", "hamilton"}, {"Vollständiger Graph K9", "pfad"},
-    {"Königsweg auf 4x4-Brett", "pfad"},    {"Springerzug auf 5x5-Brett", "hamilton"},
-};
-
-} // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
