@@ -35,6 +35,22 @@ const QByteArray Nikolausdatei =
     "A\t(2|-2)\r\nB\t(2|1)\r\nC\t(-2|1)\r\nD\t(-2|-2)\r\nE\t(0|4)\r\n"
     "#\r\nC-E\r\nA-B\r\nA-C\r\nA-D\r\nB-C\r\nB-D\r\nB-E\r\nC-D\r\n#\r\n";
 
+// Writes the file (the Nikolaus file when none is given) into a fresh folder and calls
+// the program with %DATEI% and %ORDNER% in the arguments standing for the two.
+Aufrufergebnis MitDateiAufrufen(QStringList argumente, const QByteArray& datei) {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("graph.egr"));
+    QFile f(pfad);
+    if (!ordner.isValid() || !f.open(QIODevice::WriteOnly) ||
+        f.write(datei.isEmpty() ? Nikolausdatei : datei) < 0) {
+        return {};
+    }
+    f.close();
+    argumente.replaceInStrings(QStringLiteral("%DATEI%"), pfad);
+    argumente.replaceInStrings(QStringLiteral("%ORDNER%"), ordner.path());
+    return Aufrufen(argumente);
+}
+
 } // namespace
 
 class TestZyklomatSuche : public QObject {
@@ -49,7 +65,7 @@ private slots:
 
 void TestZyklomatSuche::ausgabe_data() {
     QTest::addColumn<QStringList>("argumente");
-    QTest::addColumn<QByteArray>("datei"); // written to %DATEI% when not empty
+    QTest::addColumn<QByteArray>("datei"); // %DATEI%; none: the Nikolaus file
     QTest::addColumn<int>("zeilen");
     QTest::addColumn<QString>("erste");
     QTest::addColumn<QString>("letzte");
@@ -98,17 +114,7 @@ void TestZyklomatSuche::ausgabe() {
     QFETCH(QString, erste);
     QFETCH(QString, letzte);
 
-    QTemporaryDir ordner;
-    QVERIFY(ordner.isValid());
-    const QString pfad = ordner.filePath(QStringLiteral("graph.egr"));
-    if (!datei.isEmpty()) {
-        QFile f(pfad);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(datei);
-    }
-    argumente.replaceInStrings(QStringLiteral("%DATEI%"), pfad);
-
-    const Aufrufergebnis r = Aufrufen(argumente);
+    const Aufrufergebnis r = MitDateiAufrufen(argumente, datei);
     QCOMPARE(r.fehler, QByteArray());
     QCOMPARE(r.status, 0);
     QVERIFY(r.aus.endsWith('\n'));
@@ -120,16 +126,10 @@ void TestZyklomatSuche::ausgabe() {
 
 void TestZyklomatSuche::dateiWieBeispiel() {
     // A file read back gives the same search as the example it was saved from.
-    QTemporaryDir ordner;
-    QVERIFY(ordner.isValid());
-    const QString pfad = ordner.filePath(QStringLiteral("nikolaus.egr"));
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(Nikolausdatei);
-    f.close();
     for (const char* modus : {"euler", "hamilton", "pfad"}) {
         const QString m = QString::fromLatin1(modus);
-        const Aufrufergebnis ausDatei = Aufrufen({QStringLiteral("--modus"), m, pfad});
+        const Aufrufergebnis ausDatei =
+            MitDateiAufrufen({QStringLiteral("--modus"), m, QStringLiteral("%DATEI%")}, {});
         const Aufrufergebnis ausBeispiel =
             Aufrufen({QStringLiteral("--modus"), m, QStringLiteral("--beispiel"),
                       QStringLiteral("Haus des Nikolaus")});
@@ -196,17 +196,7 @@ void TestZyklomatSuche::fehler() {
     QFETCH(QByteArray, datei);
     QFETCH(QString, meldung);
 
-    QTemporaryDir ordner;
-    QVERIFY(ordner.isValid());
-    const QString pfad = ordner.filePath(QStringLiteral("graph.egr"));
-    QFile f(pfad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(datei.isEmpty() ? Nikolausdatei : datei);
-    f.close();
-    argumente.replaceInStrings(QStringLiteral("%DATEI%"), pfad);
-    argumente.replaceInStrings(QStringLiteral("%ORDNER%"), ordner.path());
-
-    const Aufrufergebnis r = Aufrufen(argumente);
+    const Aufrufergebnis r = MitDateiAufrufen(argumente, datei);
     QCOMPARE(r.status, 2);
     QCOMPARE(r.aus, QByteArray());
     QVERIFY(r.fehler.endsWith('\n'));
