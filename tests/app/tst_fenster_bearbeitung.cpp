@@ -1,0 +1,739 @@
+// Editing the graph in the real window: the coordinate and edge fields with their
+// buttons, the double-click on a node line, and the mouse in the graph view, with
+// the result list and status label reset exactly by the commands that reset them.
+#include "ansichtstransformation.h"
+#include "beispielbox.h"
+#include "ergebnisansicht.h"
+#include "graphansicht.h"
+#include "textformen.h"
+#include "tfeuler.h"
+#include "zeilenansicht.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// What a modal message box showed, and what the window showed behind it.
+struct Meldung {
+    QString titel;
+    QString text;
+    QMessageBox::Icon symbol = QMessageBox::NoIcon;
+    int ergebnisseDabei = -1;
+    QString labelDabei;
+};
+
+} // namespace
+
+class FensterBearbeitungTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void ergebnisseZuruecksetzen_data();
+    void ergebnisseZuruecksetzen();
+    void knotenHinzufuegen_data();
+    void knotenHinzufuegen();
+    void zuVieleKnoten();
+    void koordinatenfehler_data();
+    void koordinatenfehler();
+    void knotenAendern();
+    void knotenLoeschen();
+    void kanteHinzufuegen_data();
+    void kanteHinzufuegen();
+    void kanteLoeschen();
+    void doppelklickKopiertKoordinaten();
+    void knotenZiehen_data();
+    void knotenZiehen();
+    void kanteZiehen_data();
+    void kanteZiehen();
+    void kanteLosgelassenAusserhalb();
+    void handUeberKnoten();
+    void keineKanteWaehrendDerSuche_data();
+    void keineKanteWaehrendDerSuche();
+
+private:
+    void Laden(const QString& name);
+    void Eintippen(QLineEdit* feld, const QString& text);
+    void KnotenEintippen(const QString& x, const QString& y);
+    void KanteEintippen(const QString& von, const QString& bis);
+    QPoint ZeilenMitte(Zeilenansicht* liste, int zeile);
+    void ZeileAnklicken(Zeilenansicht* liste, int zeile);
+    /// Clicks the button; a message box it opens is read and accepted.
+    Meldung Klicken(QAbstractButton* knopf);
+    void Ausfuehren(const QString& aktion);
+    QPoint Pixel(int knoten) const;
+    Punkt Welt(const QPoint& p) const;
+    QStringList Knotenzeilen() const { return feuler->zustand.LKnoten.Zeilen(); }
+    QStringList Kantenzeilen() const { return feuler->zustand.LKanten.Zeilen(); }
+
+    std::unique_ptr<Tfeuler> feuler;
+};
+
+void FensterBearbeitungTest::init() {
+    feuler = std::make_unique<Tfeuler>();
+    feuler->show();
+    QVERIFY(QTest::qWaitForWindowExposed(feuler.get()));
+}
+
+void FensterBearbeitungTest::cleanup() {
+    feuler.reset();
+}
+
+void FensterBearbeitungTest::Laden(const QString& name) {
+    const int index = feuler->Liste->findText(name);
+    QVERIFY(index >= 0);
+    feuler->Liste->Waehlen(index);
+    feuler->Beispielrufen();
+}
+
+void FensterBearbeitungTest::Eintippen(QLineEdit* feld, const QString& text) {
+    feld->clear();
+    QTest::keyClicks(feld, text);
+    QCOMPARE(feld->text(), text);
+}
+
+void FensterBearbeitungTest::KnotenEintippen(const QString& x, const QString& y) {
+    Eintippen(feuler->EditX, x);
+    Eintippen(feuler->EditY, y);
+}
+
+void FensterBearbeitungTest::KanteEintippen(const QString& von, const QString& bis) {
+    Eintippen(feuler->Edit1, von);
+    Eintippen(feuler->Edit2, bis);
+}
+
+QPoint FensterBearbeitungTest::ZeilenMitte(Zeilenansicht* liste, int zeile) {
+    const QModelIndex index = liste->model()->index(zeile, 0);
+    liste->scrollTo(index);
+    return liste->visualRect(index).center();
+}
+
+void FensterBearbeitungTest::ZeileAnklicken(Zeilenansicht* liste, int zeile) {
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, ZeilenMitte(liste, zeile));
+    QCOMPARE(liste->GewaehlteZeile(), zeile);
+}
+
+Meldung FensterBearbeitungTest::Klicken(QAbstractButton* knopf) {
+    Meldung meldung;
+    QTimer::singleShot(0, this, [this, &meldung] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            return; // no box came up; the caller compares the empty text
+        }
+        meldung.titel = box->windowTitle();
+        meldung.text = box->text();
+        meldung.symbol = box->icon();
+        meldung.ergebnisseDabei = feuler->ergebnisse.Anzahl();
+        meldung.labelDabei = feuler->Label1->text();
+        box->accept();
+    });
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    // Lets the watcher run when the click opened no box.
+    QCoreApplication::processEvents();
+    return meldung;
+}
+
+QPoint FensterBearbeitungTest::Pixel(int knoten) const {
+    const Bildpunkt& p = feuler->zustand.Bildpunkte[knoten];
+    return {p.x, p.y};
+}
+
+Punkt FensterBearbeitungTest::Welt(const QPoint& p) const {
+    return PixelZuWelt(p.x(), p.y(), feuler->zustand.Zoom, feuler->kp1->width(),
+                       feuler->kp1->height());
+}
+
+// --- The result reset ------------------------------------------------------------
+
+void FensterBearbeitungTest::Ausfuehren(const QString& aktion) {
+    const auto ist = [&aktion](const char* name) { return aktion == QString::fromUtf8(name); };
+    if (ist("Knoten hinzufügen")) {
+        KnotenEintippen(QStringLiteral("1"), QStringLiteral("1"));
+        Klicken(feuler->B_Knoten);
+    } else if (ist("Knoten hinzufügen, leeres Feld")) {
+        KnotenEintippen(QString(), QStringLiteral("1"));
+        Klicken(feuler->B_Knoten);
+    } else if (ist("Ändern")) {
+        ZeileAnklicken(feuler->LKnoten, 2);
+        KnotenEintippen(QStringLiteral("1"), QStringLiteral("1"));
+        Klicken(feuler->B_Aendern);
+    } else if (ist("Ändern, falsches Feld")) {
+        ZeileAnklicken(feuler->LKnoten, 2);
+        KnotenEintippen(QStringLiteral("1"), QStringLiteral("x"));
+        Klicken(feuler->B_Aendern);
+    } else if (ist("Ändern ohne Auswahl")) {
+        KnotenEintippen(QStringLiteral("1"), QStringLiteral("1"));
+        Klicken(feuler->B_Aendern);
+    } else if (ist("Löschen")) {
+        ZeileAnklicken(feuler->LKnoten, 2);
+        Klicken(feuler->B_Loeschen);
+    } else if (ist("Löschen ohne Auswahl")) {
+        Klicken(feuler->B_Loeschen);
+    } else if (ist("Kante hinzufügen")) {
+        KanteEintippen(QStringLiteral("A"), QStringLiteral("E"));
+        Klicken(feuler->B_Kante);
+    } else if (ist("Kante hinzufügen, schon da")) {
+        KanteEintippen(QStringLiteral("A"), QStringLiteral("B"));
+        Klicken(feuler->B_Kante);
+    } else if (ist("Kante hinzufügen, falsches Feld")) {
+        KanteEintippen(QStringLiteral("a"), QStringLiteral("E"));
+        Klicken(feuler->B_Kante);
+    } else if (ist("Kante löschen")) {
+        ZeileAnklicken(feuler->LKanten, 0);
+        Klicken(feuler->B_KanteLoeschen);
+    } else if (ist("Kante löschen ohne Auswahl")) {
+        Klicken(feuler->B_KanteLoeschen);
+    } else if (ist("Doppelklick")) {
+        const QPoint p = ZeilenMitte(feuler->LKnoten, 1);
+        QTest::mouseClick(feuler->LKnoten->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(feuler->LKnoten->viewport(), Qt::LeftButton, {}, p);
+    } else if (ist("Knoten ziehen")) {
+        QTest::mousePress(feuler->kp1, Qt::LeftButton, {}, Pixel(1));
+        QTest::mouseMove(feuler->kp1, Pixel(1) + QPoint(20, 20));
+        QTest::mouseRelease(feuler->kp1, Qt::LeftButton, {}, Pixel(1) + QPoint(30, 20));
+    } else if (ist("Kante ziehen")) {
+        QTest::mousePress(feuler->kp1, Qt::RightButton, {}, Pixel(1));
+        QTest::mouseMove(feuler->kp1, Pixel(5));
+        QTest::mouseRelease(feuler->kp1, Qt::RightButton, {}, Pixel(5));
+    } else {
+        QFAIL("unknown action");
+    }
+}
+
+void FensterBearbeitungTest::ergebnisseZuruecksetzen_data() {
+    QTest::addColumn<QString>("aktion");
+    QTest::addColumn<int>("modus"); // 0 Euler, 1 Hamilton circuits, 2 Hamilton paths
+    QTest::addColumn<bool>("zurueckgesetzt");
+    const auto zeile = [](const char* aktion, int modus, bool zurueck) {
+        QTest::newRow(aktion) << QString::fromUtf8(aktion) << modus << zurueck;
+    };
+    zeile("Knoten hinzufügen", 0, true);
+    zeile("Knoten hinzufügen, leeres Feld", 0, true);
+    zeile("Ändern", 0, false);
+    zeile("Ändern, falsches Feld", 0, false);
+    zeile("Ändern ohne Auswahl", 1, false);
+    zeile("Löschen", 1, true);
+    zeile("Löschen ohne Auswahl", 0, true);
+    zeile("Kante hinzufügen", 2, true);
+    zeile("Kante hinzufügen, schon da", 0, true);
+    zeile("Kante hinzufügen, falsches Feld", 0, true);
+    zeile("Kante löschen", 0, true);
+    zeile("Kante löschen ohne Auswahl", 2, true);
+    zeile("Doppelklick", 0, false);
+    zeile("Knoten ziehen", 0, false);
+    zeile("Kante ziehen", 1, false);
+}
+
+void FensterBearbeitungTest::ergebnisseZuruecksetzen() {
+    QFETCH(QString, aktion);
+    QFETCH(int, modus);
+    QFETCH(bool, zurueckgesetzt);
+    if (modus > 0) {
+        feuler->R1Hamilton->click();
+        feuler->CB_Pfad->setChecked(modus == 2);
+    }
+    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    const int gefunden = feuler->ergebnisse.Anzahl();
+    const QString bericht = feuler->Label1->text();
+    QVERIFY(gefunden > 1);
+    QVERIFY(bericht.startsWith(QString::number(gefunden)));
+
+    Ausfuehren(aktion);
+    if (zurueckgesetzt) {
+        QCOMPARE(feuler->ergebnisse.Anzahl(), 0);
+        QCOMPARE(feuler->Liste_E->model()->rowCount(), 0);
+        // The reset names the mode only, whatever the path box says.
+        QCOMPARE(feuler->Label1->text(), modus > 0 ? QStringLiteral("0 Hamiltonkreise gefunden")
+                                                   : QStringLiteral("0 Eulerkreise gefunden"));
+    } else {
+        QCOMPARE(feuler->ergebnisse.Anzahl(), gefunden);
+        QCOMPARE(feuler->Label1->text(), bericht);
+    }
+}
+
+// --- Nodes through the fields ------------------------------------------------------
+
+void FensterBearbeitungTest::knotenHinzufuegen_data() {
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<QString>("zeile");
+    QTest::addColumn<double>("wertX");
+    QTest::addColumn<double>("wertY");
+    QTest::newRow("comma and point") << "1,5"
+                                     << "-2.25"
+                                     << "I\t(1,5|-2,25)" << 1.5 << -2.25;
+    QTest::newRow("more than two decimals kept in the table")
+        << "0,125"
+        << "3.14159"
+        << "I\t(0,13|3,14)" << 0.125 << 3.14159;
+    QTest::newRow("whole numbers") << "-4"
+                                   << "0"
+                                   << "I\t(-4|0)" << -4.0 << 0.0;
+}
+
+void FensterBearbeitungTest::knotenHinzufuegen() {
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QFETCH(QString, zeile);
+    QFETCH(double, wertX);
+    QFETCH(double, wertY);
+    const Graphzustand& z = feuler->zustand;
+    const QStringList vorher = Knotenzeilen();
+    KnotenEintippen(x, y);
+    QCOMPARE(Klicken(feuler->B_Knoten).text, QString());
+
+    QCOMPARE(z.Knotenzahl(), 9);
+    QCOMPARE(feuler->LKnoten->model()->rowCount(), 9);
+    QCOMPARE(Knotenzeilen().mid(0, 8), vorher);
+    QCOMPARE(z.LKnoten.Zeile(8), zeile);
+    QCOMPARE(z.Punkte[9].x, wertX);
+    QCOMPARE(z.Punkte[9].y, wertY);
+    QCOMPARE(z.Kantenzahl(), 15);
+    // Redrawn at once: the new node can be hit with the mouse.
+    QCOMPARE(z.Bildpunkte[9],
+             WeltZuPixel(wertX, wertY, z.Zoom, feuler->kp1->width(), feuler->kp1->height()));
+    // The fields keep what was typed.
+    QCOMPARE(feuler->EditX->text(), x);
+    QCOMPARE(feuler->EditY->text(), y);
+}
+
+void FensterBearbeitungTest::zuVieleKnoten() {
+    const Graphzustand& z = feuler->zustand;
+    QTest::mouseClick(feuler->S2, Qt::LeftButton);
+    QCOMPARE(z.Knotenzahl(), 0);
+    KnotenEintippen(QStringLiteral("0,5"), QStringLiteral("1"));
+    for (int i = 1; i <= 28; ++i) {
+        QCOMPARE(Klicken(feuler->B_Knoten).text, QString());
+    }
+    QCOMPARE(z.Knotenzahl(), 28);
+    QCOMPARE(z.LKnoten.Zeile(26), QStringLiteral("[\t(0,5|1)"));
+    QCOMPARE(z.LKnoten.Zeile(27), QStringLiteral("\\\t(0,5|1)"));
+
+    // Results to be reset by the refused click.
+    KanteEintippen(QStringLiteral("A"), QStringLiteral("\\"));
+    Klicken(feuler->B_Kante);
+    QCOMPARE(z.LKanten.Zeile(0), QStringLiteral("A-\\"));
+    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QVERIFY(feuler->ergebnisse.Anzahl() > 0);
+    QVERIFY(feuler->Label1->text() != QStringLiteral("0 Eulerkreise gefunden"));
+
+    const Meldung meldung = Klicken(feuler->B_Knoten);
+    QCOMPARE(meldung.text, QStringLiteral("Zu viele Knoten!"));
+    QCOMPARE(meldung.titel, QStringLiteral("Zyklomat"));
+    // The reset came first, before the box.
+    QCOMPARE(meldung.ergebnisseDabei, 0);
+    QCOMPARE(meldung.labelDabei, QStringLiteral("0 Eulerkreise gefunden"));
+    QCOMPARE(z.Knotenzahl(), 28);
+    QCOMPARE(feuler->LKnoten->model()->rowCount(), 28);
+}
+
+void FensterBearbeitungTest::koordinatenfehler_data() {
+    QTest::addColumn<bool>("aendern");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("add, x empty") << false << ""
+                                  << "1"
+                                  << "'' ist kein gültiger Gleitkommawert.";
+    QTest::newRow("add, y empty") << false << "1"
+                                  << ""
+                                  << "'' ist kein gültiger Gleitkommawert.";
+    QTest::newRow("add, point shown as comma") << false << "1.5x"
+                                               << "2"
+                                               << "'1,5x' ist kein gültiger Gleitkommawert.";
+    QTest::newRow("add, both bad: x named") << false << "a"
+                                            << "b"
+                                            << "'a' ist kein gültiger Gleitkommawert.";
+    QTest::newRow("change, y bad") << true << "1"
+                                   << "zwei"
+                                   << "'zwei' ist kein gültiger Gleitkommawert.";
+    QTest::newRow("change, x empty") << true << ""
+                                     << "2"
+                                     << "'' ist kein gültiger Gleitkommawert.";
+}
+
+void FensterBearbeitungTest::koordinatenfehler() {
+    QFETCH(bool, aendern);
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QFETCH(QString, text);
+    const Graphzustand& z = feuler->zustand;
+    const QStringList vorher = Knotenzeilen();
+    const auto punkte = z.Punkte;
+    if (aendern) {
+        ZeileAnklicken(feuler->LKnoten, 3);
+    }
+    KnotenEintippen(x, y);
+    const Meldung meldung = Klicken(aendern ? feuler->B_Aendern : feuler->B_Knoten);
+    QCOMPARE(meldung.text, text);
+    QCOMPARE(meldung.titel, QStringLiteral("Zyklomat"));
+    QCOMPARE(meldung.symbol, QMessageBox::Critical);
+    QCOMPARE(Knotenzeilen(), vorher);
+    QCOMPARE(z.Knotenzahl(), 8);
+    for (int i = 1; i <= MaxKnoten; ++i) {
+        QCOMPARE(z.Punkte[i].x, punkte[i].x);
+        QCOMPARE(z.Punkte[i].y, punkte[i].y);
+    }
+    // The window carries on: the next valid click works.
+    KnotenEintippen(QStringLiteral("3"), QStringLiteral("3"));
+    QCOMPARE(Klicken(aendern ? feuler->B_Aendern : feuler->B_Knoten).text, QString());
+    QCOMPARE(aendern ? z.LKnoten.Zeile(3) : z.LKnoten.Zeile(8),
+             aendern ? QStringLiteral("D\t(3|3)") : QStringLiteral("I\t(3|3)"));
+}
+
+void FensterBearbeitungTest::knotenAendern() {
+    const Graphzustand& z = feuler->zustand;
+    const QStringList kanten = Kantenzeilen();
+    ZeileAnklicken(feuler->LKnoten, 2);
+    KnotenEintippen(QStringLiteral("3,456"), QStringLiteral("-0.5"));
+    QCOMPARE(Klicken(feuler->B_Aendern).text, QString());
+    QCOMPARE(z.LKnoten.Zeile(2), QStringLiteral("C\t(3,46|-0,5)"));
+    QCOMPARE(z.Punkte[3].x, 3.456);
+    QCOMPARE(z.Punkte[3].y, -0.5);
+    QCOMPARE(z.Bildpunkte[3],
+             WeltZuPixel(3.456, -0.5, z.Zoom, feuler->kp1->width(), feuler->kp1->height()));
+    QCOMPARE(z.Knotenzahl(), 8);
+    QCOMPARE(Kantenzeilen(), kanten);
+    // The changed line stays selected, so a second change needs no new click.
+    QCOMPARE(feuler->LKnoten->GewaehlteZeile(), 2);
+    KnotenEintippen(QStringLiteral("1"), QStringLiteral("1"));
+    Klicken(feuler->B_Aendern);
+    QCOMPARE(z.LKnoten.Zeile(2), QStringLiteral("C\t(1|1)"));
+
+    // Without a selection nothing changes.
+    feuler->LKnoten->ZeileWaehlen(-1);
+    const QStringList vorher = Knotenzeilen();
+    KnotenEintippen(QStringLiteral("7"), QStringLiteral("7"));
+    QCOMPARE(Klicken(feuler->B_Aendern).text, QString());
+    QCOMPARE(Knotenzeilen(), vorher);
+}
+
+void FensterBearbeitungTest::knotenLoeschen() {
+    const Graphzustand& z = feuler->zustand;
+    QTest::mouseClick(feuler->S2, Qt::LeftButton);
+    const QStringList koordinaten[] = {{QStringLiteral("1"), QStringLiteral("2")},
+                                       {QStringLiteral("-1,5"), QStringLiteral("0")},
+                                       {QStringLiteral("2.25"), QStringLiteral("-3")}};
+    for (const QStringList& k : koordinaten) {
+        KnotenEintippen(k[0], k[1]);
+        Klicken(feuler->B_Knoten);
+    }
+    for (const char* kante : {"AB", "AC", "BC"}) {
+        KanteEintippen(QString(QLatin1Char(kante[0])), QString(QLatin1Char(kante[1])));
+        Klicken(feuler->B_Kante);
+    }
+    QCOMPARE(Kantenzeilen(),
+             QStringList({QStringLiteral("A-B"), QStringLiteral("A-C"), QStringLiteral("B-C")}));
+    const Bildpunkt pixelC = z.Bildpunkte[3];
+
+    ZeileAnklicken(feuler->LKnoten, 1);
+    QCOMPARE(Klicken(feuler->B_Loeschen).text, QString());
+    QCOMPARE(Knotenzeilen(),
+             QStringList({QStringLiteral("A\t(1|2)"), QStringLiteral("B\t(2,25|-3)")}));
+    QCOMPARE(Kantenzeilen(), QStringList({QStringLiteral("A-B")}));
+    QCOMPARE(z.Knotenzahl(), 2);
+    QCOMPARE(z.Kantenzahl(), 1);
+    QCOMPARE(feuler->LKanten->model()->rowCount(), 1);
+    QCOMPARE(z.Punkte[2].x, 2.25);
+    QCOMPARE(z.Punkte[2].y, -3.0);
+    QCOMPARE(z.Bildpunkte[2], pixelC);
+    QCOMPARE(feuler->LKnoten->GewaehlteZeile(), -1);
+
+    // Nothing is selected now: a second click deletes nothing more.
+    Klicken(feuler->B_Loeschen);
+    QCOMPARE(z.Knotenzahl(), 2);
+
+    // The only node left takes its loop with it.
+    ZeileAnklicken(feuler->LKnoten, 0);
+    Klicken(feuler->B_Loeschen);
+    KanteEintippen(QStringLiteral("A"), QStringLiteral("A"));
+    Klicken(feuler->B_Kante);
+    QCOMPARE(Kantenzeilen(), QStringList({QStringLiteral("A-A")}));
+    ZeileAnklicken(feuler->LKnoten, 0);
+    Klicken(feuler->B_Loeschen);
+    QCOMPARE(z.Knotenzahl(), 0);
+    QCOMPARE(z.Kantenzahl(), 0);
+    QCOMPARE(feuler->LKnoten->model()->rowCount(), 0);
+}
+
+// --- Edges through the fields ---------------------------------------------------
+
+void FensterBearbeitungTest::kanteHinzufuegen_data() {
+    QTest::addColumn<int>("knoten");
+    QTest::addColumn<QString>("von");
+    QTest::addColumn<QString>("bis");
+    QTest::addColumn<QStringList>("kanten");
+    const QStringList keine;
+    QTest::newRow("larger first") << 3 << "B"
+                                  << "A" << QStringList{QStringLiteral("A-B")};
+    QTest::newRow("loop") << 3 << "C"
+                          << "C" << QStringList{QStringLiteral("C-C")};
+    QTest::newRow("lower case") << 3 << "a"
+                                << "B" << keine;
+    QTest::newRow("two characters") << 3 << "AB"
+                                    << "C" << keine;
+    QTest::newRow("blank before") << 3 << " A"
+                                  << "B" << keine;
+    QTest::newRow("beyond the last node") << 3 << "D"
+                                          << "A" << keine;
+    QTest::newRow("before A") << 3 << "@"
+                              << "A" << keine;
+    QTest::newRow("empty field") << 3 << ""
+                                 << "A" << keine;
+    QTest::newRow("no nodes") << 0 << "A"
+                              << "A" << keine;
+}
+
+void FensterBearbeitungTest::kanteHinzufuegen() {
+    QFETCH(int, knoten);
+    QFETCH(QString, von);
+    QFETCH(QString, bis);
+    QFETCH(QStringList, kanten);
+    const Graphzustand& z = feuler->zustand;
+    QTest::mouseClick(feuler->S2, Qt::LeftButton);
+    KnotenEintippen(QStringLiteral("1"), QStringLiteral("1"));
+    for (int i = 0; i < knoten; ++i) {
+        Klicken(feuler->B_Knoten);
+    }
+    KanteEintippen(von, bis);
+    for (int klick = 0; klick < 2; ++klick) {
+        QCOMPARE(Klicken(feuler->B_Kante).text, QString());
+        QCOMPARE(Kantenzeilen(), kanten);
+        QCOMPARE(z.Kantenzahl(), kanten.size());
+        QCOMPARE(feuler->LKanten->model()->rowCount(), kanten.size());
+    }
+    QCOMPARE(z.Knotenzahl(), knoten);
+}
+
+void FensterBearbeitungTest::kanteLoeschen() {
+    const Graphzustand& z = feuler->zustand;
+    const QStringList vorher = Kantenzeilen();
+    ZeileAnklicken(feuler->LKanten, 2);
+    QCOMPARE(Klicken(feuler->B_KanteLoeschen).text, QString());
+    QStringList erwartet = vorher;
+    erwartet.removeAt(2);
+    QCOMPARE(Kantenzeilen(), erwartet);
+    QCOMPARE(z.Kantenzahl(), 14);
+    QCOMPARE(feuler->LKanten->GewaehlteZeile(), -1);
+    // Nothing is selected now: a second click deletes nothing more.
+    Klicken(feuler->B_KanteLoeschen);
+    QCOMPARE(Kantenzeilen(), erwartet);
+    QCOMPARE(z.Knotenzahl(), 8);
+}
+
+void FensterBearbeitungTest::doppelklickKopiertKoordinaten() {
+    // Example lines carry the decimal point; lines the program writes, the comma.
+    Laden(QStringLiteral("Petersen-Graph"));
+    const QPoint a = ZeilenMitte(feuler->LKnoten, 0);
+    QTest::mouseClick(feuler->LKnoten->viewport(), Qt::LeftButton, {}, a);
+    QTest::mouseDClick(feuler->LKnoten->viewport(), Qt::LeftButton, {}, a);
+    QCOMPARE(feuler->EditX->text(), QStringLiteral("0.76"));
+    QCOMPARE(feuler->EditY->text(), QStringLiteral("2.14"));
+
+    KnotenEintippen(QStringLiteral("-1,234"), QStringLiteral("5"));
+    Klicken(feuler->B_Knoten);
+    const int neu = feuler->zustand.Knotenzahl() - 1;
+    const QPoint p = ZeilenMitte(feuler->LKnoten, neu);
+    QTest::mouseClick(feuler->LKnoten->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseDClick(feuler->LKnoten->viewport(), Qt::LeftButton, {}, p);
+    QCOMPARE(feuler->EditX->text(), QStringLiteral("-1,23"));
+    QCOMPARE(feuler->EditY->text(), QStringLiteral("5"));
+
+    // The copied texts go back in unchanged: "Ändern" on the first node keeps its values.
+    const QPoint wieder = ZeilenMitte(feuler->LKnoten, 0);
+    QTest::mouseClick(feuler->LKnoten->viewport(), Qt::LeftButton, {}, wieder);
+    QTest::mouseDClick(feuler->LKnoten->viewport(), Qt::LeftButton, {}, wieder);
+    Klicken(feuler->B_Aendern);
+    QCOMPARE(feuler->zustand.LKnoten.Zeile(0), QStringLiteral("A\t(0,76|2,14)"));
+    QCOMPARE(feuler->zustand.Punkte[1].x, 0.76);
+}
+
+// --- The mouse in the graph view ------------------------------------------------
+
+void FensterBearbeitungTest::knotenZiehen_data() {
+    QTest::addColumn<QPoint>("loslassen"); // relative to the node's pixel
+    QTest::addColumn<QString>("zeileBeginnt");
+    QTest::newRow("click one pixel to the right") << QPoint(1, 0) << "B\t(2,02|1)";
+    QTest::newRow("dragged inside the view") << QPoint(-75, 40) << "B\t(0,5|0,2)";
+    QTest::newRow("released left of the view") << QPoint(-400, 0) << "B\t(-6|1)";
+    QTest::newRow("released below the view") << QPoint(0, 500) << "B\t(2|-9)";
+}
+
+void FensterBearbeitungTest::knotenZiehen() {
+    QFETCH(QPoint, loslassen);
+    QFETCH(QString, zeileBeginnt);
+    const Graphzustand& z = feuler->zustand;
+    const QStringList vorher = Knotenzeilen();
+    const QPoint start = Pixel(2);
+    QTest::mousePress(feuler->kp1, Qt::LeftButton, {}, start);
+    QVERIFY(z.Ziehen);
+    QCOMPARE(z.Griffknoten, 2);
+
+    // During the drag the node follows, its line waits for the release.
+    const QPoint unterwegs = start + QPoint(13, -7);
+    QTest::mouseMove(feuler->kp1, unterwegs);
+    QCOMPARE(z.Punkte[2].x, Welt(unterwegs).x);
+    QCOMPARE(z.Punkte[2].y, Welt(unterwegs).y);
+    QCOMPARE(Pixel(2), unterwegs);
+    QCOMPARE(Knotenzeilen(), vorher);
+
+    // Outside the view the left button still reports the release.
+    const QPoint ende = start + loslassen;
+    QTest::mouseRelease(feuler->kp1, Qt::LeftButton, {}, ende);
+    QVERIFY(!z.Ziehen);
+    QCOMPARE(z.Punkte[2].x, Welt(ende).x);
+    QCOMPARE(z.Punkte[2].y, Welt(ende).y);
+    QCOMPARE(z.LKnoten.Zeile(1), zeileBeginnt);
+    QCOMPARE(Pixel(2), ende);
+    QCOMPARE(z.Knotenzahl(), 8);
+    QCOMPARE(z.Kantenzahl(), 15);
+
+    // Idle again: a move now leaves the node where it was put.
+    QTest::mouseMove(feuler->kp1, QPoint(5, 5));
+    QCOMPARE(z.Punkte[2].x, Welt(ende).x);
+}
+
+void FensterBearbeitungTest::kanteZiehen_data() {
+    QTest::addColumn<int>("von");
+    QTest::addColumn<int>("bis"); // 0: empty space
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<QString>("neu");
+    QTest::newRow("E to A") << 5 << 1 << int(Qt::RightButton) << "A-E";
+    QTest::newRow("A to E") << 1 << 5 << int(Qt::RightButton) << "A-E";
+    QTest::newRow("middle button") << 8 << 5 << int(Qt::MiddleButton) << "E-H";
+    QTest::newRow("listed already") << 2 << 5 << int(Qt::RightButton) << "";
+    QTest::newRow("same node") << 5 << 5 << int(Qt::RightButton) << "";
+    QTest::newRow("empty space") << 5 << 0 << int(Qt::RightButton) << "";
+}
+
+void FensterBearbeitungTest::kanteZiehen() {
+    QFETCH(int, von);
+    QFETCH(int, bis);
+    QFETCH(int, taste);
+    QFETCH(QString, neu);
+    const auto knopf = static_cast<Qt::MouseButton>(taste);
+    const Graphzustand& z = feuler->zustand;
+    QStringList erwartet = Kantenzeilen();
+    const QStringList knoten = Knotenzeilen();
+    const QPoint ziel = bis > 0 ? Pixel(bis) : QPoint(20, 20);
+
+    for (int mal = 0; mal < 2; ++mal) {
+        QTest::mousePress(feuler->kp1, knopf, {}, Pixel(von));
+        QVERIFY(z.Kantenzug);
+        QVERIFY(!z.Ziehen);
+        QTest::mouseMove(feuler->kp1, ziel + QPoint(2, 1));
+        QCOMPARE(z.MausX, ziel.x() + 2);
+        QCOMPARE(z.MausY, ziel.y() + 1);
+        QTest::mouseRelease(feuler->kp1, knopf, {}, ziel);
+        QVERIFY(!z.Kantenzug);
+        if (mal == 0 && !neu.isEmpty()) {
+            erwartet.append(neu);
+            erwartet.sort();
+        }
+        // Added once; the second time nothing more.
+        QCOMPARE(Kantenzeilen(), erwartet);
+        QCOMPARE(z.Kantenzahl(), erwartet.size());
+        QCOMPARE(feuler->LKanten->model()->rowCount(), erwartet.size());
+    }
+    QCOMPARE(Knotenzeilen(), knoten);
+}
+
+void FensterBearbeitungTest::kanteLosgelassenAusserhalb() {
+    // Only the left button holds the mouse: a right release outside the view is not
+    // seen, the edge stays in hand, and the next release over the view ends it.
+    const Graphzustand& z = feuler->zustand;
+    QTest::mousePress(feuler->kp1, Qt::RightButton, {}, Pixel(1));
+    QTest::mouseMove(feuler->kp1, QPoint(40, 100));
+    QCOMPARE(z.MausX, 40);
+    QTest::mouseMove(feuler->kp1, QPoint(-30, 100));
+    QCOMPARE(z.MausX, 40); // the move outside is not seen either
+    QTest::mouseRelease(feuler->kp1, Qt::RightButton, {}, QPoint(-30, 100));
+    QVERIFY(z.Kantenzug);
+    QCOMPARE(z.Kantenzahl(), 15);
+
+    QTest::mousePress(feuler->kp1, Qt::RightButton, {}, QPoint(20, 20));
+    QVERIFY(z.Kantenzug);
+    QCOMPARE(z.Griffknoten, 1);
+    QTest::mouseRelease(feuler->kp1, Qt::RightButton, {}, Pixel(8));
+    QVERIFY(!z.Kantenzug);
+    QVERIFY(Kantenzeilen().contains(QStringLiteral("A-H")));
+    QCOMPARE(z.Kantenzahl(), 16);
+}
+
+void FensterBearbeitungTest::handUeberKnoten() {
+    const Graphzustand& z = feuler->zustand;
+    QTest::mouseMove(feuler->kp1, QPoint(20, 20));
+    QCOMPARE(feuler->kp1->cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseMove(feuler->kp1, Pixel(3) + QPoint(4, -4));
+    QCOMPARE(feuler->kp1->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(feuler->kp1, Pixel(3) + QPoint(5, 0));
+    QCOMPARE(feuler->kp1->cursor().shape(), Qt::ArrowCursor);
+
+    // During a drag the cursor stays as the idle move left it.
+    QTest::mouseMove(feuler->kp1, Pixel(3));
+    QTest::mousePress(feuler->kp1, Qt::LeftButton, {}, Pixel(3));
+    QTest::mouseMove(feuler->kp1, QPoint(20, 20));
+    QCOMPARE(feuler->kp1->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseRelease(feuler->kp1, Qt::LeftButton, {}, QPoint(20, 20));
+    QVERIFY(!z.Ziehen);
+}
+
+void FensterBearbeitungTest::keineKanteWaehrendDerSuche_data() {
+    QTest::addColumn<bool>("vorDerSuche");
+    QTest::newRow("edge begun in the pause") << false;
+    QTest::newRow("edge begun before the search") << true;
+}
+
+void FensterBearbeitungTest::keineKanteWaehrendDerSuche() {
+    QFETCH(bool, vorDerSuche);
+    const Graphzustand& z = feuler->zustand;
+    Laden(QStringLiteral("Vollständiger Graph K7"));
+    ZeileAnklicken(feuler->LKanten, 0);
+    Klicken(feuler->B_KanteLoeschen);
+    QVERIFY(!Kantenzeilen().contains(QStringLiteral("A-B")));
+    const QPoint c = Pixel(3);
+
+    if (vorDerSuche) {
+        QTest::mousePress(feuler->kp1, Qt::RightButton, {}, Pixel(1));
+        QVERIFY(z.Kantenzug);
+    }
+    bool pause = false;
+    QTimer::singleShot(0, this, [&] {
+        pause = !z.Fertig;
+        if (!vorDerSuche) {
+            QTest::mousePress(feuler->kp1, Qt::RightButton, {}, Pixel(1));
+        }
+        QTest::mouseMove(feuler->kp1, Pixel(2));
+        QTest::mouseRelease(feuler->kp1, Qt::RightButton, {}, Pixel(2));
+        // Dragging a node does not change the counts and stays possible.
+        QTest::mousePress(feuler->kp1, Qt::LeftButton, {}, c);
+        QTest::mouseRelease(feuler->kp1, Qt::LeftButton, {}, c + QPoint(50, 0));
+        feuler->B_Suchen->click();
+    });
+    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QVERIFY(pause);
+    QVERIFY(z.Fertig);
+    QVERIFY(!z.Kantenzug);
+    QVERIFY(!Kantenzeilen().contains(QStringLiteral("A-B")));
+    QCOMPARE(z.Kantenzahl(), 20);
+    QCOMPARE(Pixel(3), c + QPoint(50, 0));
+    QCOMPARE(feuler->ergebnisse.Anzahl(), 100);
+
+    // After the search the mouse draws edges again.
+    QTest::mousePress(feuler->kp1, Qt::RightButton, {}, Pixel(1));
+    QTest::mouseRelease(feuler->kp1, Qt::RightButton, {}, Pixel(2));
+    QVERIFY(Kantenzeilen().contains(QStringLiteral("A-B")));
+}
+
+QTEST_MAIN(FensterBearbeitungTest)
+#include "tst_fenster_bearbeitung.moc"
