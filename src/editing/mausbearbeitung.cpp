@@ -51,7 +51,6 @@ int KnotenUnterMaus(const Graphzustand& zustand, int x, int y) {
 
 Mausfolge MausGedrueckt(Graphzustand& zustand, Maustaste taste, int x, int y) {
     Mausfolge folge;
-    folge.MausHalten = taste == Maustaste::Links;
     const int knoten = KnotenUnterMaus(zustand, x, y);
     if (knoten == 0) {
         return folge;

@@ -1,7 +1,8 @@
 // Editing the graph with the mouse in the graph view: dragging a node with the
 // left button, drawing an edge with another button, the hand over a node.
 // Positions are pixels of the view, whose current size the caller passes in;
-// Bildpunkte are those of the last redraw.
+// Bildpunkte are those of the last redraw. Which events reach these functions
+// (only the left button holds the mouse outside the view) is the view's affair.
 #pragma once
 
 #include "graphzustand.h"
@@ -14,10 +15,6 @@ enum class Mauszeiger { Unveraendert, Pfeil, Hand };
 struct Mausfolge {
     bool Neuzeichnen = false;
     Mauszeiger Zeiger = Mauszeiger::Unveraendert;
-    /// After a press: keep delivering moves and the release while the button is
-    /// held, also outside the view. Only the left button holds the mouse; for the
-    /// others the view ignores moves and releases outside its area.
-    bool MausHalten = false;
 };
 
 /// The node whose pixel point lies less than 5 pixels away in x and in y (the

@@ -123,7 +123,6 @@ void MausbearbeitungTest::druecken() {
     QCOMPARE(z.Ziehen, ziehen);
     QCOMPARE(z.Kantenzug, kantenzug);
     QCOMPARE(z.Griffknoten, griffknoten);
-    QCOMPARE(folge.MausHalten, taste == Maustaste::Links);
     QVERIFY(!folge.Neuzeichnen);
     QCOMPARE(folge.Zeiger, Mauszeiger::Unveraendert);
     QCOMPARE(z.MausX, 0); // only a move sets the free end of the band
@@ -153,7 +152,7 @@ void MausbearbeitungTest::ziehen() {
     Fuenfeck(z);
     const QString alteZeile = z.LKnoten.Zeile(2);
     const Bildpunkt c = Pixel(z, 3);
-    QVERIFY(MausGedrueckt(z, Maustaste::Links, c.x, c.y).MausHalten);
+    MausGedrueckt(z, Maustaste::Links, c.x, c.y);
 
     // Held by the view, the mouse may leave it: negative and too large pixels.
     const QList<QPoint> weg = {{333, 177}, {-40, 900}, {617, -3}};
@@ -205,7 +204,7 @@ void MausbearbeitungTest::kanteZiehen() {
     for (int mal = 0; mal < 2; ++mal) {
         const Bildpunkt start = Pixel(z, von);
         const Bildpunkt ziel = bis == 0 ? Bildpunkt{start.x, start.y + 30} : Pixel(z, bis);
-        QVERIFY(!MausGedrueckt(z, Maustaste::Rechts, start.x, start.y).MausHalten);
+        MausGedrueckt(z, Maustaste::Rechts, start.x, start.y);
         const Mausfolge zug = MausBewegt(z, ziel.x + 1, ziel.y - 2, Breite, Hoehe);
         QVERIFY(zug.Neuzeichnen);
         QCOMPARE(z.MausX, ziel.x + 1);
