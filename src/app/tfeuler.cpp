@@ -89,7 +89,14 @@ void Tfeuler::Beispielrufen() {
     ErgebnisseZuruecksetzen();
     // The chosen entry's own name, whatever the case of the typed text.
     BeispielLaden(zustand, Liste->GewaehlterName());
+    GesteBeenden();
     kp1Paint();
+}
+
+void Tfeuler::GesteBeenden() {
+    // A drag or an edge begun on the old graph has no node in the new one.
+    zustand.Ziehen = false;
+    zustand.Kantenzug = false;
 }
 
 // --- Drawing and zoom --------------------------------------------------------
@@ -304,11 +311,13 @@ void Tfeuler::SLaden() {
     zustand.Hamiltonmodus = R1Hamilton->isChecked();
     ErgebnisseZuruecksetzen();
     if (Behandeln(this, [&] { GraphdateiLaden(zustand, pfad); })) {
+        GesteBeenden();
         kp1Paint();
     }
 }
 
 void Tfeuler::SLoeschen() {
     GraphLeeren(zustand);
+    GesteBeenden();
     kp1Paint();
 }

@@ -137,6 +137,8 @@ private:
     QString Moduswort() const;
     /// Empties the result list and sets the status label's reset text.
     void ErgebnisseZuruecksetzen();
+    /// Ends a mouse gesture when the graph is replaced or cleared.
+    void GesteBeenden();
     void SuchKnoepfe(bool frei);
     void AnzeigeKnoepfe(bool frei);
     /// The tail of every search click: idle state, captions, buttons, report.
