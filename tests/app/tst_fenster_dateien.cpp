@@ -1,0 +1,448 @@
+// Graph files in the real window: saving and loading through the speed buttons,
+// cancelled dialogs, failed loads and saves with their error box, clearing the
+// graph, the buttons held back during a search, and the file dialogs themselves.
+#include "ansichtstransformation.h"
+#include "beispielbox.h"
+#include "ergebnisansicht.h"
+#include "graphansicht.h"
+#include "tfeuler.h"
+#include "zeilenansicht.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+struct Meldung {
+    QString titel;
+    QString text;
+    QMessageBox::Icon symbol = QMessageBox::NoIcon;
+};
+
+// What the graph consists of, to see that a command left it as it was.
+struct Graphbild {
+    QStringList knoten;
+    QStringList kanten;
+    std::array<Punkt, MaxKnoten + 1> punkte;
+    double zoom;
+
+    explicit Graphbild(const Graphzustand& z)
+        : knoten(z.LKnoten.Zeilen()), kanten(z.LKanten.Zeilen()), punkte(z.Punkte), zoom(z.Zoom) {}
+
+    bool operator==(const Graphbild& o) const {
+        for (int i = 1; i <= MaxKnoten; ++i) {
+            if (punkte[i].x != o.punkte[i].x || punkte[i].y != o.punkte[i].y) {
+                return false;
+            }
+        }
+        return knoten == o.knoten && kanten == o.kanten && zoom == o.zoom;
+    }
+};
+
+using Dialogliste = QList<Tfeuler::Dateidialog>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Dialogliste)
+
+class FensterDateienTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void speichernUndLaden();
+    void ladenImHamiltonmodus();
+    void abgebrocheneDialoge_data();
+    void abgebrocheneDialoge();
+    void ladefehler_data();
+    void ladefehler();
+    void speicherfehler();
+    void leeren();
+    void waehrendDerSuche();
+    void dateidialoge();
+
+private:
+    void Laden(const QString& name);
+    QString Pfad(const QString& name) const { return ordner.filePath(name); }
+    QString Schreiben(const QString& name, const QByteArray& inhalt);
+    QByteArray Inhalt(const QString& pfad);
+    /// Clicks the button; an error box it opens is read and accepted.
+    Meldung Klicken(QToolButton* knopf);
+    /// Runs a search of the current graph to its end; the results are left listed.
+    void Suchen();
+
+    std::unique_ptr<Tfeuler> feuler;
+    QTemporaryDir ordner;
+    /// What the replaced file dialogs answer, and which were asked for.
+    QString antwort;
+    Dialogliste gefragt;
+    std::function<QString(Tfeuler::Dateidialog)> echteDialoge;
+};
+
+void FensterDateienTest::init() {
+    QVERIFY(ordner.isValid());
+    feuler = std::make_unique<Tfeuler>();
+    echteDialoge = feuler->DateiWaehlen;
+    feuler->DateiWaehlen = [this](Tfeuler::Dateidialog art) {
+        gefragt.append(art);
+        return antwort;
+    };
+    antwort.clear();
+    gefragt.clear();
+    feuler->show();
+    QVERIFY(QTest::qWaitForWindowExposed(feuler.get()));
+}
+
+void FensterDateienTest::cleanup() {
+    feuler.reset();
+    QDir(ordner.path()).removeRecursively();
+    QDir().mkpath(ordner.path());
+}
+
+void FensterDateienTest::Laden(const QString& name) {
+    const int index = feuler->Liste->findText(name);
+    QVERIFY(index >= 0);
+    feuler->Liste->Waehlen(index);
+    feuler->Beispielrufen();
+}
+
+QString FensterDateienTest::Schreiben(const QString& name, const QByteArray& inhalt) {
+    QFile datei(Pfad(name));
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size()) {
+        qFatal("cannot write the test file");
+    }
+    return datei.fileName();
+}
+
+QByteArray FensterDateienTest::Inhalt(const QString& pfad) {
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+Meldung FensterDateienTest::Klicken(QToolButton* knopf) {
+    Meldung meldung;
+    QTimer::singleShot(0, this, [&meldung] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            return; // no box came up; the caller compares the empty text
+        }
+        meldung.titel = box->windowTitle();
+        meldung.text = box->text();
+        meldung.symbol = box->icon();
+        box->accept();
+    });
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    return meldung;
+}
+
+void FensterDateienTest::Suchen() {
+    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QVERIFY(feuler->ergebnisse.Anzahl() > 1);
+    QVERIFY(!feuler->Label1->text().startsWith(QLatin1String("0 ")));
+}
+
+void FensterDateienTest::speichernUndLaden() {
+    Graphzustand& z = feuler->zustand;
+    // A node with more decimals than its line shows.
+    feuler->EditX->setText(QStringLiteral("1,234"));
+    feuler->EditY->setText(QStringLiteral("-0.5"));
+    QTest::mouseClick(feuler->B_Knoten, Qt::LeftButton);
+    QCOMPARE(z.Punkte[9].x, 1.234);
+    QTest::mouseClick(feuler->S5, Qt::LeftButton);
+    QVERIFY(z.Zoom != 1.0);
+    Suchen();
+    const QString bericht = feuler->Label1->text();
+    const int gefunden = feuler->ergebnisse.Anzahl();
+    const Graphbild vorher(z);
+
+    antwort = Pfad(QStringLiteral("haus.egr"));
+    QCOMPARE(Klicken(feuler->S1).text, QString());
+    QCOMPARE(gefragt, Dialogliste{Tfeuler::Dateidialog::Speichern});
+    const QByteArray inhalt = Inhalt(antwort);
+    QVERIFY(inhalt.startsWith("A\t(2|-1)\r\nB\t(2|1)\r\n"));
+    QVERIFY(inhalt.contains("\r\nI\t(1,23|-0,5)\r\n#\r\nA-B\r\n"));
+    QVERIFY(inhalt.endsWith("\r\nG-H\r\n#\r\n"));
+    QCOMPARE(inhalt.count("\r\n"), 9 + 1 + 15 + 1);
+    QCOMPARE(inhalt.count('\n'), inhalt.count("\r\n"));
+    // Saving changes nothing in the window.
+    QVERIFY(Graphbild(z) == vorher);
+    QCOMPARE(feuler->Label1->text(), bericht);
+    QCOMPARE(feuler->ergebnisse.Anzahl(), gefunden);
+
+    Laden(QStringLiteral("Haus des Nikolaus"));
+    QTest::mouseClick(feuler->S5, Qt::LeftButton);
+    Suchen();
+    QCOMPARE(Klicken(feuler->S4).text, QString());
+    QCOMPARE(gefragt, Dialogliste({Tfeuler::Dateidialog::Speichern, Tfeuler::Dateidialog::Laden}));
+    QCOMPARE(z.LKnoten.Zeilen(), vorher.knoten);
+    QCOMPARE(z.LKanten.Zeilen(), vorher.kanten);
+    QCOMPARE(z.Knotenzahl(), 9);
+    QCOMPARE(z.Kantenzahl(), 15);
+    QCOMPARE(feuler->LKnoten->model()->rowCount(), 9);
+    QCOMPARE(feuler->LKanten->model()->rowCount(), 15);
+    // The table now holds the value the line shows.
+    QCOMPARE(z.Punkte[9].x, 1.23);
+    QCOMPARE(z.Punkte[9].y, -0.5);
+    QCOMPARE(z.Zoom, 1.0);
+    QCOMPARE(feuler->ergebnisse.Anzahl(), 0);
+    QCOMPARE(feuler->Liste_E->model()->rowCount(), 0);
+    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
+    // Redrawn at once, at zoom 1.
+    QCOMPARE(z.Bildpunkte[9],
+             WeltZuPixel(1.23, -0.5, 1.0, feuler->kp1->width(), feuler->kp1->height()));
+}
+
+void FensterDateienTest::ladenImHamiltonmodus() {
+    Graphzustand& z = feuler->zustand;
+    feuler->R1Hamilton->click();
+    feuler->CB_Pfad->click();
+    Suchen();
+    QVERIFY(feuler->Label1->text().endsWith(QLatin1String("Hamilton-Pfade gefunden")));
+
+    // LF line ends, both decimal marks, edges out of order, a first line that
+    // begins with "B", and text after the end mark.
+    antwort = Schreiben(QStringLiteral("dreieck.egr"),
+                        "B\t(1.5|2)\nA\t(-1,25|0)\r\nC\t(0|-3)\n#\nB-C\nA-C\nA-B\n#\nZ-Z\n");
+    QCOMPARE(Klicken(feuler->S4).text, QString());
+    QVERIFY(z.Hamiltonmodus);
+    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Hamiltonkreise gefunden"));
+    QCOMPARE(feuler->ergebnisse.Anzahl(), 0);
+    QCOMPARE(feuler->B_Suchen->text(), QStringLiteral("Hamiltonkreis suchen"));
+    QCOMPARE(z.LKnoten.Zeilen(),
+             QStringList({QStringLiteral("B\t(1.5|2)"), QStringLiteral("A\t(-1,25|0)"),
+                          QStringLiteral("C\t(0|-3)")}));
+    QCOMPARE(z.LKanten.Zeilen(),
+             QStringList({QStringLiteral("A-B"), QStringLiteral("A-C"), QStringLiteral("B-C")}));
+    QCOMPARE(z.Punkte[1].x, 1.5);
+    QCOMPARE(z.Punkte[2].x, -1.25);
+    QCOMPARE(z.Punkte[3].y, -3.0);
+    QCOMPARE(z.Bildpunkte[1],
+             WeltZuPixel(1.5, 2.0, 1.0, feuler->kp1->width(), feuler->kp1->height()));
+}
+
+void FensterDateienTest::abgebrocheneDialoge_data() {
+    QTest::addColumn<bool>("speichern");
+    QTest::newRow("load cancelled") << false;
+    QTest::newRow("save cancelled") << true;
+}
+
+void FensterDateienTest::abgebrocheneDialoge() {
+    QFETCH(bool, speichern);
+    feuler->R1Hamilton->click();
+    Suchen();
+    QTest::mouseClick(feuler->S6, Qt::LeftButton);
+    const Graphbild vorher(feuler->zustand);
+    const QString bericht = feuler->Label1->text();
+    const int gefunden = feuler->ergebnisse.Anzahl();
+
+    antwort.clear();
+    QCOMPARE(Klicken(speichern ? feuler->S1 : feuler->S4).text, QString());
+    QCOMPARE(gefragt, Dialogliste{speichern ? Tfeuler::Dateidialog::Speichern
+                                            : Tfeuler::Dateidialog::Laden});
+    QVERIFY(Graphbild(feuler->zustand) == vorher);
+    QCOMPARE(feuler->Label1->text(), bericht);
+    QCOMPARE(feuler->ergebnisse.Anzahl(), gefunden);
+    QVERIFY(QDir(ordner.path()).isEmpty());
+}
+
+void FensterDateienTest::ladefehler_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("inhalt"); // null: no file
+    QTest::addColumn<QString>("text");
+    QTest::newRow("missing file") << "fehlt.egr" << QByteArray() << "Datei nicht gefunden.";
+    QTest::newRow("missing folder") << "fehlt/graph.egr" << QByteArray() << "Ungültiger Dateiname.";
+    QTest::newRow("coordinate no number") << "zahl.egr" << QByteArray("A\t(1.5.1|2)\r\n#\r\n#\r\n")
+                                          << "'1,5,1' ist kein gültiger Gleitkommawert.";
+    QTest::newRow("empty node line") << "leer.egr" << QByteArray("A\t(0|0)\r\n\r\n#\r\n#\r\n")
+                                     << "'' ist kein gültiger Gleitkommawert.";
+    QTest::newRow("edge to a missing node")
+        << "kante.egr" << QByteArray("A\t(0|0)\r\nB\t(1|1)\r\n#\r\nA-C\r\n#\r\n")
+        << "Die Kante 'A-C' nennt einen Knoten, den es nicht gibt.";
+    QTest::newRow("no end mark") << "ende.egr" << QByteArray("A\t(0|0)\r\n#\r\nA-A\r\n")
+                                 << "Die Datei endet vor der Zeile '#' nach den Kanten.";
+}
+
+void FensterDateienTest::ladefehler() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QString, text);
+    Graphzustand& z = feuler->zustand;
+    antwort = inhalt.isNull() ? Pfad(name) : Schreiben(name, inhalt);
+    QTest::mouseClick(feuler->S5, Qt::LeftButton);
+    Suchen();
+    const Graphbild vorher(z);
+
+    const Meldung meldung = Klicken(feuler->S4);
+    QCOMPARE(meldung.text, text);
+    QCOMPARE(meldung.titel, QStringLiteral("Zyklomat"));
+    QCOMPARE(meldung.symbol, QMessageBox::Critical);
+    // The graph stays as it was; the results were reset before the file was read.
+    QVERIFY(Graphbild(z) == vorher);
+    QCOMPARE(z.Knotenzahl(), 8);
+    QCOMPARE(z.Kantenzahl(), 15);
+    QCOMPARE(feuler->LKnoten->model()->rowCount(), 8);
+    QCOMPARE(feuler->ergebnisse.Anzahl(), 0);
+    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
+
+    // The window carries on: a good file loads next.
+    antwort = Schreiben(QStringLiteral("gut.egr"), "A\t(0|0)\r\n#\r\n#\r\n");
+    QCOMPARE(Klicken(feuler->S4).text, QString());
+    QCOMPARE(z.Knotenzahl(), 1);
+}
+
+void FensterDateienTest::speicherfehler() {
+    const Graphbild vorher(feuler->zustand);
+    antwort = Pfad(QStringLiteral("fehlt/graph.egr"));
+    const Meldung meldung = Klicken(feuler->S1);
+    QCOMPARE(meldung.text, QStringLiteral("Ungültiger Dateiname."));
+    QCOMPARE(meldung.titel, QStringLiteral("Zyklomat"));
+    QCOMPARE(meldung.symbol, QMessageBox::Critical);
+    QVERIFY(Graphbild(feuler->zustand) == vorher);
+    QVERIFY(QDir(ordner.path()).isEmpty());
+}
+
+void FensterDateienTest::leeren() {
+    Graphzustand& z = feuler->zustand;
+    QTest::mouseClick(feuler->S5, Qt::LeftButton);
+    Suchen();
+    const QString bericht = feuler->Label1->text();
+    const int gefunden = feuler->ergebnisse.Anzahl();
+    const double zoom = z.Zoom;
+    const Punkt h = z.Punkte[8];
+
+    QCOMPARE(Klicken(feuler->S2).text, QString());
+    QCOMPARE(z.Knotenzahl(), 0);
+    QCOMPARE(z.Kantenzahl(), 0);
+    QCOMPARE(feuler->LKnoten->model()->rowCount(), 0);
+    QCOMPARE(feuler->LKanten->model()->rowCount(), 0);
+    // Results, status text, zoom and the coordinate table stay.
+    QCOMPARE(feuler->ergebnisse.Anzahl(), gefunden);
+    QCOMPARE(feuler->Label1->text(), bericht);
+    QCOMPARE(z.Zoom, zoom);
+    QCOMPARE(z.Punkte[8].y, h.y);
+    QVERIFY(gefragt.isEmpty());
+
+    // The empty graph goes to a file and comes back.
+    antwort = Pfad(QStringLiteral("leer.egr"));
+    Klicken(feuler->S1);
+    QCOMPARE(Inhalt(antwort), QByteArray("#\r\n#\r\n"));
+    Laden(QStringLiteral("Würfel-Graph"));
+    QTest::mouseClick(feuler->S5, Qt::LeftButton);
+    QCOMPARE(Klicken(feuler->S4).text, QString());
+    QCOMPARE(z.Knotenzahl(), 0);
+    QCOMPARE(z.Kantenzahl(), 0);
+    QCOMPARE(z.Zoom, 1.0);
+}
+
+void FensterDateienTest::waehrendDerSuche() {
+    Graphzustand& z = feuler->zustand;
+    Laden(QStringLiteral("Vollständiger Graph K7"));
+    const Graphbild k7(z);
+    antwort = Pfad(QStringLiteral("k7.egr"));
+    bool pause = false;
+    QTimer::singleShot(0, this, [&] {
+        pause = !z.Fertig;
+        // Clearing and loading would pull the graph from under the search.
+        QTest::mouseClick(feuler->S2, Qt::LeftButton);
+        QTest::mouseClick(feuler->S4, Qt::LeftButton);
+        // Saving only reads it.
+        QTest::mouseClick(feuler->S1, Qt::LeftButton);
+        feuler->B_Suchen->click();
+    });
+    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QVERIFY(pause);
+    QVERIFY(z.Fertig);
+    QCOMPARE(feuler->ergebnisse.Anzahl(), 100);
+    QVERIFY(Graphbild(z) == k7);
+    QCOMPARE(gefragt, Dialogliste{Tfeuler::Dateidialog::Speichern});
+    const QByteArray inhalt = Inhalt(antwort);
+    QVERIFY(inhalt.startsWith("A\t("));
+    QCOMPARE(inhalt.count("\r\n"), 7 + 1 + 21 + 1);
+
+    // Once the search is over, both work again.
+    QVERIFY(feuler->S2->isEnabled());
+    QVERIFY(feuler->S4->isEnabled());
+    QTest::mouseClick(feuler->S4, Qt::LeftButton);
+    QCOMPARE(z.Kantenzahl(), 21);
+    QCOMPARE(feuler->ergebnisse.Anzahl(), 0);
+    QTest::mouseClick(feuler->S2, Qt::LeftButton);
+    QCOMPARE(z.Knotenzahl(), 0);
+}
+
+void FensterDateienTest::dateidialoge() {
+    // The real dialogs: their filter and extension, a name typed without the
+    // extension, and the name last chosen offered again in the same dialog.
+    feuler->DateiWaehlen = echteDialoge;
+    struct Gesehen {
+        QStringList filter;
+        QString endung;
+        QFileDialog::AcceptMode art = QFileDialog::AcceptOpen;
+        QStringList vorgeschlagen;
+        bool da = false;
+    };
+    const auto beantworten = [this](Gesehen& gesehen, const QString& getippt) {
+        QTimer::singleShot(0, this, [this, &gesehen, getippt] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                return;
+            }
+            gesehen.da = true;
+            gesehen.filter = dialog->nameFilters();
+            gesehen.endung = dialog->defaultSuffix();
+            gesehen.art = dialog->acceptMode();
+            gesehen.vorgeschlagen = dialog->selectedFiles();
+            if (getippt.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->setDirectory(ordner.path());
+            auto* feld = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(feld);
+            feld->clear();
+            QTest::keyClicks(feld, getippt);
+            QTest::keyClick(feld, Qt::Key_Return);
+        });
+    };
+
+    Gesehen speichern;
+    beantworten(speichern, QStringLiteral("ohneEndung"));
+    QCOMPARE(Klicken(feuler->S1).text, QString());
+    QVERIFY(speichern.da);
+    QCOMPARE(speichern.filter, QStringList{QStringLiteral("Graph (*.egr)")});
+    QCOMPARE(speichern.endung, QStringLiteral("egr"));
+    QCOMPARE(speichern.art, QFileDialog::AcceptSave);
+    const QString gespeichert = Pfad(QStringLiteral("ohneEndung.egr"));
+    QVERIFY(Inhalt(gespeichert).startsWith("A\t(2|-1)\r\n"));
+
+    Gesehen wieder;
+    beantworten(wieder, QString());
+    Klicken(feuler->S1);
+    QVERIFY(wieder.da);
+    QCOMPARE(wieder.vorgeschlagen, QStringList{gespeichert});
+
+    Laden(QStringLiteral("Würfel-Graph"));
+    Gesehen laden;
+    beantworten(laden, QStringLiteral("ohneEndung"));
+    QCOMPARE(Klicken(feuler->S4).text, QString());
+    QVERIFY(laden.da);
+    QCOMPARE(laden.art, QFileDialog::AcceptOpen);
+    QCOMPARE(laden.filter, QStringList{QStringLiteral("Graph (*.egr)")});
+    QVERIFY(!laden.vorgeschlagen.contains(gespeichert));
+    QCOMPARE(feuler->zustand.Knotenzahl(), 8);
+    QCOMPARE(feuler->zustand.LKnoten.Zeile(0), QStringLiteral("A\t(2|-1)"));
+}
+
+QTEST_MAIN(FensterDateienTest)
+#include "tst_fenster_dateien.moc"
