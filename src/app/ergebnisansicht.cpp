@@ -14,6 +14,11 @@ Ergebnisansicht::Ergebnisansicht(QWidget* eltern) : QAbstractScrollArea(eltern) 
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFocusPolicy(Qt::StrongFocus);
     verticalScrollBar()->setSingleStep(1);
+    // 25 pictures a second are enough to watch a list grow.
+    nachfuehrung = new QTimer(this);
+    nachfuehrung->setSingleShot(true);
+    nachfuehrung->setInterval(40);
+    connect(nachfuehrung, &QTimer::timeout, this, &Ergebnisansicht::Nachfuehren);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(),
             qOverload<>(&QWidget::update));
 }
@@ -29,16 +34,27 @@ void Ergebnisansicht::setModel(QAbstractItemModel* model) {
                 &Ergebnisansicht::Zeilenzahlgeaendert);
         connect(modell, &QAbstractItemModel::rowsRemoved, this,
                 &Ergebnisansicht::Zeilenzahlgeaendert);
-        connect(modell, &QAbstractItemModel::modelReset, this,
-                &Ergebnisansicht::Zeilenzahlgeaendert);
+        connect(modell, &QAbstractItemModel::modelReset, this, &Ergebnisansicht::Nachfuehren);
         connect(modell, &QAbstractItemModel::dataChanged, viewport(),
                 qOverload<>(&QWidget::update));
     }
-    Zeilenzahlgeaendert();
+    Nachfuehren();
 }
 
+int Ergebnisansicht::Zeilenzahl() const { return modell ? modell->rowCount() : 0; }
+
 void Ergebnisansicht::Zeilenzahlgeaendert() {
-    zeilen = modell ? modell->rowCount() : 0;
+    if (gewaehlt >= Zeilenzahl()) {
+        gewaehlt = -1;
+    }
+    if (!nachfuehrung->isActive()) {
+        nachfuehrung->start();
+    }
+}
+
+void Ergebnisansicht::Nachfuehren() {
+    nachfuehrung->stop();
+    const int zeilen = Zeilenzahl();
     if (gewaehlt >= zeilen) {
         gewaehlt = -1;
     }
@@ -52,8 +68,9 @@ int Ergebnisansicht::SichtbareZeilen() const {
 }
 
 void Ergebnisansicht::ZeileWaehlen(int zeile) {
-    gewaehlt = zeile >= 0 && zeile < zeilen ? zeile : -1;
+    gewaehlt = zeile >= 0 && zeile < Zeilenzahl() ? zeile : -1;
     if (gewaehlt >= 0) {
+        Nachfuehren();
         QScrollBar* leiste = verticalScrollBar();
         if (gewaehlt < leiste->value()) {
             leiste->setValue(gewaehlt);
@@ -66,7 +83,7 @@ void Ergebnisansicht::ZeileWaehlen(int zeile) {
 
 int Ergebnisansicht::ZeileBei(const QPoint& punkt) const {
     const int zeile = verticalScrollBar()->value() + punkt.y() / Zeilenhoehe;
-    return punkt.y() >= 0 && zeile < zeilen ? zeile : -1;
+    return punkt.y() >= 0 && zeile < Zeilenzahl() ? zeile : -1;
 }
 
 void Ergebnisansicht::paintEvent(QPaintEvent*) {
@@ -76,7 +93,7 @@ void Ergebnisansicht::paintEvent(QPaintEvent*) {
         return;
     }
     const int erste = verticalScrollBar()->value();
-    const int letzte = std::min(zeilen, erste + SichtbareZeilen() + 1);
+    const int letzte = std::min(Zeilenzahl(), erste + SichtbareZeilen() + 1);
     for (int zeile = erste; zeile < letzte; ++zeile) {
         const QRect rechteck(0, (zeile - erste) * Zeilenhoehe, viewport()->width(), Zeilenhoehe);
         const bool markiert = zeile == gewaehlt;
@@ -124,18 +141,18 @@ void Ergebnisansicht::keyPressEvent(QKeyEvent* ereignis) {
         ziel = 0;
         break;
     case Qt::Key_End:
-        ziel = zeilen - 1;
+        ziel = Zeilenzahl() - 1;
         break;
     default:
         QAbstractScrollArea::keyPressEvent(ereignis);
         return;
     }
-    if (zeilen > 0) {
-        ZeileWaehlen(std::clamp(ziel, 0, zeilen - 1));
+    if (Zeilenzahl() > 0) {
+        ZeileWaehlen(std::clamp(ziel, 0, Zeilenzahl() - 1));
     }
 }
 
 void Ergebnisansicht::resizeEvent(QResizeEvent* ereignis) {
     QAbstractScrollArea::resizeEvent(ereignis);
-    Zeilenzahlgeaendert();
+    Nachfuehren();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QTimer>
 
 class QAbstractItemModel;
 
@@ -35,10 +36,14 @@ protected:
     void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
-    void Zeilenzahlgeaendert();
+    int Zeilenzahl() const;
     int SichtbareZeilen() const;
+    /// Rows came or went: the scroll range and the picture follow a little later, so
+    /// that a search announcing rows at every pause does not repaint at every pause.
+    void Zeilenzahlgeaendert();
+    void Nachfuehren();
 
     QAbstractItemModel* modell = nullptr;
-    int zeilen = 0;
+    QTimer* nachfuehrung;
     int gewaehlt = -1;
 };

@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -140,9 +141,14 @@ void Tfeuler::B_SuchenC() {
 
     ++laufendeSuchen;
     GraphSperren(true);
-    const auto pause = [this](const QString& labeltext) {
-        if (!labeltext.isEmpty()) {
+    // Every pause handles the window's events, so that a stop click is seen at once;
+    // the running count is shown at most 25 times a second, which is all the eye
+    // can follow, instead of repainting the label at each of thousands of pauses.
+    QElapsedTimer seitAnzeige;
+    const auto pause = [this, &seitAnzeige](const QString& labeltext) {
+        if (!labeltext.isEmpty() && (!seitAnzeige.isValid() || seitAnzeige.hasExpired(40))) {
             Label1->setText(labeltext);
+            seitAnzeige.start();
         }
         QCoreApplication::processEvents();
     };
