@@ -718,6 +718,10 @@ void FensterBearbeitungTest::keineKanteWaehrendDerSuche() {
         // Dragging a node does not change the counts and stays possible.
         QTest::mousePress(feuler->kp1, Qt::LeftButton, {}, c);
         QTest::mouseRelease(feuler->kp1, Qt::LeftButton, {}, c + QPoint(50, 0));
+        // Copying a node's texts into the fields stays possible too.
+        const QPoint zeile = ZeilenMitte(feuler->LKnoten, 1);
+        QTest::mouseClick(feuler->LKnoten->viewport(), Qt::LeftButton, {}, zeile);
+        QTest::mouseDClick(feuler->LKnoten->viewport(), Qt::LeftButton, {}, zeile);
         feuler->B_Suchen->click();
     });
     QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
@@ -728,6 +732,10 @@ void FensterBearbeitungTest::keineKanteWaehrendDerSuche() {
     QCOMPARE(z.Kantenzahl(), 20);
     QCOMPARE(Pixel(3), c + QPoint(50, 0));
     QCOMPARE(feuler->ergebnisse.Anzahl(), 100);
+    const Koordinatentexte b = KoordinatenTexte(z.LKnoten.Zeile(1));
+    QCOMPARE(feuler->EditX->text(), b.x);
+    QCOMPARE(feuler->EditY->text(), b.y);
+    QVERIFY(!b.x.isEmpty());
 
     // After the search the mouse draws edges again.
     QTest::mousePress(feuler->kp1, Qt::RightButton, {}, Pixel(1));

@@ -383,15 +383,19 @@ void FensterDateienTest::waehrendDerSuche() {
 
 void FensterDateienTest::dateidialoge() {
     // The real dialogs: their filter and extension, a name typed without the
-    // extension, and the name last chosen offered again in the same dialog.
+    // extension, a missing name accepted for loading, an existing file replaced
+    // without a question, and the name last chosen offered again.
     feuler->DateiWaehlen = echteDialoge;
     struct Gesehen {
         QStringList filter;
         QString endung;
         QFileDialog::AcceptMode art = QFileDialog::AcceptOpen;
+        QFileDialog::FileMode modus = QFileDialog::ExistingFile;
+        bool ohneRueckfrage = false;
         QStringList vorgeschlagen;
         bool da = false;
     };
+    // getippt empty: the offered name is taken as it stands.
     const auto beantworten = [this](Gesehen& gesehen, const QString& getippt) {
         QTimer::singleShot(0, this, [this, &gesehen, getippt] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -402,16 +406,20 @@ void FensterDateienTest::dateidialoge() {
             gesehen.filter = dialog->nameFilters();
             gesehen.endung = dialog->defaultSuffix();
             gesehen.art = dialog->acceptMode();
+            gesehen.modus = dialog->fileMode();
+            gesehen.ohneRueckfrage = dialog->testOption(QFileDialog::DontConfirmOverwrite);
             gesehen.vorgeschlagen = dialog->selectedFiles();
-            if (getippt.isEmpty()) {
-                dialog->reject();
+            if (gesehen.art == QFileDialog::AcceptSave && !gesehen.ohneRueckfrage) {
+                dialog->reject(); // a question would wait here for an answer
                 return;
             }
-            dialog->setDirectory(ordner.path());
             auto* feld = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             QVERIFY(feld);
-            feld->clear();
-            QTest::keyClicks(feld, getippt);
+            if (!getippt.isEmpty()) {
+                dialog->setDirectory(ordner.path());
+                feld->clear();
+                QTest::keyClicks(feld, getippt);
+            }
             QTest::keyClick(feld, Qt::Key_Return);
         });
     };
@@ -423,14 +431,9 @@ void FensterDateienTest::dateidialoge() {
     QCOMPARE(speichern.filter, QStringList{QStringLiteral("Graph (*.egr)")});
     QCOMPARE(speichern.endung, QStringLiteral("egr"));
     QCOMPARE(speichern.art, QFileDialog::AcceptSave);
+    QVERIFY(speichern.ohneRueckfrage);
     const QString gespeichert = Pfad(QStringLiteral("ohneEndung.egr"));
     QVERIFY(Inhalt(gespeichert).startsWith("A\t(2|-1)\r\n"));
-
-    Gesehen wieder;
-    beantworten(wieder, QString());
-    Klicken(feuler->S1);
-    QVERIFY(wieder.da);
-    QCOMPARE(wieder.vorgeschlagen, QStringList{gespeichert});
 
     Laden(QStringLiteral("Würfel-Graph"));
     Gesehen laden;
@@ -438,10 +441,20 @@ void FensterDateienTest::dateidialoge() {
     QCOMPARE(Klicken(feuler->S4).text, QString());
     QVERIFY(laden.da);
     QCOMPARE(laden.art, QFileDialog::AcceptOpen);
+    QCOMPARE(laden.modus, QFileDialog::AnyFile);
     QCOMPARE(laden.filter, QStringList{QStringLiteral("Graph (*.egr)")});
-    QVERIFY(!laden.vorgeschlagen.contains(gespeichert));
+    QCOMPARE(laden.endung, QStringLiteral("egr"));
     QCOMPARE(feuler->zustand.Knotenzahl(), 8);
     QCOMPARE(feuler->zustand.LKnoten.Zeile(0), QStringLiteral("A\t(2|-1)"));
+
+    // The save dialog offers its last name; taking it replaces the file.
+    QTest::mouseClick(feuler->S2, Qt::LeftButton);
+    Gesehen wieder;
+    beantworten(wieder, QString());
+    QCOMPARE(Klicken(feuler->S1).text, QString());
+    QVERIFY(wieder.da);
+    QCOMPARE(wieder.vorgeschlagen, QStringList{gespeichert});
+    QCOMPARE(Inhalt(gespeichert), QByteArray("#\r\n#\r\n"));
 }
 
 QTEST_MAIN(FensterDateienTest)
