@@ -141,16 +141,22 @@ void Tfeuler::B_SuchenC() {
 
     ++laufendeSuchen;
     GraphSperren(true);
-    // Every pause handles the window's events, so that a stop click is seen at once;
-    // the running count is shown at most 25 times a second, which is all the eye
-    // can follow, instead of repainting the label at each of thousands of pauses.
+    // A search may pause tens of thousands of times. The window handles its events at
+    // the first pause and then at most every 5 ms, so a stop click still takes effect
+    // at once; the running count is shown at most 25 times a second, all the eye can
+    // follow.
+    QElapsedTimer seitVerarbeitung;
     QElapsedTimer seitAnzeige;
-    const auto pause = [this, &seitAnzeige](const QString& labeltext) {
+    const auto pause = [&](const QString& labeltext) {
+        if (seitVerarbeitung.isValid() && !seitVerarbeitung.hasExpired(5)) {
+            return;
+        }
         if (!labeltext.isEmpty() && (!seitAnzeige.isValid() || seitAnzeige.hasExpired(40))) {
             Label1->setText(labeltext);
             seitAnzeige.start();
         }
         QCoreApplication::processEvents();
+        seitVerarbeitung.start();
     };
     bool abgeschlossen = false;
     Behandeln(this, [&] {
