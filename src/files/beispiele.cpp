@@ -1,13 +1,13 @@
 // The example library and the examples box's completion.
 #include "beispiele.h"
 
+#include "graphdatei.h"
 #include "graphzustand.h"
 #include "sortierung.h"
 #include "textformen.h"
 
 #include <QFile>
 #include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -53,27 +53,20 @@ bool BeispielLaden(Graphzustand& zustand, const QString& name) {
     const QStringList& bibliothek = Beispielliste();
     const int kopf = static_cast<int>(bibliothek.indexOf(QLatin1Char('[') + name));
 
-    QStringList knoten;
-    QStringList kanten;
-    std::vector<Punkt> punkte;
+    // An example is taken over like a graph file; an unknown name gives the empty graph.
+    Graphdatei beispiel;
     if (kopf >= 0) {
         int i = kopf + 1;
         for (; i < bibliothek.size() && bibliothek[i] != Trenner; ++i) {
             const Koordinatentexte texte = KoordinatenTexte(bibliothek[i]);
-            punkte.push_back({TextZuZahl(texte.x), TextZuZahl(texte.y)});
-            knoten.append(bibliothek[i]);
+            beispiel.punkte.push_back({TextZuZahl(texte.x), TextZuZahl(texte.y)});
+            beispiel.knoten.append(bibliothek[i]);
         }
         for (++i; i < bibliothek.size() && bibliothek[i] != Trenner; ++i) {
-            kanten.append(bibliothek[i]);
+            beispiel.kanten.append(bibliothek[i]);
         }
     }
-
-    zustand.LKnoten.Setzen(knoten);
-    for (std::size_t j = 0; j < punkte.size(); ++j) {
-        zustand.Punkte[j + 1] = punkte[j];
-    }
-    zustand.LKanten.Setzen(kanten);
-    zustand.Zoom = 1.0;
+    GraphdateiUebernehmen(zustand, beispiel);
     return kopf >= 0;
 }
 
