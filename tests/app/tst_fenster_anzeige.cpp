@@ -1,22 +1,19 @@
 // The replay in the real window: the run's visible state, its end, a stop
 // during a wait, a refused message line, and a new replay from a white picture.
 #include "animationsansicht.h"
-#include "beispielbox.h"
-#include "ergebnisansicht.h"
-#include "tfeuler.h"
+#include "fensterhilfe.h"
 #include "wiedergabe.h"
 
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
-#include <memory>
 
-class FensterAnzeigeTest : public QObject {
+class FensterAnzeigeTest : public QObject, public Fensterhilfe {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
+    void init() { FensterOeffnen(); }
+    void cleanup() { FensterSchliessen(); }
     void laufUndEnde();
     void stoppWaehrendDesWartens();
     void meldezeileWirdAbgelehnt();
@@ -27,23 +24,10 @@ private:
     /// The picture a replay of the line draws, run alone on the same graph and size.
     QImage Erwartet(const QString& zeile);
     void NikolausKreise();
-
-    std::unique_ptr<Tfeuler> feuler;
 };
 
-void FensterAnzeigeTest::init() {
-    feuler = std::make_unique<Tfeuler>();
-    feuler->show();
-    QVERIFY(QTest::qWaitForWindowExposed(feuler.get()));
-}
-
-void FensterAnzeigeTest::cleanup() {
-    feuler.reset();
-}
-
 void FensterAnzeigeTest::NikolausKreise() {
-    feuler->Liste->Waehlen(feuler->Liste->findText(QStringLiteral("Haus des Nikolaus")));
-    feuler->Beispielrufen();
+    Laden(QStringLiteral("Haus des Nikolaus"));
     feuler->R1Hamilton->click();
     feuler->B_Suchen->click();
     QCOMPARE(feuler->ergebnisse.Anzahl(), 4);
@@ -119,8 +103,7 @@ void FensterAnzeigeTest::stoppWaehrendDesWartens() {
 }
 
 void FensterAnzeigeTest::meldezeileWirdAbgelehnt() {
-    feuler->Liste->Waehlen(feuler->Liste->findText(QStringLiteral("Königsberger Brückengraph")));
-    feuler->Beispielrufen();
+    Laden(QStringLiteral("Königsberger Brückengraph"));
     feuler->B_Suchen->click();
     QCOMPARE(feuler->ergebnisse.Zeile(0), QStringLiteral("kein Eulerkreis möglich"));
     feuler->Liste_E->ZeileWaehlen(0);

@@ -2,11 +2,8 @@
 // cancelled dialogs, failed loads and saves with their error box, clearing the
 // graph, the buttons held back during a search, and the file dialogs themselves.
 #include "ansichtstransformation.h"
-#include "beispielbox.h"
-#include "ergebnisansicht.h"
+#include "fensterhilfe.h"
 #include "graphansicht.h"
-#include "tfeuler.h"
-#include "zeilenansicht.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -17,18 +14,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
-#include <memory>
 
 namespace {
-
-struct Meldung {
-    QString titel;
-    QString text;
-    QMessageBox::Icon symbol = QMessageBox::NoIcon;
-};
 
 // What the graph consists of, to see that a command left it as it was.
 struct Graphbild {
@@ -56,7 +45,7 @@ using Dialogliste = QList<Tfeuler::Dateidialog>;
 
 Q_DECLARE_METATYPE(Dialogliste)
 
-class FensterDateienTest : public QObject {
+class FensterDateienTest : public QObject, public Fensterhilfe {
     Q_OBJECT
 private slots:
     void init();
@@ -73,16 +62,12 @@ private slots:
     void dateidialoge();
 
 private:
-    void Laden(const QString& name);
     QString Pfad(const QString& name) const { return ordner.filePath(name); }
     QString Schreiben(const QString& name, const QByteArray& inhalt);
     QByteArray Inhalt(const QString& pfad);
-    /// Clicks the button; an error box it opens is read and accepted.
-    Meldung Klicken(QToolButton* knopf);
     /// Runs a search of the current graph to its end; the results are left listed.
     void Suchen();
 
-    std::unique_ptr<Tfeuler> feuler;
     QTemporaryDir ordner;
     /// What the replaced file dialogs answer, and which were asked for.
     QString antwort;
@@ -92,29 +77,21 @@ private:
 
 void FensterDateienTest::init() {
     QVERIFY(ordner.isValid());
-    feuler = std::make_unique<Tfeuler>();
-    echteDialoge = feuler->DateiWaehlen;
-    feuler->DateiWaehlen = [this](Tfeuler::Dateidialog art) {
-        gefragt.append(art);
-        return antwort;
-    };
     antwort.clear();
     gefragt.clear();
-    feuler->show();
-    QVERIFY(QTest::qWaitForWindowExposed(feuler.get()));
+    FensterOeffnen([this](Tfeuler& f) {
+        echteDialoge = f.DateiWaehlen;
+        f.DateiWaehlen = [this](Tfeuler::Dateidialog art) {
+            gefragt.append(art);
+            return antwort;
+        };
+    });
 }
 
 void FensterDateienTest::cleanup() {
-    feuler.reset();
+    FensterSchliessen();
     QDir(ordner.path()).removeRecursively();
     QDir().mkpath(ordner.path());
-}
-
-void FensterDateienTest::Laden(const QString& name) {
-    const int index = feuler->Liste->findText(name);
-    QVERIFY(index >= 0);
-    feuler->Liste->Waehlen(index);
-    feuler->Beispielrufen();
 }
 
 QString FensterDateienTest::Schreiben(const QString& name, const QByteArray& inhalt) {
@@ -128,23 +105,6 @@ QString FensterDateienTest::Schreiben(const QString& name, const QByteArray& inh
 QByteArray FensterDateienTest::Inhalt(const QString& pfad) {
     QFile datei(pfad);
     return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
-}
-
-Meldung FensterDateienTest::Klicken(QToolButton* knopf) {
-    Meldung meldung;
-    QTimer::singleShot(0, this, [&meldung] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            return; // no box came up; the caller compares the empty text
-        }
-        meldung.titel = box->windowTitle();
-        meldung.text = box->text();
-        meldung.symbol = box->icon();
-        box->accept();
-    });
-    QTest::mouseClick(knopf, Qt::LeftButton);
-    QCoreApplication::processEvents();
-    return meldung;
 }
 
 void FensterDateienTest::Suchen() {
@@ -352,7 +312,7 @@ void FensterDateienTest::waehrendDerSuche() {
     const Graphbild k7(z);
     antwort = Pfad(QStringLiteral("k7.egr"));
     bool pause = false;
-    QTimer::singleShot(0, this, [&] {
+    InDerPause([&] {
         pause = !z.Fertig;
         // Clearing and loading would pull the graph from under the search.
         QTest::mouseClick(feuler->S2, Qt::LeftButton);
@@ -397,11 +357,7 @@ void FensterDateienTest::dateidialoge() {
     };
     // getippt empty: the offered name is taken as it stands.
     const auto beantworten = [this](Gesehen& gesehen, const QString& getippt) {
-        QTimer::singleShot(0, this, [this, &gesehen, getippt] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                return;
-            }
+        DialogBeantworten<QFileDialog>([this, &gesehen, getippt](QFileDialog* dialog) {
             gesehen.da = true;
             gesehen.filter = dialog->nameFilters();
             gesehen.endung = dialog->defaultSuffix();

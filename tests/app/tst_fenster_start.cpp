@@ -1,11 +1,8 @@
 // The main window after start-up: layout, captions, the default example, the
 // mode switch, the examples box with its completion, the error box and closing.
-#include "beispielbox.h"
-#include "ergebnisansicht.h"
 #include "fehleranzeige.h"
+#include "fensterhilfe.h"
 #include "textformen.h"
-#include "tfeuler.h"
-#include "zeilenansicht.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -13,15 +10,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QtTest>
-#include <memory>
 
-class FensterStartTest : public QObject {
+class FensterStartTest : public QObject, public Fensterhilfe {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
+    void init() { FensterOeffnen(); }
+    void cleanup() { FensterSchliessen(); }
     void zustandNachDemStart();
     void anordnung_data();
     void anordnung();
@@ -38,19 +33,8 @@ private slots:
     void schliessenBeendetLauf();
 
 private:
-    std::unique_ptr<Tfeuler> feuler;
     void Tippen(const QString& text);
 };
-
-void FensterStartTest::init() {
-    feuler = std::make_unique<Tfeuler>();
-    feuler->show();
-    QVERIFY(QTest::qWaitForWindowExposed(feuler.get()));
-}
-
-void FensterStartTest::cleanup() {
-    feuler.reset();
-}
 
 void FensterStartTest::Tippen(const QString& text) {
     QTest::keyClicks(feuler->Liste->lineEdit(), text);
@@ -263,30 +247,21 @@ void FensterStartTest::tippenOhneTrefferLaedtNichts() {
 }
 
 void FensterStartTest::fehlerboxZeigtMeldung() {
-    QString titel;
-    QString text;
-    QMessageBox::Icon symbol = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons knoepfe;
-    QTimer::singleShot(0, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        titel = box->windowTitle();
-        text = box->text();
-        symbol = box->icon();
-        knoepfe = box->standardButtons();
-        box->accept();
-    });
     bool weiter = false;
-    const bool gelungen = Behandeln(feuler.get(), [&] {
-        TextZuZahl(QStringLiteral("1.5.1"));
-        weiter = true;
+    bool gelungen = true;
+    const Meldung meldung = MeldungLesen([&] {
+        gelungen = Behandeln(feuler.get(), [&] {
+            TextZuZahl(QStringLiteral("1.5.1"));
+            weiter = true;
+        });
     });
+    QVERIFY(meldung.gesehen);
     QVERIFY(!gelungen);
     QVERIFY(!weiter);
-    QCOMPARE(titel, QStringLiteral("Zyklomat"));
-    QCOMPARE(text, QStringLiteral("'1,5,1' ist kein gültiger Gleitkommawert."));
-    QCOMPARE(symbol, QMessageBox::Critical);
-    QCOMPARE(knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(meldung.titel, QStringLiteral("Zyklomat"));
+    QCOMPARE(meldung.text, QStringLiteral("'1,5,1' ist kein gültiger Gleitkommawert."));
+    QCOMPARE(meldung.symbol, QMessageBox::Critical);
+    QCOMPARE(meldung.knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
 void FensterStartTest::schliessenBeendetLauf() {

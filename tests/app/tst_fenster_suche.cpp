@@ -1,26 +1,20 @@
 // The search button in the real window: a whole search, the buttons held back
 // while it runs, and every way of stopping it (the button, a double-click on the
 // result list, closing the window), including a search started inside a stopped one.
-#include "beispielbox.h"
-#include "ergebnisansicht.h"
-#include "tfeuler.h"
-#include "zeilenansicht.h"
+#include "fensterhilfe.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
-#include <functional>
-#include <memory>
 
-class FensterSucheTest : public QObject {
+class FensterSucheTest : public QObject, public Fensterhilfe {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
+    void init() { FensterOeffnen(); }
+    void cleanup() { FensterSchliessen(); }
     void ganzeSuche_data();
     void ganzeSuche();
     void knoepfeWaehrendDerSuche();
@@ -32,34 +26,8 @@ private slots:
     void neueSucheInDerPauseEinerGestoppten();
 
 private:
-    void Laden(const QString& name);
-    /// Runs the action at the search's first pause.
-    void InDerPause(std::function<void()> aktion);
     QStringList Zeilen() const;
-
-    std::unique_ptr<Tfeuler> feuler;
 };
-
-void FensterSucheTest::init() {
-    feuler = std::make_unique<Tfeuler>();
-    feuler->show();
-    QVERIFY(QTest::qWaitForWindowExposed(feuler.get()));
-}
-
-void FensterSucheTest::cleanup() {
-    feuler.reset();
-}
-
-void FensterSucheTest::Laden(const QString& name) {
-    const int index = feuler->Liste->findText(name);
-    QVERIFY(index >= 0);
-    feuler->Liste->Waehlen(index);
-    feuler->Beispielrufen();
-}
-
-void FensterSucheTest::InDerPause(std::function<void()> aktion) {
-    QTimer::singleShot(0, this, std::move(aktion));
-}
 
 QStringList FensterSucheTest::Zeilen() const {
     QStringList zeilen;

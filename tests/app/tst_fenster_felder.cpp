@@ -1,44 +1,21 @@
-// Editing the graph in the real window: the coordinate and edge fields with their
-// buttons, the double-click on a node line, and the mouse in the graph view, with
-// the result list and status label reset exactly by the commands that reset them.
+// Editing the graph in the real window through the coordinate and edge fields with
+// their buttons and the double-click on a node line, with the result list and status
+// label reset exactly by the commands that reset them (the mouse's commands included).
 #include "ansichtstransformation.h"
-#include "beispielbox.h"
-#include "ergebnisansicht.h"
+#include "fensterhilfe.h"
 #include "graphansicht.h"
-#include "textformen.h"
-#include "tfeuler.h"
-#include "zeilenansicht.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QToolButton>
-#include <QtTest>
-#include <functional>
-#include <memory>
 
-namespace {
-
-// What a modal message box showed, and what the window showed behind it.
-struct Meldung {
-    QString titel;
-    QString text;
-    QMessageBox::Icon symbol = QMessageBox::NoIcon;
-    int ergebnisseDabei = -1;
-    QString labelDabei;
-};
-
-} // namespace
-
-class FensterBearbeitungTest : public QObject {
+class FensterFelderTest : public QObject, public Fensterhilfe {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
+    void init() { FensterOeffnen(); }
+    void cleanup() { FensterSchliessen(); }
     void ergebnisseZuruecksetzen_data();
     void ergebnisseZuruecksetzen();
     void knotenHinzufuegen_data();
@@ -52,110 +29,33 @@ private slots:
     void kanteHinzufuegen();
     void kanteLoeschen();
     void doppelklickKopiertKoordinaten();
-    void knotenZiehen_data();
-    void knotenZiehen();
-    void kanteZiehen_data();
-    void kanteZiehen();
-    void kanteLosgelassenAusserhalb();
-    void handUeberKnoten();
-    void keineKanteWaehrendDerSuche_data();
-    void keineKanteWaehrendDerSuche();
 
 private:
-    void Laden(const QString& name);
     void Eintippen(QLineEdit* feld, const QString& text);
     void KnotenEintippen(const QString& x, const QString& y);
     void KanteEintippen(const QString& von, const QString& bis);
-    QPoint ZeilenMitte(Zeilenansicht* liste, int zeile);
-    void ZeileAnklicken(Zeilenansicht* liste, int zeile);
-    /// Clicks the button; a message box it opens is read and accepted.
-    Meldung Klicken(QAbstractButton* knopf);
     void Ausfuehren(const QString& aktion);
-    QPoint Pixel(int knoten) const;
-    Punkt Welt(const QPoint& p) const;
-    QStringList Knotenzeilen() const { return feuler->zustand.LKnoten.Zeilen(); }
-    QStringList Kantenzeilen() const { return feuler->zustand.LKanten.Zeilen(); }
-
-    std::unique_ptr<Tfeuler> feuler;
 };
 
-void FensterBearbeitungTest::init() {
-    feuler = std::make_unique<Tfeuler>();
-    feuler->show();
-    QVERIFY(QTest::qWaitForWindowExposed(feuler.get()));
-}
-
-void FensterBearbeitungTest::cleanup() {
-    feuler.reset();
-}
-
-void FensterBearbeitungTest::Laden(const QString& name) {
-    const int index = feuler->Liste->findText(name);
-    QVERIFY(index >= 0);
-    feuler->Liste->Waehlen(index);
-    feuler->Beispielrufen();
-}
-
-void FensterBearbeitungTest::Eintippen(QLineEdit* feld, const QString& text) {
+void FensterFelderTest::Eintippen(QLineEdit* feld, const QString& text) {
     feld->clear();
     QTest::keyClicks(feld, text);
     QCOMPARE(feld->text(), text);
 }
 
-void FensterBearbeitungTest::KnotenEintippen(const QString& x, const QString& y) {
+void FensterFelderTest::KnotenEintippen(const QString& x, const QString& y) {
     Eintippen(feuler->EditX, x);
     Eintippen(feuler->EditY, y);
 }
 
-void FensterBearbeitungTest::KanteEintippen(const QString& von, const QString& bis) {
+void FensterFelderTest::KanteEintippen(const QString& von, const QString& bis) {
     Eintippen(feuler->Edit1, von);
     Eintippen(feuler->Edit2, bis);
 }
 
-QPoint FensterBearbeitungTest::ZeilenMitte(Zeilenansicht* liste, int zeile) {
-    const QModelIndex index = liste->model()->index(zeile, 0);
-    liste->scrollTo(index);
-    return liste->visualRect(index).center();
-}
-
-void FensterBearbeitungTest::ZeileAnklicken(Zeilenansicht* liste, int zeile) {
-    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, ZeilenMitte(liste, zeile));
-    QCOMPARE(liste->GewaehlteZeile(), zeile);
-}
-
-Meldung FensterBearbeitungTest::Klicken(QAbstractButton* knopf) {
-    Meldung meldung;
-    QTimer::singleShot(0, this, [this, &meldung] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            return; // no box came up; the caller compares the empty text
-        }
-        meldung.titel = box->windowTitle();
-        meldung.text = box->text();
-        meldung.symbol = box->icon();
-        meldung.ergebnisseDabei = feuler->ergebnisse.Anzahl();
-        meldung.labelDabei = feuler->Label1->text();
-        box->accept();
-    });
-    QTest::mouseClick(knopf, Qt::LeftButton);
-    // Lets the watcher run when the click opened no box.
-    QCoreApplication::processEvents();
-    return meldung;
-}
-
-QPoint FensterBearbeitungTest::Pixel(int knoten) const {
-    const Bildpunkt& p = feuler->zustand.Bildpunkte[knoten];
-    return {p.x, p.y};
-}
-
-Punkt FensterBearbeitungTest::Welt(const QPoint& p) const {
-    return PixelZuWelt(p.x(), p.y(), feuler->zustand.Zoom, feuler->kp1->width(),
-                       feuler->kp1->height());
-}
-
 // --- The result reset ------------------------------------------------------------
 
-void FensterBearbeitungTest::Ausfuehren(const QString& aktion) {
+void FensterFelderTest::Ausfuehren(const QString& aktion) {
     const auto ist = [&aktion](const char* name) { return aktion == QString::fromUtf8(name); };
     if (ist("Knoten hinzufügen")) {
         KnotenEintippen(QStringLiteral("1"), QStringLiteral("1"));
@@ -210,7 +110,7 @@ void FensterBearbeitungTest::Ausfuehren(const QString& aktion) {
     }
 }
 
-void FensterBearbeitungTest::ergebnisseZuruecksetzen_data() {
+void FensterFelderTest::ergebnisseZuruecksetzen_data() {
     QTest::addColumn<QString>("aktion");
     QTest::addColumn<int>("modus"); // 0 Euler, 1 Hamilton circuits, 2 Hamilton paths
     QTest::addColumn<bool>("zurueckgesetzt");
@@ -234,7 +134,7 @@ void FensterBearbeitungTest::ergebnisseZuruecksetzen_data() {
     zeile("Kante ziehen", 1, false);
 }
 
-void FensterBearbeitungTest::ergebnisseZuruecksetzen() {
+void FensterFelderTest::ergebnisseZuruecksetzen() {
     QFETCH(QString, aktion);
     QFETCH(int, modus);
     QFETCH(bool, zurueckgesetzt);
@@ -263,7 +163,7 @@ void FensterBearbeitungTest::ergebnisseZuruecksetzen() {
 
 // --- Nodes through the fields ------------------------------------------------------
 
-void FensterBearbeitungTest::knotenHinzufuegen_data() {
+void FensterFelderTest::knotenHinzufuegen_data() {
     QTest::addColumn<QString>("x");
     QTest::addColumn<QString>("y");
     QTest::addColumn<QString>("zeile");
@@ -281,7 +181,7 @@ void FensterBearbeitungTest::knotenHinzufuegen_data() {
                                    << "I\t(-4|0)" << -4.0 << 0.0;
 }
 
-void FensterBearbeitungTest::knotenHinzufuegen() {
+void FensterFelderTest::knotenHinzufuegen() {
     QFETCH(QString, x);
     QFETCH(QString, y);
     QFETCH(QString, zeile);
@@ -307,7 +207,7 @@ void FensterBearbeitungTest::knotenHinzufuegen() {
     QCOMPARE(feuler->EditY->text(), y);
 }
 
-void FensterBearbeitungTest::zuVieleKnoten() {
+void FensterFelderTest::zuVieleKnoten() {
     const Graphzustand& z = feuler->zustand;
     QTest::mouseClick(feuler->S2, Qt::LeftButton);
     QCOMPARE(z.Knotenzahl(), 0);
@@ -337,7 +237,7 @@ void FensterBearbeitungTest::zuVieleKnoten() {
     QCOMPARE(feuler->LKnoten->model()->rowCount(), 28);
 }
 
-void FensterBearbeitungTest::koordinatenfehler_data() {
+void FensterFelderTest::koordinatenfehler_data() {
     QTest::addColumn<bool>("aendern");
     QTest::addColumn<QString>("x");
     QTest::addColumn<QString>("y");
@@ -362,7 +262,7 @@ void FensterBearbeitungTest::koordinatenfehler_data() {
                                      << "'' ist kein gültiger Gleitkommawert.";
 }
 
-void FensterBearbeitungTest::koordinatenfehler() {
+void FensterFelderTest::koordinatenfehler() {
     QFETCH(bool, aendern);
     QFETCH(QString, x);
     QFETCH(QString, y);
@@ -391,7 +291,7 @@ void FensterBearbeitungTest::koordinatenfehler() {
              aendern ? QStringLiteral("D\t(3|3)") : QStringLiteral("I\t(3|3)"));
 }
 
-void FensterBearbeitungTest::knotenAendern() {
+void FensterFelderTest::knotenAendern() {
     const Graphzustand& z = feuler->zustand;
     const QStringList kanten = Kantenzeilen();
     ZeileAnklicken(feuler->LKnoten, 2);
@@ -418,7 +318,7 @@ void FensterBearbeitungTest::knotenAendern() {
     QCOMPARE(Knotenzeilen(), vorher);
 }
 
-void FensterBearbeitungTest::knotenLoeschen() {
+void FensterFelderTest::knotenLoeschen() {
     const Graphzustand& z = feuler->zustand;
     QTest::mouseClick(feuler->S2, Qt::LeftButton);
     const QStringList koordinaten[] = {{QStringLiteral("1"), QStringLiteral("2")},
@@ -468,7 +368,7 @@ void FensterBearbeitungTest::knotenLoeschen() {
 
 // --- Edges through the fields ---------------------------------------------------
 
-void FensterBearbeitungTest::kanteHinzufuegen_data() {
+void FensterFelderTest::kanteHinzufuegen_data() {
     QTest::addColumn<int>("knoten");
     QTest::addColumn<QString>("von");
     QTest::addColumn<QString>("bis");
@@ -494,7 +394,7 @@ void FensterBearbeitungTest::kanteHinzufuegen_data() {
                               << "A" << keine;
 }
 
-void FensterBearbeitungTest::kanteHinzufuegen() {
+void FensterFelderTest::kanteHinzufuegen() {
     QFETCH(int, knoten);
     QFETCH(QString, von);
     QFETCH(QString, bis);
@@ -515,7 +415,7 @@ void FensterBearbeitungTest::kanteHinzufuegen() {
     QCOMPARE(z.Knotenzahl(), knoten);
 }
 
-void FensterBearbeitungTest::kanteLoeschen() {
+void FensterFelderTest::kanteLoeschen() {
     const Graphzustand& z = feuler->zustand;
     const QStringList vorher = Kantenzeilen();
     ZeileAnklicken(feuler->LKanten, 2);
@@ -531,7 +431,7 @@ void FensterBearbeitungTest::kanteLoeschen() {
     QCOMPARE(z.Knotenzahl(), 8);
 }
 
-void FensterBearbeitungTest::doppelklickKopiertKoordinaten() {
+void FensterFelderTest::doppelklickKopiertKoordinaten() {
     // Example lines carry the decimal point; lines the program writes, the comma.
     Laden(QStringLiteral("Petersen-Graph"));
     const QPoint a = ZeilenMitte(feuler->LKnoten, 0);
@@ -558,190 +458,5 @@ void FensterBearbeitungTest::doppelklickKopiertKoordinaten() {
     QCOMPARE(feuler->zustand.Punkte[1].x, 0.76);
 }
 
-// --- The mouse in the graph view ------------------------------------------------
-
-void FensterBearbeitungTest::knotenZiehen_data() {
-    QTest::addColumn<QPoint>("loslassen"); // relative to the node's pixel
-    QTest::addColumn<QString>("zeileBeginnt");
-    QTest::newRow("click one pixel to the right") << QPoint(1, 0) << "B\t(2,02|1)";
-    QTest::newRow("dragged inside the view") << QPoint(-75, 40) << "B\t(0,5|0,2)";
-    QTest::newRow("released left of the view") << QPoint(-400, 0) << "B\t(-6|1)";
-    QTest::newRow("released below the view") << QPoint(0, 500) << "B\t(2|-9)";
-}
-
-void FensterBearbeitungTest::knotenZiehen() {
-    QFETCH(QPoint, loslassen);
-    QFETCH(QString, zeileBeginnt);
-    const Graphzustand& z = feuler->zustand;
-    const QStringList vorher = Knotenzeilen();
-    const QPoint start = Pixel(2);
-    QTest::mousePress(feuler->kp1, Qt::LeftButton, {}, start);
-    QVERIFY(z.Ziehen);
-    QCOMPARE(z.Griffknoten, 2);
-
-    // During the drag the node follows, its line waits for the release.
-    const QPoint unterwegs = start + QPoint(13, -7);
-    QTest::mouseMove(feuler->kp1, unterwegs);
-    QCOMPARE(z.Punkte[2].x, Welt(unterwegs).x);
-    QCOMPARE(z.Punkte[2].y, Welt(unterwegs).y);
-    QCOMPARE(Pixel(2), unterwegs);
-    QCOMPARE(Knotenzeilen(), vorher);
-
-    // Outside the view the left button still reports the release.
-    const QPoint ende = start + loslassen;
-    QTest::mouseRelease(feuler->kp1, Qt::LeftButton, {}, ende);
-    QVERIFY(!z.Ziehen);
-    QCOMPARE(z.Punkte[2].x, Welt(ende).x);
-    QCOMPARE(z.Punkte[2].y, Welt(ende).y);
-    QCOMPARE(z.LKnoten.Zeile(1), zeileBeginnt);
-    QCOMPARE(Pixel(2), ende);
-    QCOMPARE(z.Knotenzahl(), 8);
-    QCOMPARE(z.Kantenzahl(), 15);
-
-    // Idle again: a move now leaves the node where it was put.
-    QTest::mouseMove(feuler->kp1, QPoint(5, 5));
-    QCOMPARE(z.Punkte[2].x, Welt(ende).x);
-}
-
-void FensterBearbeitungTest::kanteZiehen_data() {
-    QTest::addColumn<int>("von");
-    QTest::addColumn<int>("bis"); // 0: empty space
-    QTest::addColumn<int>("taste");
-    QTest::addColumn<QString>("neu");
-    QTest::newRow("E to A") << 5 << 1 << int(Qt::RightButton) << "A-E";
-    QTest::newRow("A to E") << 1 << 5 << int(Qt::RightButton) << "A-E";
-    QTest::newRow("middle button") << 8 << 5 << int(Qt::MiddleButton) << "E-H";
-    QTest::newRow("listed already") << 2 << 5 << int(Qt::RightButton) << "";
-    QTest::newRow("same node") << 5 << 5 << int(Qt::RightButton) << "";
-    QTest::newRow("empty space") << 5 << 0 << int(Qt::RightButton) << "";
-}
-
-void FensterBearbeitungTest::kanteZiehen() {
-    QFETCH(int, von);
-    QFETCH(int, bis);
-    QFETCH(int, taste);
-    QFETCH(QString, neu);
-    const auto knopf = static_cast<Qt::MouseButton>(taste);
-    const Graphzustand& z = feuler->zustand;
-    QStringList erwartet = Kantenzeilen();
-    const QStringList knoten = Knotenzeilen();
-    const QPoint ziel = bis > 0 ? Pixel(bis) : QPoint(20, 20);
-
-    for (int mal = 0; mal < 2; ++mal) {
-        QTest::mousePress(feuler->kp1, knopf, {}, Pixel(von));
-        QVERIFY(z.Kantenzug);
-        QVERIFY(!z.Ziehen);
-        QTest::mouseMove(feuler->kp1, ziel + QPoint(2, 1));
-        QCOMPARE(z.MausX, ziel.x() + 2);
-        QCOMPARE(z.MausY, ziel.y() + 1);
-        QTest::mouseRelease(feuler->kp1, knopf, {}, ziel);
-        QVERIFY(!z.Kantenzug);
-        if (mal == 0 && !neu.isEmpty()) {
-            erwartet.append(neu);
-            erwartet.sort();
-        }
-        // Added once; the second time nothing more.
-        QCOMPARE(Kantenzeilen(), erwartet);
-        QCOMPARE(z.Kantenzahl(), erwartet.size());
-        QCOMPARE(feuler->LKanten->model()->rowCount(), erwartet.size());
-    }
-    QCOMPARE(Knotenzeilen(), knoten);
-}
-
-void FensterBearbeitungTest::kanteLosgelassenAusserhalb() {
-    // Only the left button holds the mouse: a right release outside the view is not
-    // seen, the edge stays in hand, and the next release over the view ends it.
-    const Graphzustand& z = feuler->zustand;
-    QTest::mousePress(feuler->kp1, Qt::RightButton, {}, Pixel(1));
-    QTest::mouseMove(feuler->kp1, QPoint(40, 100));
-    QCOMPARE(z.MausX, 40);
-    QTest::mouseMove(feuler->kp1, QPoint(-30, 100));
-    QCOMPARE(z.MausX, 40); // the move outside is not seen either
-    QTest::mouseRelease(feuler->kp1, Qt::RightButton, {}, QPoint(-30, 100));
-    QVERIFY(z.Kantenzug);
-    QCOMPARE(z.Kantenzahl(), 15);
-
-    QTest::mousePress(feuler->kp1, Qt::RightButton, {}, QPoint(20, 20));
-    QVERIFY(z.Kantenzug);
-    QCOMPARE(z.Griffknoten, 1);
-    QTest::mouseRelease(feuler->kp1, Qt::RightButton, {}, Pixel(8));
-    QVERIFY(!z.Kantenzug);
-    QVERIFY(Kantenzeilen().contains(QStringLiteral("A-H")));
-    QCOMPARE(z.Kantenzahl(), 16);
-}
-
-void FensterBearbeitungTest::handUeberKnoten() {
-    const Graphzustand& z = feuler->zustand;
-    QTest::mouseMove(feuler->kp1, QPoint(20, 20));
-    QCOMPARE(feuler->kp1->cursor().shape(), Qt::ArrowCursor);
-    QTest::mouseMove(feuler->kp1, Pixel(3) + QPoint(4, -4));
-    QCOMPARE(feuler->kp1->cursor().shape(), Qt::PointingHandCursor);
-    QTest::mouseMove(feuler->kp1, Pixel(3) + QPoint(5, 0));
-    QCOMPARE(feuler->kp1->cursor().shape(), Qt::ArrowCursor);
-
-    // During a drag the cursor stays as the idle move left it.
-    QTest::mouseMove(feuler->kp1, Pixel(3));
-    QTest::mousePress(feuler->kp1, Qt::LeftButton, {}, Pixel(3));
-    QTest::mouseMove(feuler->kp1, QPoint(20, 20));
-    QCOMPARE(feuler->kp1->cursor().shape(), Qt::PointingHandCursor);
-    QTest::mouseRelease(feuler->kp1, Qt::LeftButton, {}, QPoint(20, 20));
-    QVERIFY(!z.Ziehen);
-}
-
-void FensterBearbeitungTest::keineKanteWaehrendDerSuche_data() {
-    QTest::addColumn<bool>("vorDerSuche");
-    QTest::newRow("edge begun in the pause") << false;
-    QTest::newRow("edge begun before the search") << true;
-}
-
-void FensterBearbeitungTest::keineKanteWaehrendDerSuche() {
-    QFETCH(bool, vorDerSuche);
-    const Graphzustand& z = feuler->zustand;
-    Laden(QStringLiteral("Vollständiger Graph K7"));
-    ZeileAnklicken(feuler->LKanten, 0);
-    Klicken(feuler->B_KanteLoeschen);
-    QVERIFY(!Kantenzeilen().contains(QStringLiteral("A-B")));
-    const QPoint c = Pixel(3);
-
-    if (vorDerSuche) {
-        QTest::mousePress(feuler->kp1, Qt::RightButton, {}, Pixel(1));
-        QVERIFY(z.Kantenzug);
-    }
-    bool pause = false;
-    QTimer::singleShot(0, this, [&] {
-        pause = !z.Fertig;
-        if (!vorDerSuche) {
-            QTest::mousePress(feuler->kp1, Qt::RightButton, {}, Pixel(1));
-        }
-        QTest::mouseMove(feuler->kp1, Pixel(2));
-        QTest::mouseRelease(feuler->kp1, Qt::RightButton, {}, Pixel(2));
-        // Dragging a node does not change the counts and stays possible.
-        QTest::mousePress(feuler->kp1, Qt::LeftButton, {}, c);
-        QTest::mouseRelease(feuler->kp1, Qt::LeftButton, {}, c + QPoint(50, 0));
-        // Copying a node's texts into the fields stays possible too.
-        const QPoint zeile = ZeilenMitte(feuler->LKnoten, 1);
-        QTest::mouseClick(feuler->LKnoten->viewport(), Qt::LeftButton, {}, zeile);
-        QTest::mouseDClick(feuler->LKnoten->viewport(), Qt::LeftButton, {}, zeile);
-        feuler->B_Suchen->click();
-    });
-    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
-    QVERIFY(pause);
-    QVERIFY(z.Fertig);
-    QVERIFY(!z.Kantenzug);
-    QVERIFY(!Kantenzeilen().contains(QStringLiteral("A-B")));
-    QCOMPARE(z.Kantenzahl(), 20);
-    QCOMPARE(Pixel(3), c + QPoint(50, 0));
-    QCOMPARE(feuler->ergebnisse.Anzahl(), 100);
-    const Koordinatentexte b = KoordinatenTexte(z.LKnoten.Zeile(1));
-    QCOMPARE(feuler->EditX->text(), b.x);
-    QCOMPARE(feuler->EditY->text(), b.y);
-    QVERIFY(!b.x.isEmpty());
-
-    // After the search the mouse draws edges again.
-    QTest::mousePress(feuler->kp1, Qt::RightButton, {}, Pixel(1));
-    QTest::mouseRelease(feuler->kp1, Qt::RightButton, {}, Pixel(2));
-    QVERIFY(Kantenzeilen().contains(QStringLiteral("A-B")));
-}
-
-QTEST_MAIN(FensterBearbeitungTest)
-#include "tst_fenster_bearbeitung.moc"
+QTEST_MAIN(FensterFelderTest)
+#include "tst_fenster_felder.moc"

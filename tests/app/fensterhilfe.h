@@ -1,0 +1,121 @@
+// What the window tests share: the main window of one test function, opened in
+// init() and closed in cleanup(); loading a built-in example by name; an action
+// run in the first pause of a search; a modal dialog answered, a message box read
+// and accepted; and the places in the lists and the graph view that tests click.
+#pragma once
+
+#include "beispielbox.h"
+#include "ergebnisansicht.h"
+#include "tfeuler.h"
+#include "zeilenansicht.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+// What a modal message box showed, and what the window showed behind it.
+struct Meldung {
+    bool gesehen = false;
+    QString titel;
+    QString text;
+    QMessageBox::Icon symbol = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons knoepfe;
+    int ergebnisseDabei = -1;
+    QString labelDabei;
+};
+
+// A test class derives from QObject and from this, and calls FensterOeffnen()
+// in init() and FensterSchliessen() in cleanup(), so that every test function
+// starts from a freshly opened window.
+class Fensterhilfe {
+protected:
+    std::unique_ptr<Tfeuler> feuler;
+
+    /// @param einrichten runs on the new window before it is shown (to replace a hook).
+    void FensterOeffnen(const std::function<void(Tfeuler&)>& einrichten = {}) {
+        feuler = std::make_unique<Tfeuler>();
+        if (einrichten) {
+            einrichten(*feuler);
+        }
+        feuler->show();
+        QVERIFY(QTest::qWaitForWindowExposed(feuler.get()));
+    }
+
+    void FensterSchliessen() { feuler.reset(); }
+
+    /// Chooses the example in the box and loads it, as the box does when one is picked.
+    void Laden(const QString& name) {
+        const int index = feuler->Liste->findText(name);
+        QVERIFY(index >= 0);
+        feuler->Liste->Waehlen(index);
+        feuler->Beispielrufen();
+    }
+
+    /// Runs the action at the search's first pause: the search processes events
+    /// only there, so a timer due at once fires inside it.
+    void InDerPause(std::function<void()> aktion) {
+        QTimer::singleShot(0, feuler.get(), std::move(aktion));
+    }
+
+    /// Hands the modal dialog of type D to antworten as soon as events are processed:
+    /// a dialog's own event loop does that, so the next action that opens one gets
+    /// its answer. If no such dialog is open by then, antworten is not called.
+    template <typename D> void DialogBeantworten(std::function<void(D*)> antworten) {
+        QTimer::singleShot(0, feuler.get(), [antworten = std::move(antworten)] {
+            if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget())) {
+                antworten(dialog);
+            }
+        });
+    }
+
+    /// Runs the handlung; a message box it opens is read and accepted.
+    /// Without a box the Meldung stays empty (gesehen false, text empty).
+    Meldung MeldungLesen(const std::function<void()>& handlung) {
+        Meldung meldung;
+        DialogBeantworten<QMessageBox>([this, &meldung](QMessageBox* box) {
+            meldung.gesehen = true;
+            meldung.titel = box->windowTitle();
+            meldung.text = box->text();
+            meldung.symbol = box->icon();
+            meldung.knoepfe = box->standardButtons();
+            meldung.ergebnisseDabei = feuler->ergebnisse.Anzahl();
+            meldung.labelDabei = feuler->Label1->text();
+            box->accept();
+        });
+        handlung();
+        // Lets the watcher run when the handlung opened no box.
+        QCoreApplication::processEvents();
+        return meldung;
+    }
+
+    /// Clicks the button; a message box it opens is read and accepted.
+    Meldung Klicken(QAbstractButton* knopf) {
+        return MeldungLesen([knopf] { QTest::mouseClick(knopf, Qt::LeftButton); });
+    }
+
+    /// The middle of a list line, scrolled into view first.
+    static QPoint ZeilenMitte(Zeilenansicht* liste, int zeile) {
+        const QModelIndex index = liste->model()->index(zeile, 0);
+        liste->scrollTo(index);
+        return liste->visualRect(index).center();
+    }
+
+    static void ZeileAnklicken(Zeilenansicht* liste, int zeile) {
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, ZeilenMitte(liste, zeile));
+        QCOMPARE(liste->GewaehlteZeile(), zeile);
+    }
+
+    /// Where the node (counted from 1) is drawn in the graph view.
+    QPoint Pixel(int knoten) const {
+        const Bildpunkt& p = feuler->zustand.Bildpunkte[knoten];
+        return {p.x, p.y};
+    }
+
+    QStringList Knotenzeilen() const { return feuler->zustand.LKnoten.Zeilen(); }
+    QStringList Kantenzeilen() const { return feuler->zustand.LKanten.Zeilen(); }
+};
