@@ -41,7 +41,9 @@ void Ergebnisansicht::setModel(QAbstractItemModel* model) {
     Nachfuehren();
 }
 
-int Ergebnisansicht::Zeilenzahl() const { return modell ? modell->rowCount() : 0; }
+int Ergebnisansicht::Zeilenzahl() const {
+    return modell ? modell->rowCount() : 0;
+}
 
 void Ergebnisansicht::Zeilenzahlgeaendert() {
     if (gewaehlt >= Zeilenzahl()) {
