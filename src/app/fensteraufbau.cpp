@@ -148,6 +148,7 @@ void Tfeuler::LinkeSpalteAufbauen() {
     werkzeugschrift.setBold(true);
     werkzeugschrift.setItalic(true);
     Panel1->setFont(werkzeugschrift);
+    Textfarbe(Panel1, Marine);
     (new Dockanordnung(Panel12))->Andocken(Panel1, Seite::Oben, 27);
     S5 = Schnellknopf(Panel1, 18, Knopfbild::Vergroessern, QStringLiteral("Vergrößern"));
     S6 = Schnellknopf(Panel1, 41, Knopfbild::Verkleinern, QStringLiteral("Verkleinern"));

@@ -13,7 +13,6 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
-    bool Sortiert() const { return sortiert; }
     int Anzahl() const { return static_cast<int>(zeilen.size()); }
     const QString& Zeile(int position) const { return zeilen.at(position); }
     const QStringList& Zeilen() const { return zeilen; }
