@@ -63,9 +63,13 @@ QString Tfeuler::Moduswort() const {
     return zustand.Hamiltonmodus ? QStringLiteral("Hamilton") : QStringLiteral("Euler");
 }
 
+void Tfeuler::LabelZuruecksetzen() {
+    Label1->setText(QStringLiteral("0 ") + Moduswort() + QStringLiteral("kreise gefunden"));
+}
+
 void Tfeuler::ErgebnisseZuruecksetzen() {
     ergebnisse.Leeren();
-    Label1->setText(QStringLiteral("0 ") + Moduswort() + QStringLiteral("kreise gefunden"));
+    LabelZuruecksetzen();
 }
 
 void Tfeuler::R1C() {
@@ -75,7 +79,7 @@ void Tfeuler::R1C() {
     B_Suchen->setText(wort + QStringLiteral("kreis suchen"));
     B_Anzeige->setText(wort + QStringLiteral("kreis anzeigen"));
     Panel8->setText(wort + QStringLiteral("kreise"));
-    Label1->setText(QStringLiteral("0 ") + wort + QStringLiteral("kreise gefunden"));
+    LabelZuruecksetzen();
 }
 
 void Tfeuler::CB6C() {

@@ -135,6 +135,8 @@ private:
 
     /// "Euler" or "Hamilton" by the mode.
     QString Moduswort() const;
+    /// Sets the status label's reset text, "0 Eulerkreise gefunden" or "0 Hamiltonkreise gefunden".
+    void LabelZuruecksetzen();
     /// Empties the result list and sets the status label's reset text.
     void ErgebnisseZuruecksetzen();
     /// Ends a mouse gesture when the graph is replaced or cleared.

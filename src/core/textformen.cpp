@@ -131,6 +131,25 @@ int KnotenNummer(const QString& bezug) {
     return static_cast<int>(wert);
 }
 
+std::optional<Kantenenden> KantenendenImGraph(const QString& zeile, int knotenzahl) {
+    Kantenenden enden;
+    try {
+        enden = KantenEnden(zeile);
+    } catch (const Fehler&) {
+        return std::nullopt;
+    }
+    if (!KnotenImGraph(enden.a, knotenzahl) || !KnotenImGraph(enden.b, knotenzahl)) {
+        return std::nullopt;
+    }
+    return enden;
+}
+
+Fehler Gleitkommafehler(const QString& text) {
+    QString genannt = text;
+    genannt.replace(QLatin1Char('.'), QLatin1Char(','));
+    return Fehler(QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(genannt));
+}
+
 QString ZahlZuText(double x) {
     if (!std::isfinite(x)) {
         // No number the program reads or computes from a finite view is infinite;
@@ -161,9 +180,7 @@ QString ZahlZuText(double x) {
 double TextZuZahl(const QString& text) {
     QString t = text;
     t.replace(QLatin1Char('.'), QLatin1Char(','));
-    const auto scheitern = [&t]() {
-        return Fehler(QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(t));
-    };
+    const auto scheitern = [&t]() { return Gleitkommafehler(t); };
 
     // Grammar: spaces, sign, digits [, digits], [E sign digits], spaces.
     QByteArray c;

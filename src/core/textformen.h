@@ -4,6 +4,9 @@
 
 #include <QChar>
 #include <QString>
+#include <optional>
+
+class Fehler;
 
 /// The two coordinate texts of a node line, unconverted.
 struct Koordinatentexte {
@@ -37,9 +40,22 @@ Kantenenden KantenEnden(const QString& zeile);
 /// No range check. @throws Fehler "'%s' ist kein gültiger Integerwert".
 int KnotenNummer(const QString& bezug);
 
+/// Whether n is the number of one of the graph's nodes.
+inline bool KnotenImGraph(int n, int knotenzahl) {
+    return n >= 1 && n <= knotenzahl;
+}
+
+/// The ends of an edge line that can be read and names two of the graph's nodes;
+/// nothing for any other line.
+std::optional<Kantenenden> KantenendenImGraph(const QString& zeile, int knotenzahl);
+
 /// At most two decimals, decimal comma, no trailing zeros, never "-0".
 QString ZahlZuText(double x);
 
 /// Reads "." and "," alike, whatever the machine's locale.
 /// @throws Fehler "'%s' ist kein gültiger Gleitkommawert".
 double TextZuZahl(const QString& text);
+
+/// The failure of a coordinate text the program cannot take: "'%s' ist kein gültiger
+/// Gleitkommawert", the text named with its "." already turned into ",".
+Fehler Gleitkommafehler(const QString& text);

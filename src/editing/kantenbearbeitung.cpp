@@ -12,7 +12,7 @@ int FeldKnoten(const QString& feld, int knotenzahl) {
         return 0;
     }
     const int n = feld[0].unicode() - 64;
-    return n >= 1 && n <= knotenzahl ? n : 0;
+    return KnotenImGraph(n, knotenzahl) ? n : 0;
 }
 
 } // namespace

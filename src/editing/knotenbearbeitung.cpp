@@ -31,18 +31,12 @@ std::optional<Punkt> FelderLesen(const QString& textX, const QString& textY,
 // A line that names no node of the graph (only a hand-written file can hold one)
 // goes as well: it could not be renumbered sensibly and would break every reader.
 std::optional<QString> UmnummerierteKante(const QString& zeile, int d, int knotenzahl) {
-    Kantenenden enden;
-    try {
-        enden = KantenEnden(zeile);
-    } catch (const Fehler&) {
+    const std::optional<Kantenenden> enden = KantenendenImGraph(zeile, knotenzahl);
+    if (!enden || enden->a == d || enden->b == d) {
         return std::nullopt;
     }
-    const auto imGraph = [knotenzahl](int n) { return n >= 1 && n <= knotenzahl; };
-    if (!imGraph(enden.a) || !imGraph(enden.b) || enden.a == d || enden.b == d) {
-        return std::nullopt;
-    }
-    const int a = enden.a > d ? enden.a - 1 : enden.a;
-    const int b = enden.b > d ? enden.b - 1 : enden.b;
+    const int a = enden->a > d ? enden->a - 1 : enden->a;
+    const int b = enden->b > d ? enden->b - 1 : enden->b;
     // The ends keep the order they stood in; the list is not re-sorted either.
     return KnotenBuchstabe(a) + QLatin1Char('-') + KnotenBuchstabe(b);
 }

@@ -15,9 +15,7 @@ double KoordinateLesen(const QString& text) {
     if (!SchreibbareKoordinate(wert)) {
         // The same message as for a text that is no number: to the user both are
         // values the program cannot take.
-        QString genannt = text;
-        genannt.replace(QLatin1Char('.'), QLatin1Char(','));
-        throw Fehler(QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(genannt));
+        throw Gleitkommafehler(text);
     }
     return wert;
 }

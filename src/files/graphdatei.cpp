@@ -70,8 +70,7 @@ void KantenzeilePruefen(const QString& zeile, int knotenzahl) {
     } catch (const Fehler&) {
         throw Fehler(QStringLiteral("'%1' ist keine gültige Kantenzeile").arg(zeile));
     }
-    const auto vorhanden = [knotenzahl](int n) { return n >= 1 && n <= knotenzahl; };
-    if (!vorhanden(enden.a) || !vorhanden(enden.b)) {
+    if (!KnotenImGraph(enden.a, knotenzahl) || !KnotenImGraph(enden.b, knotenzahl)) {
         throw Fehler(
             QStringLiteral("Die Kante '%1' nennt einen Knoten, den es nicht gibt").arg(zeile));
     }

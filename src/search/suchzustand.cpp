@@ -16,7 +16,7 @@ Suchzustand SuchtabellenAufbauen(int knotenzahl, const QStringList& kantenzeilen
     for (const QString& zeile : kantenzeilen) {
         const Kantenenden e = KantenEnden(zeile);
         // Only a loaded file can name a missing node; such a line has no cell to go in.
-        if (e.a < 1 || e.a > knotenzahl || e.b < 1 || e.b > knotenzahl) {
+        if (!KnotenImGraph(e.a, knotenzahl) || !KnotenImGraph(e.b, knotenzahl)) {
             continue;
         }
         ++z.Grad[static_cast<std::size_t>(e.a)];

@@ -1,7 +1,6 @@
 // Drawing the graph being edited.
 #include "graphbild.h"
 
-#include "fehler.h"
 #include "graphzustand.h"
 #include "textformen.h"
 #include "zeichenmittel.h"
@@ -15,18 +14,13 @@ const QColor Knotengelb(255, 255, 0);
 void KantenZeichnen(QPainter& maler, const Graphzustand& zustand, QSize kp1Groesse) {
     const int knoten = GezeichneteKnoten(zustand);
     for (const QString& zeile : zustand.LKanten.Zeilen()) {
-        Kantenenden enden;
-        try {
-            enden = KantenEnden(zeile);
-        } catch (const Fehler&) {
-            // An unreadable line must not end a paint event; the file loader refuses them.
+        // An unreadable line must not end a paint event; the file loader refuses them.
+        const std::optional<Kantenenden> enden = KantenendenImGraph(zeile, knoten);
+        if (!enden) {
             continue;
         }
-        if (enden.a < 1 || enden.a > knoten || enden.b < 1 || enden.b > knoten) {
-            continue;
-        }
-        const Bildpunkt a = Knotenpunkt(zustand, enden.a, kp1Groesse);
-        const Bildpunkt b = Knotenpunkt(zustand, enden.b, kp1Groesse);
+        const Bildpunkt a = Knotenpunkt(zustand, enden->a, kp1Groesse);
+        const Bildpunkt b = Knotenpunkt(zustand, enden->b, kp1Groesse);
         LinieZeichnen(maler, QPoint(a.x, a.y), QPoint(b.x, b.y));
     }
 }
