@@ -1,8 +1,12 @@
-// Zyklomat's entry point: the application, its one window and the event loop.
+// Zyklomat's entry point: the command line, the application, its one window and
+// the event loop.
+#include "fehler.h"
+#include "fensteraufruf.h"
 #include "tfeuler.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 #include <cstdio>
 
 namespace {
@@ -28,9 +32,40 @@ QString FehlendeAnzeige() {
     return {};
 }
 
+QIcon Programmsymbol() {
+    QIcon symbol;
+    for (const int groesse : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        symbol.addFile(QStringLiteral(":/symbol/%1.png").arg(groesse));
+    }
+    return symbol;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The command line comes first: help, version and a call that cannot be
+    // followed need no display.
+    QStringList argumente;
+    for (int i = 0; i < argc; ++i) {
+        argumente.append(QString::fromLocal8Bit(argv[i]));
+    }
+    Befehlszeile befehl = FensterBefehlszeile();
+    QString datei;
+    try {
+        switch (befehl.Lesen(argumente)) {
+        case Aufrufart::Hilfe:
+            return Ausgeben(befehl.Hilfetext()) ? 0 : 1;
+        case Aufrufart::Version:
+            return Ausgeben(befehl.Versionstext()) ? 0 : 1;
+        case Aufrufart::Arbeiten:
+            break;
+        }
+        datei = Startdatei(befehl);
+    } catch (const Fehler& f) {
+        Fehlerzeile(f.Meldung);
+        return 2;
+    }
+
     const QString fehlt = FehlendeAnzeige();
     if (!fehlt.isEmpty()) {
         std::fprintf(stderr, "Zyklomat braucht eine grafische Oberfläche: %s.\n",
@@ -39,7 +74,10 @@ int main(int argc, char* argv[]) {
     }
     QApplication anwendung(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zyklomat"));
+    QApplication::setWindowIcon(Programmsymbol());
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZYKLOMAT_ID));
     Tfeuler feuler;
-    feuler.show();
+    FensterZeigen(feuler, datei);
     return QApplication::exec();
 }

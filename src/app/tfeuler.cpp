@@ -321,9 +321,12 @@ void Tfeuler::SSpeichern() {
 
 void Tfeuler::SLaden() {
     const QString pfad = DateiWaehlen(Dateidialog::Laden);
-    if (pfad.isEmpty()) {
-        return;
+    if (!pfad.isEmpty()) {
+        DateiOeffnen(pfad);
     }
+}
+
+void Tfeuler::DateiOeffnen(const QString& pfad) {
     zustand.Hamiltonmodus = R1Hamilton->isChecked();
     ErgebnisseZuruecksetzen();
     if (Behandeln(this, [&] { GraphdateiLaden(zustand, pfad); })) {

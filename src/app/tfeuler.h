@@ -117,6 +117,8 @@ public slots:
     void kp1MU(Qt::MouseButton knopf, int x, int y);
 
     void SLaden();
+    /// The open button's load of the chosen file, with its resets and its error box.
+    void DateiOeffnen(const QString& pfad);
     void SSpeichern();
     void SLoeschen();
 

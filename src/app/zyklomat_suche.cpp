@@ -1,9 +1,11 @@
 // zyklomat-suche: runs the window's search on a graph file or a built-in example
 // and writes the result list and the final status text to standard output.
 //
-//   zyklomat-suche [--modus euler|hamilton|pfad] [--start BUCHSTABE] (DATEI.egr | --beispiel NAME)
+//   zyklomat-suche [--modus euler|hamilton|pfad] [--start BUCHSTABE] (DATEI.egr | - | --beispiel
+//   NAME) zyklomat-suche --beispiele
 //
 // Every failure is one German line on standard error and exit status 2.
+#include "befehlszeile.h"
 #include "beispiele.h"
 #include "ergebnisliste.h"
 #include "fehler.h"
@@ -13,6 +15,7 @@
 #include "textformen.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QStringList>
 
 #include <cstdio>
@@ -20,9 +23,32 @@
 
 namespace {
 
-const char* const Aufruf =
-    "Aufruf: zyklomat-suche [--modus euler|hamilton|pfad] [--start BUCHSTABE] "
-    "(DATEI.egr | --beispiel NAME)";
+Befehlszeile SucheBefehlszeile() {
+    Befehlszeile befehl(
+        QStringLiteral("zyklomat-suche"),
+        {QStringLiteral("zyklomat-suche [--modus euler|hamilton|pfad] [--start BUCHSTABE] "
+                        "(DATEI.egr | - | --beispiel NAME)"),
+         QStringLiteral("zyklomat-suche --beispiele")},
+        QStringLiteral(
+            "Sucht wie das Fenster von Zyklomat alle Eulerwege, Hamiltonkreise oder\n"
+            "Hamilton-Pfade eines Graphen und schreibt jede gefundene Zeile und zuletzt\n"
+            "den Bericht auf die Standardausgabe. Bei einem Fehler steht eine Zeile auf\n"
+            "der Standardfehlerausgabe, und der Endstatus ist 2."));
+    befehl.Argument(QStringLiteral("DATEI.egr"),
+                    QStringLiteral("eine Graphdatei; „-“ liest sie von der Standardeingabe"));
+    befehl.Option({QStringLiteral("modus")},
+                  QStringLiteral("euler (Vorgabe), hamilton oder pfad (nur Hamilton-Pfade)"),
+                  QStringLiteral("MODUS"));
+    befehl.Option({QStringLiteral("start")},
+                  QStringLiteral("der Knoten, bei dem die Hamilton-Suche beginnt"),
+                  QStringLiteral("BUCHSTABE"));
+    befehl.Option({QStringLiteral("beispiel")},
+                  QStringLiteral("ein eingebautes Beispiel, in beliebiger Schreibung"),
+                  QStringLiteral("NAME"));
+    befehl.Option({QStringLiteral("beispiele")},
+                  QStringLiteral("die Namen der Beispiele zeigen, wie sie im Auswahlfeld stehen"));
+    return befehl;
+}
 
 struct Auftrag {
     bool hamilton = false;
@@ -32,52 +58,68 @@ struct Auftrag {
     QString beispiel;
 };
 
-Auftrag ArgumenteLesen(const QStringList& argumente) {
+Auftrag ArgumenteLesen(const Befehlszeile& befehl) {
+    const QString Aufruf = befehl.Aufrufzeile();
     Auftrag a;
-    bool quelle = false;
-    for (int i = 1; i < argumente.size(); ++i) {
-        const QString& arg = argumente[i];
-        const bool mitWert = arg == QLatin1String("--modus") || arg == QLatin1String("--start") ||
-                             arg == QLatin1String("--beispiel");
-        if (mitWert && i + 1 >= argumente.size()) {
-            throw Fehler(
-                QStringLiteral("Nach %1 fehlt ein Wert. %2").arg(arg, QLatin1String(Aufruf)));
+    if (befehl.Gesetzt(QStringLiteral("modus"))) {
+        const QString modus = befehl.Wert(QStringLiteral("modus"));
+        if (modus != QLatin1String("euler") && modus != QLatin1String("hamilton") &&
+            modus != QLatin1String("pfad")) {
+            throw Fehler(QStringLiteral("Unbekannter Modus '%1'. %2").arg(modus, Aufruf));
         }
-        if (arg == QLatin1String("--modus")) {
-            const QString modus = argumente[++i];
-            if (modus != QLatin1String("euler") && modus != QLatin1String("hamilton") &&
-                modus != QLatin1String("pfad")) {
-                throw Fehler(
-                    QStringLiteral("Unbekannter Modus '%1'. %2").arg(modus, QLatin1String(Aufruf)));
-            }
-            a.hamilton = modus != QLatin1String("euler");
-            a.nurPfad = modus == QLatin1String("pfad");
-        } else if (arg == QLatin1String("--start")) {
-            a.start = argumente[++i];
-            if (a.start.size() != 1) {
-                throw Fehler(QStringLiteral("'%1' ist kein Knotenbuchstabe. %2")
-                                 .arg(a.start, QLatin1String(Aufruf)));
-            }
-        } else if (arg == QLatin1String("--beispiel") || !arg.startsWith(QLatin1String("--"))) {
-            if (quelle) {
-                throw Fehler(
-                    QStringLiteral("Nur ein Graph je Aufruf. %1").arg(QLatin1String(Aufruf)));
-            }
-            quelle = true;
-            if (arg == QLatin1String("--beispiel")) {
-                a.beispiel = argumente[++i];
-            } else {
-                a.datei = arg;
-            }
-        } else {
-            throw Fehler(
-                QStringLiteral("Unbekannte Option '%1'. %2").arg(arg, QLatin1String(Aufruf)));
+        a.hamilton = modus != QLatin1String("euler");
+        a.nurPfad = modus == QLatin1String("pfad");
+    }
+    if (befehl.Gesetzt(QStringLiteral("start"))) {
+        a.start = befehl.Wert(QStringLiteral("start"));
+        if (a.start.size() != 1) {
+            throw Fehler(QStringLiteral("'%1' ist kein Knotenbuchstabe. %2").arg(a.start, Aufruf));
         }
     }
-    if (!quelle) {
-        throw Fehler(QStringLiteral("Kein Graph angegeben. %1").arg(QLatin1String(Aufruf)));
+    const QStringList beispiele = befehl.Werte(QStringLiteral("beispiel"));
+    const QStringList dateien = befehl.Argumente();
+    if (beispiele.size() + dateien.size() > 1) {
+        throw Fehler(QStringLiteral("Nur ein Graph je Aufruf. %1").arg(Aufruf));
+    }
+    if (beispiele.size() + dateien.size() == 0) {
+        throw Fehler(QStringLiteral("Kein Graph angegeben. %1").arg(Aufruf));
+    }
+    if (!beispiele.isEmpty()) {
+        a.beispiel = beispiele.first();
+    } else {
+        a.datei = dateien.first();
     }
     return a;
+}
+
+// The example whose name was typed, in any letter case, as the examples box
+// takes a typed name: the first of the box's entries it begins, when it is all
+// of that entry's name.
+QString BeispielnameFinden(const QString& getippt) {
+    const QStringList namen = SortierteBeispielnamen();
+    const Vervollstaendigung v = BeispielVervollstaendigen(namen, getippt);
+    if (v.index < 0 || namen[v.index].size() != getippt.size()) {
+        throw Fehler(QStringLiteral("Ein Beispiel '%1' gibt es nicht").arg(getippt));
+    }
+    return namen[v.index];
+}
+
+void GraphLesen(Graphzustand& graph, const QString& datei) {
+    try {
+        if (datei == QLatin1String("-")) {
+            QFile eingabe;
+            if (!eingabe.open(stdin, QIODevice::ReadOnly)) {
+                throw Fehler(QStringLiteral("Die Standardeingabe ließ sich nicht lesen"));
+            }
+            GraphdateiUebernehmen(graph, GraphdateiLesen(eingabe.readAll()));
+        } else {
+            GraphdateiLaden(graph, datei);
+        }
+    } catch (const Fehler& f) {
+        const QString name =
+            datei == QLatin1String("-") ? QStringLiteral("Standardeingabe") : datei;
+        throw Fehler(name + QStringLiteral(": ") + f.Meldung);
+    }
 }
 
 // The line whose letter a user typed stands for that line's node, as a selected line would.
@@ -103,16 +145,27 @@ void Latin1AlsUtf8(std::string& aus, std::string_view latin1) {
 }
 
 int Ausfuehren(const QStringList& argumente) {
-    const Auftrag auftrag = ArgumenteLesen(argumente);
+    Befehlszeile befehl = SucheBefehlszeile();
+    switch (befehl.Lesen(argumente)) {
+    case Aufrufart::Hilfe:
+        return Ausgeben(befehl.Hilfetext()) ? 0 : 2;
+    case Aufrufart::Version:
+        return Ausgeben(befehl.Versionstext()) ? 0 : 2;
+    case Aufrufart::Arbeiten:
+        break;
+    }
+    if (befehl.Gesetzt(QStringLiteral("beispiele"))) {
+        if (!Ausgeben(SortierteBeispielnamen().join(QLatin1Char('\n')) + QLatin1Char('\n'))) {
+            throw Fehler(QStringLiteral("Die Ausgabe ließ sich nicht schreiben"));
+        }
+        return 0;
+    }
+    const Auftrag auftrag = ArgumenteLesen(befehl);
     Graphzustand graph;
     if (!auftrag.datei.isEmpty()) {
-        try {
-            GraphdateiLaden(graph, auftrag.datei);
-        } catch (const Fehler& f) {
-            throw Fehler(auftrag.datei + QStringLiteral(": ") + f.Meldung);
-        }
-    } else if (!BeispielLaden(graph, auftrag.beispiel)) {
-        throw Fehler(QStringLiteral("Ein Beispiel '%1' gibt es nicht").arg(auftrag.beispiel));
+        GraphLesen(graph, auftrag.datei);
+    } else {
+        BeispielLaden(graph, BeispielnameFinden(auftrag.beispiel));
     }
     graph.Hamiltonmodus = auftrag.hamilton;
     const int auswahl =
@@ -148,7 +201,7 @@ int main(int argc, char** argv) {
     try {
         return Ausfuehren(QCoreApplication::arguments());
     } catch (const Fehler& f) {
-        std::fprintf(stderr, "%s\n", f.Meldung.toUtf8().constData());
+        Fehlerzeile(f.Meldung);
         return 2;
     }
 }
