@@ -1,15 +1,38 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Zyklomat needs, from Debian's packages.
+# Installs what Zyklomat needs, from Debian's packages:
+#   scripts/abhaengigkeiten.sh          building and running (scripts/starten.sh)
+#   scripts/abhaengigkeiten.sh testen   that and the test tools (scripts/testen.sh)
+#   scripts/abhaengigkeiten.sh paket    that and the Debian package tools (scripts/paket.sh)
 # Does nothing when everything is already there. Needs root (or sudo) only when something is missing.
 set -euo pipefail
+zweck="${1:-bauen}"
 
-pakete=(
+# Building and running.
+pakete_bauen=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  qt6-translations-l10n
   fonts-dejavu-core
+)
+# Tests: compilers and tools of the sanitizer and fuzz runs, formatting, a display for
+# trying the window, and the checkers of the installed desktop files.
+pakete_testen=(
   clang clang-format libclang-rt-dev
   xvfb xauth imagemagick locales
+  desktop-file-utils appstream shared-mime-info
 )
+# The Debian package: dpkg-shlibdeps finds the libraries, file finds the binaries.
+pakete_paket=(
+  dpkg-dev file
+)
+
+pakete=("${pakete_bauen[@]}")
+case "$zweck" in
+  bauen) ;;
+  testen) pakete+=("${pakete_testen[@]}") ;;
+  paket) pakete+=("${pakete_paket[@]}") ;;
+  *) echo "Aufruf: scripts/abhaengigkeiten.sh [bauen|testen|paket]" >&2; exit 2 ;;
+esac
 
 fehlend=()
 for p in "${pakete[@]}"; do
@@ -31,6 +54,6 @@ if [ "${#fehlend[@]}" -gt 0 ]; then
 fi
 
 # The tests check that numbers are read and written alike under a German locale.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+if [ "$zweck" = testen ] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   "${als_root[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8 || true
 fi

@@ -3,7 +3,7 @@
 # once in the normal build, once with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/abhaengigkeiten.sh
+bash scripts/abhaengigkeiten.sh testen
 
 echo "== Formatierung"
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror

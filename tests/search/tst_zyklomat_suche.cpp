@@ -1,5 +1,8 @@
-// The zyklomat-suche command: its output for examples and graph files, and one
-// German error line with status 2 for every kind of bad call.
+// The zyklomat-suche command: its output for examples, graph files and standard
+// input, the example names, help and version, and one German error line with
+// status 2 for every kind of bad call.
+#include "beispiele.h"
+
 #include <QObject>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -13,9 +16,11 @@ struct Aufrufergebnis {
     QByteArray fehler;
 };
 
-Aufrufergebnis Aufrufen(const QStringList& argumente) {
+Aufrufergebnis Aufrufen(const QStringList& argumente, const QByteArray& eingabe = {}) {
     QProcess p;
     p.start(QStringLiteral(ZYKLOMAT_SUCHE_PROGRAMM), argumente);
+    p.write(eingabe);
+    p.closeWriteChannel();
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit) {
         return {};
     }
@@ -36,7 +41,8 @@ const QByteArray Nikolausdatei =
     "#\r\nC-E\r\nA-B\r\nA-C\r\nA-D\r\nB-C\r\nB-D\r\nB-E\r\nC-D\r\n#\r\n";
 
 // Writes the file (the Nikolaus file when none is given) into a fresh folder and calls
-// the program with %DATEI% and %ORDNER% in the arguments standing for the two.
+// the program with %DATEI% and %ORDNER% in the arguments standing for the two; the
+// file's bytes are also its standard input.
 Aufrufergebnis MitDateiAufrufen(QStringList argumente, const QByteArray& datei) {
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("graph.egr"));
@@ -48,7 +54,7 @@ Aufrufergebnis MitDateiAufrufen(QStringList argumente, const QByteArray& datei) 
     f.close();
     argumente.replaceInStrings(QStringLiteral("%DATEI%"), pfad);
     argumente.replaceInStrings(QStringLiteral("%ORDNER%"), ordner.path());
-    return Aufrufen(argumente);
+    return Aufrufen(argumente, datei.isEmpty() ? Nikolausdatei : datei);
 }
 
 } // namespace
@@ -61,6 +67,11 @@ private slots:
     void dateiWieBeispiel();
     void fehler_data();
     void fehler();
+    void beispielInJederSchreibung_data();
+    void beispielInJederSchreibung();
+    void beispielnamen();
+    void hilfeUndVersion_data();
+    void hilfeUndVersion();
 };
 
 void TestZyklomatSuche::ausgabe_data() {
@@ -105,6 +116,14 @@ void TestZyklomatSuche::ausgabe_data() {
                        QStringLiteral("A"), QStringLiteral("%DATEI%")}
         << QByteArray("B\t(0|0)\nA\t(1|0)\nC\t(2|0)\n#\nA-B\nA-C\n#\n") << 2
         << QStringLiteral("BAC") << QStringLiteral("1 Hamilton-Pfade gefunden");
+    QTest::newRow("Standardeingabe")
+        << QStringList{QStringLiteral("--modus"), QStringLiteral("hamilton"), QStringLiteral("-")}
+        << QByteArray("A\t(0|0)\nB\t(1|0)\nC\t(0|1)\n#\nA-B\nB-C\nA-C\n#\n") << 3
+        << QStringLiteral("ABCA") << QStringLiteral("2 Hamiltonkreise gefunden");
+    QTest::newRow("Werte mit =") << QStringList{QStringLiteral("--modus=pfad"),
+                                                QStringLiteral("--beispiel=Petersen-Graph")}
+                                 << keine << 25 << QStringLiteral("AFCEJBDHIG")
+                                 << QStringLiteral("24 Hamilton-Pfade gefunden");
 }
 
 void TestZyklomatSuche::ausgabe() {
@@ -189,6 +208,91 @@ void TestZyklomatSuche::fehler_data() {
     }
     QTest::newRow("mehr als 100 Knoten") << QStringList{datei} << zuViele + "#\n#\n"
                                          << QStringLiteral("Die Datei enthält mehr als 100 Knoten");
+    QTest::newRow("Standardeingabe unlesbar")
+        << QStringList{QStringLiteral("-")} << QByteArray("A\t(0|x.5)\n#\n#\n")
+        << QStringLiteral("Standardeingabe: 'x,5' ist kein gültiger Gleitkommawert");
+    QTest::newRow("Standardeingabe leer")
+        << QStringList{QStringLiteral("-")} << QByteArray("\x1a")
+        << QStringLiteral("Standardeingabe: Die Datei endet vor der Zeile '#'");
+    QTest::newRow("kurze unbekannte Option") << QStringList{QStringLiteral("-x"), datei} << keine
+                                             << QStringLiteral("Unbekannte Option '-x'");
+    QTest::newRow("Wert fehlt am Ende") << QStringList{QStringLiteral("--beispiel")} << keine
+                                        << QStringLiteral("Nach --beispiel fehlt ein Wert");
+    QTest::newRow("Wert für einen Schalter")
+        << QStringList{QStringLiteral("--help=ja")} << keine
+        << QStringLiteral("Die Option --help nimmt keinen Wert");
+    QTest::newRow("Beispielname unvollständig")
+        << QStringList{QStringLiteral("--beispiel"), QStringLiteral("haus des")} << keine
+        << QStringLiteral("Ein Beispiel 'haus des' gibt es nicht");
+}
+
+void TestZyklomatSuche::beispielInJederSchreibung_data() {
+    QTest::addColumn<QStringList>("vorher");
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("klein") << QStringList{} << QStringLiteral("haus des nikolaus")
+                           << QStringLiteral("Haus des Nikolaus");
+    // The longer name must not be taken for the one it begins with.
+    QTest::newRow("groß, längerer Name")
+        << QStringList{} << QStringLiteral("HAUS DES NIKOLAUS (DOPPELT)")
+        << QStringLiteral("Haus des Nikolaus (doppelt)");
+    QTest::newRow("Umlaut") << QStringList{QStringLiteral("--modus"), QStringLiteral("hamilton")}
+                            << QStringLiteral("wÜRFEL-gRAPH") << QStringLiteral("Würfel-Graph");
+}
+
+void TestZyklomatSuche::beispielInJederSchreibung() {
+    QFETCH(QStringList, vorher);
+    QFETCH(QString, getippt);
+    QFETCH(QString, name);
+
+    const Aufrufergebnis r = Aufrufen(vorher + QStringList{QStringLiteral("--beispiel"), getippt});
+    const Aufrufergebnis genau = Aufrufen(vorher + QStringList{QStringLiteral("--beispiel"), name});
+    QCOMPARE(r.fehler, QByteArray());
+    QCOMPARE(r.status, 0);
+    QVERIFY(r.aus.endsWith(" gefunden\n"));
+    QCOMPARE(r.aus, genau.aus);
+}
+
+void TestZyklomatSuche::beispielnamen() {
+    const Aufrufergebnis r = Aufrufen({QStringLiteral("--beispiele")});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.fehler, QByteArray());
+    const QStringList namen = Zeilen(r.aus);
+    QCOMPARE(namen.size(), 32);
+    QCOMPARE(namen, SortierteBeispielnamen());
+    // The box's entry at position 13 is the one shown after the start.
+    QCOMPARE(namen[13], QStringLiteral("Haus des Nikolaus (doppelt)"));
+}
+
+void TestZyklomatSuche::hilfeUndVersion_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("anfang");
+
+    const QString hilfe = QStringLiteral("Aufruf: zyklomat-suche [--modus euler|hamilton|pfad]");
+    const QString version = QStringLiteral("zyklomat-suche " ZYKLOMAT_VERSION "\n");
+    QTest::newRow("--help") << QStringLiteral("--help") << hilfe;
+    QTest::newRow("-h") << QStringLiteral("-h") << hilfe;
+    QTest::newRow("--version") << QStringLiteral("--version") << version;
+    QTest::newRow("-v") << QStringLiteral("-v") << version;
+}
+
+void TestZyklomatSuche::hilfeUndVersion() {
+    QFETCH(QString, option);
+    QFETCH(QString, anfang);
+
+    // Help and version win over everything else on the line, a bad mode included.
+    const Aufrufergebnis r = Aufrufen({QStringLiteral("--modus"), QStringLiteral("kreis"), option});
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.fehler, QByteArray());
+    const QString aus = QString::fromUtf8(r.aus);
+    QVERIFY2(aus.startsWith(anfang), r.aus.constData());
+    if (anfang.startsWith(QLatin1String("Aufruf"))) {
+        for (const char* teil : {"--modus", "--start", "--beispiel NAME", "--beispiele",
+                                 "--version", "Standardeingabe"}) {
+            QVERIFY2(aus.contains(QString::fromUtf8(teil)), teil);
+        }
+    }
 }
 
 void TestZyklomatSuche::fehler() {

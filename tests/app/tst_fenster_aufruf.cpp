@@ -1,0 +1,146 @@
+// A graph file named on the command line: the window starts as always and then
+// loads the file as the open button does; a file that cannot be read leaves the
+// start example and shows the file error in the error box.
+#include "ansichtstransformation.h"
+#include "fensteraufruf.h"
+#include "fensterhilfe.h"
+#include "graphansicht.h"
+
+#include <QFile>
+#include <QToolButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// "Haus des Nikolaus" with the edges out of order and a decimal point.
+const QByteArray Nikolausdatei =
+    "A\t(2|-2)\r\nB\t(2|1)\r\nC\t(-2|1)\r\nD\t(-2|-2)\r\nE\t(0|4.5)\r\n"
+    "#\r\nC-E\r\nA-B\r\nA-C\r\nA-D\r\nB-C\r\nB-D\r\nB-E\r\nC-D\r\n#\r\n";
+
+} // namespace
+
+class FensterAufrufTest : public QObject, public Fensterhilfe {
+    Q_OBJECT
+private slots:
+    void cleanup() { FensterSchliessen(); }
+    void startdatei_data();
+    void startdatei();
+    void wieDerLadeknopf();
+
+private:
+    /// Starts the window as the program does with these arguments after "zyklomat".
+    Meldung Starten(const QStringList& argumente);
+    QString Schreiben(const QString& name, const QByteArray& inhalt);
+
+    QTemporaryDir ordner;
+};
+
+Meldung FensterAufrufTest::Starten(const QStringList& argumente) {
+    Befehlszeile befehl = FensterBefehlszeile();
+    if (befehl.Lesen(QStringList{QStringLiteral("zyklomat")} + argumente) != Aufrufart::Arbeiten) {
+        qFatal("the call asks for no window");
+    }
+    const QString datei = Startdatei(befehl);
+    feuler = std::make_unique<Tfeuler>();
+    const Meldung meldung = MeldungLesen([&] { FensterZeigen(*feuler, datei); });
+    if (!QTest::qWaitForWindowExposed(feuler.get())) {
+        qFatal("the window was not shown");
+    }
+    return meldung;
+}
+
+QString FensterAufrufTest::Schreiben(const QString& name, const QByteArray& inhalt) {
+    QFile datei(ordner.filePath(name));
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size()) {
+        qFatal("cannot write the test file");
+    }
+    return datei.fileName();
+}
+
+void FensterAufrufTest::startdatei_data() {
+    QTest::addColumn<QString>("name"); // in the test's folder; empty: no argument
+    QTest::addColumn<QByteArray>("inhalt");
+    QTest::addColumn<QString>("meldung"); // the error box's text; empty: none
+    QTest::addColumn<QStringList>("knoten");
+    QTest::addColumn<int>("kanten");
+
+    const QStringList startbeispiel{QStringLiteral("A\t(2|-1)"), QStringLiteral("B\t(2|1)"),
+                                    QStringLiteral("C\t(-2|1)"), QStringLiteral("D\t(-2|-1)"),
+                                    QStringLiteral("E\t(0|2)"),  QStringLiteral("F\t(-2|-3)"),
+                                    QStringLiteral("G\t(2|-3)"), QStringLiteral("H\t(0|-4)")};
+    const QStringList nikolaus{QStringLiteral("A\t(2|-2)"), QStringLiteral("B\t(2|1)"),
+                               QStringLiteral("C\t(-2|1)"), QStringLiteral("D\t(-2|-2)"),
+                               QStringLiteral("E\t(0|4.5)")};
+    const QByteArray nichts;
+    QTest::newRow("ohne Datei") << QString() << nichts << QString() << startbeispiel << 15;
+    QTest::newRow("Datei") << QStringLiteral("haus.egr") << Nikolausdatei << QString() << nikolaus
+                           << 8;
+    QTest::newRow("Datei fehlt") << QStringLiteral("fehlt.egr") << nichts
+                                 << QStringLiteral("Datei nicht gefunden.") << startbeispiel << 15;
+    QTest::newRow("Ordner fehlt") << QStringLiteral("nichts/g.egr") << nichts
+                                  << QStringLiteral("Ungültiger Dateiname.") << startbeispiel << 15;
+    QTest::newRow("Koordinate keine Zahl")
+        << QStringLiteral("kaputt.egr") << QByteArray("A\t(0|x.5)\r\n#\r\n#\r\n")
+        << QStringLiteral("'x,5' ist kein gültiger Gleitkommawert.") << startbeispiel << 15;
+}
+
+void FensterAufrufTest::startdatei() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, inhalt);
+    QFETCH(QString, meldung);
+    QFETCH(QStringList, knoten);
+    QFETCH(int, kanten);
+
+    QVERIFY(ordner.isValid());
+    QStringList argumente;
+    if (!name.isEmpty()) {
+        argumente.append(inhalt.isEmpty() ? ordner.filePath(name) : Schreiben(name, inhalt));
+    }
+    const Meldung m = Starten(argumente);
+
+    QCOMPARE(m.gesehen, !meldung.isEmpty());
+    if (m.gesehen) {
+        QCOMPARE(m.text, meldung);
+        QCOMPARE(m.titel, QStringLiteral("Zyklomat"));
+        QCOMPARE(m.symbol, QMessageBox::Critical);
+        QCOMPARE(m.knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+    // The start as always: the example box and the mode as after any start.
+    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Haus des Nikolaus (doppelt)"));
+    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
+    QCOMPARE(feuler->ergebnisse.Anzahl(), 0);
+    QCOMPARE(Knotenzeilen(), knoten);
+    QCOMPARE(feuler->zustand.Knotenzahl(), static_cast<int>(knoten.size()));
+    QCOMPARE(feuler->zustand.Kantenzahl(), kanten);
+    QCOMPARE(feuler->zustand.Zoom, 1.0);
+    // The view has drawn the graph that was loaded.
+    for (int i = 1; i <= knoten.size(); ++i) {
+        const Punkt& p = feuler->zustand.Punkte[i];
+        QCOMPARE(feuler->zustand.Bildpunkte[i],
+                 WeltZuPixel(p.x, p.y, 1.0, feuler->kp1->width(), feuler->kp1->height()));
+    }
+}
+
+void FensterAufrufTest::wieDerLadeknopf() {
+    // Results of a search and Hamilton mode are reset by the load alike.
+    QVERIFY(ordner.isValid());
+    const QString pfad = Schreiben(QStringLiteral("haus.egr"), Nikolausdatei);
+    Starten({pfad});
+    const QStringList kantenAusAufruf = Kantenzeilen();
+    const auto punkteAusAufruf = feuler->zustand.Punkte;
+    FensterSchliessen();
+
+    Starten({});
+    feuler->DateiWaehlen = [&pfad](Tfeuler::Dateidialog) { return pfad; };
+    QTest::mouseClick(feuler->S4, Qt::LeftButton);
+    QCOMPARE(Kantenzeilen(), kantenAusAufruf);
+    QCOMPARE(Kantenzeilen().first(), QStringLiteral("A-B")); // sorted as the button loads
+    for (int i = 1; i <= 5; ++i) {
+        QCOMPARE(feuler->zustand.Punkte[i].x, punkteAusAufruf[i].x);
+        QCOMPARE(feuler->zustand.Punkte[i].y, punkteAusAufruf[i].y);
+    }
+}
+
+QTEST_MAIN(FensterAufrufTest)
+#include "tst_fenster_aufruf.moc"
