@@ -7,8 +7,8 @@
 #include "graphansicht.h"
 
 #include <QFile>
-#include <QToolButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
