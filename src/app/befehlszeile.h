@@ -27,6 +27,7 @@ public:
     /// An option that is accepted but not shown in the help (the toolkit's own).
     void VerborgeneOption(const QString& name, bool mitWert);
 
+    /// Adds -h/--help and -v/--version and parses; called once per command line.
     /// @throws Fehler with one German line for an unknown option, a missing value
     ///         or a value given to an option that takes none.
     Aufrufart Lesen(const QStringList& argumente);
