@@ -1,6 +1,8 @@
 // Snapshots of the graph and the bounded history of steps.
 #include "verlauf.h"
 
+#include <QStringList>
+
 #include <cstring>
 #include <utility>
 
@@ -11,8 +13,8 @@ bool GleicheTabellen(const Punkttabelle& a, const Punkttabelle& b) {
     return std::memcmp(a.data(), b.data(), sizeof(Punkttabelle)) == 0;
 }
 
-// Lets the snapshot use the neighbour's lists and table where they are equal, so
-// that equal data is held once however it came about (an undo builds new lists).
+// Lets the snapshot use the neighbour's blocks and table where they are equal, so
+// that equal data is held once.
 void Teilen(Graphstand& stand, const Graphstand& nachbar) {
     if (stand.knoten == nachbar.knoten) {
         stand.knoten = nachbar.knoten;
@@ -26,7 +28,30 @@ void Teilen(Graphstand& stand, const Graphstand& nachbar) {
     }
 }
 
-void ListeEinsetzen(Zeilenliste& liste, const QStringList& zeilen) {
+// Lines never hold a line feed: files are split at it and the program writes none.
+QByteArray Packen(const QStringList& zeilen) {
+    QByteArray block;
+    for (const QString& zeile : zeilen) {
+        block += zeile.toUtf8();
+        block += '\n';
+    }
+    // Kept for up to 100 steps: without the room that appending left over.
+    block.squeeze();
+    return block;
+}
+
+QStringList Entpacken(const QByteArray& block) {
+    QStringList zeilen;
+    qsizetype anfang = 0;
+    for (qsizetype ende = block.indexOf('\n'); ende >= 0; ende = block.indexOf('\n', anfang)) {
+        zeilen.append(QString::fromUtf8(block.constData() + anfang, ende - anfang));
+        anfang = ende + 1;
+    }
+    return zeilen;
+}
+
+void ListeEinsetzen(Zeilenliste& liste, const QByteArray& block) {
+    const QStringList zeilen = Entpacken(block);
     // A sorted list files each line at its sorted place; a line that stood out of
     // that order is put back at its own position, where a replacement leaves it.
     liste.Setzen(zeilen);
@@ -41,8 +66,8 @@ void ListeEinsetzen(Zeilenliste& liste, const QStringList& zeilen) {
 
 Graphstand Graphstand::Von(const Graphzustand& zustand) {
     Graphstand stand;
-    stand.knoten = zustand.LKnoten.Zeilen();
-    stand.kanten = zustand.LKanten.Zeilen();
+    stand.knoten = Packen(zustand.LKnoten.Zeilen());
+    stand.kanten = Packen(zustand.LKanten.Zeilen());
     stand.punkte = std::make_shared<const Punkttabelle>(zustand.Punkte);
     stand.zoom = zustand.Zoom;
     return stand;

@@ -3,15 +3,15 @@
 // every graph it holds whether that graph is kept in a file or an example or
 // holds edits that closing would lose.
 //
-// Snapshots are cheap: the line lists are implicitly shared with the live lists
-// and with the neighbouring steps until one side changes, so a step costs the
-// lists' arrays that its command replaced and the lines it wrote; coordinate
-// tables that are equal are shared between neighbouring snapshots.
+// Snapshots are small: each line list is kept packed as one block of text (about
+// four bytes per edge line, where a list of strings takes some 24 and more), and a
+// block or coordinate table equal to the neighbouring snapshot's is shared with it,
+// so a step costs about one block of the list its command changed.
 #pragma once
 
 #include "graphzustand.h"
 
-#include <QStringList>
+#include <QByteArray>
 #include <array>
 #include <deque>
 #include <memory>
@@ -20,8 +20,9 @@ using Punkttabelle = std::array<Punkt, MaxKnoten + 1>;
 
 /// The graph as the history keeps it: the lines, the whole coordinate table and the zoom.
 struct Graphstand {
-    QStringList knoten;
-    QStringList kanten;
+    /// The node and edge lines, each followed by a line feed, in UTF-8.
+    QByteArray knoten;
+    QByteArray kanten;
     /// Empty in a default-made Graphstand, which stands for no graph.
     std::shared_ptr<const Punkttabelle> punkte;
     double zoom = 1.0;
