@@ -54,12 +54,12 @@ void Tfeuler::FormShow() {
 }
 
 void Tfeuler::closeEvent(QCloseEvent* ereignis) {
-    // A running search or replay sees the flag at its next pause and unwinds;
-    // the program ends once control is back in the event loop.
     if (!SchliessenBestaetigt()) {
         ereignis->ignore();
         return;
     }
+    // A running search or replay sees the flag at its next pause and unwinds;
+    // the program ends once control is back in the event loop.
     zustand.Fertig = true;
     ereignis->accept();
 }
