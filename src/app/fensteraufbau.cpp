@@ -119,6 +119,7 @@ Tfeuler::Tfeuler(QWidget* eltern) : QWidget(eltern) {
     Benennen();
     TabfolgeSetzen();
     Verbinden();
+    VerlaufAnbinden();
 }
 
 Tfeuler::~Tfeuler() = default;
@@ -153,8 +154,9 @@ void Tfeuler::LinkeSpalteAufbauen() {
     S5 = Schnellknopf(Panel1, 18, Knopfbild::Vergroessern, QStringLiteral("Vergrößern"));
     S6 = Schnellknopf(Panel1, 41, Knopfbild::Verkleinern, QStringLiteral("Verkleinern"));
     S3 = Schnellknopf(Panel1, 65, Knopfbild::Normalgroesse, QStringLiteral("Normale Größe"));
-    S4 = Schnellknopf(Panel1, 104, Knopfbild::Laden, QStringLiteral("Graph laden"));
-    S1 = Schnellknopf(Panel1, 127, Knopfbild::Speichern, QStringLiteral("Graph speichern"));
+    S4 = Schnellknopf(Panel1, 104, Knopfbild::Laden, QStringLiteral("Graph laden (Strg+O)"));
+    S1 =
+        Schnellknopf(Panel1, 127, Knopfbild::Speichern, QStringLiteral("Graph speichern (Strg+S)"));
     S2 = Schnellknopf(Panel1, 150, Knopfbild::Loeschen, QStringLiteral("Graph löschen"));
 
     auto* gruppe = new QGroupBox(Panel12);

@@ -50,9 +50,14 @@ void Tfeuler::FormShow() {
     Liste->Waehlen(13);
     eulergraphDock->MassSetzen(Panel10, (eulergraph->width() - Panel12->width()) / 2);
     Beispielrufen();
+    VerlaufBeginnen();
 }
 
 void Tfeuler::closeEvent(QCloseEvent* ereignis) {
+    if (!SchliessenBestaetigt()) {
+        ereignis->ignore();
+        return;
+    }
     // A running search or replay sees the flag at its next pause and unwinds;
     // the program ends once control is back in the event loop.
     zustand.Fertig = true;
@@ -91,11 +96,13 @@ void Tfeuler::Beispielrufen() {
     if (Liste->Gewaehlt() < 0) {
         return;
     }
+    const Graphstand vorher = Graphstand::Von(zustand);
     ErgebnisseZuruecksetzen();
     // The chosen entry's own name, whatever the case of the typed text.
     BeispielLaden(zustand, Liste->GewaehlterName());
     GesteBeenden();
     kp1Paint();
+    SchrittMerken(vorher, Schrittart::Laden);
 }
 
 void Tfeuler::GesteBeenden() {
@@ -223,27 +230,37 @@ void Tfeuler::FolgeAnwenden(const Bearbeitungsfolge& folge) {
 }
 
 void Tfeuler::B_KnotenC() {
+    const Graphstand vorher = Graphstand::Von(zustand);
     FolgeAnwenden(KnotenHinzufuegen(zustand, EditX->text(), EditY->text()));
+    SchrittMerken(vorher, Schrittart::Bearbeitung);
 }
 
 void Tfeuler::B_AendernC() {
+    const Graphstand vorher = Graphstand::Von(zustand);
     FolgeAnwenden(KnotenAendern(zustand, LKnoten->GewaehlteZeile(), EditX->text(), EditY->text()));
+    SchrittMerken(vorher, Schrittart::Bearbeitung);
 }
 
 void Tfeuler::B_LoeschenC() {
+    const Graphstand vorher = Graphstand::Von(zustand);
     const Bearbeitungsfolge folge = KnotenLoeschen(zustand, LKnoten->GewaehlteZeile());
     LKnoten->ZeileWaehlen(-1);
     FolgeAnwenden(folge);
+    SchrittMerken(vorher, Schrittart::Bearbeitung);
 }
 
 void Tfeuler::B_KanteC() {
+    const Graphstand vorher = Graphstand::Von(zustand);
     FolgeAnwenden(KanteHinzufuegen(zustand, Edit1->text(), Edit2->text()));
+    SchrittMerken(vorher, Schrittart::Bearbeitung);
 }
 
 void Tfeuler::B_KanteLoeschenC() {
+    const Graphstand vorher = Graphstand::Von(zustand);
     const Bearbeitungsfolge folge = KanteLoeschen(zustand, LKanten->GewaehlteZeile());
     LKanten->ZeileWaehlen(-1);
     FolgeAnwenden(folge);
+    SchrittMerken(vorher, Schrittart::Bearbeitung);
 }
 
 void Tfeuler::LB7C() {
@@ -273,6 +290,7 @@ void Tfeuler::kp1MD(Qt::MouseButton knopf, int x, int y) {
     const Maustaste taste = knopf == Qt::LeftButton    ? Maustaste::Links
                             : knopf == Qt::RightButton ? Maustaste::Rechts
                                                        : Maustaste::Mitte;
+    GesteBeginnen();
     MausfolgeAnwenden(MausGedrueckt(zustand, taste, x, y));
 }
 
@@ -281,12 +299,16 @@ void Tfeuler::kp1MM(int x, int y) {
 }
 
 void Tfeuler::kp1MU(Qt::MouseButton, int x, int y) {
+    const bool geste = zustand.Ziehen || zustand.Kantenzug;
     if (laufendeSuchen > 0 && zustand.Kantenzug) {
         // An edge begun before the search adds nothing under it.
         zustand.Kantenzug = false;
         kp1Paint();
     }
     MausfolgeAnwenden(MausLosgelassen(zustand, x, y, kp1->width(), kp1->height()));
+    if (geste) {
+        SchrittMerken(gesteVorher, Schrittart::Bearbeitung);
+    }
 }
 
 // --- Graph files ----------------------------------------------------------------
@@ -312,11 +334,16 @@ QString Tfeuler::DateidialogZeigen(Dateidialog art) {
 }
 
 void Tfeuler::SSpeichern() {
+    GraphSpeichern();
+}
+
+bool Tfeuler::GraphSpeichern() {
     const QString pfad = DateiWaehlen(Dateidialog::Speichern);
-    if (pfad.isEmpty()) {
-        return;
+    if (pfad.isEmpty() || !Behandeln(this, [&] { GraphdateiSpeichern(zustand, pfad); })) {
+        return false;
     }
-    Behandeln(this, [&] { GraphdateiSpeichern(zustand, pfad); });
+    verlauf.Gespeichert();
+    return true;
 }
 
 void Tfeuler::SLaden() {
@@ -327,16 +354,20 @@ void Tfeuler::SLaden() {
 }
 
 void Tfeuler::DateiOeffnen(const QString& pfad) {
+    const Graphstand vorher = Graphstand::Von(zustand);
     zustand.Hamiltonmodus = R1Hamilton->isChecked();
     ErgebnisseZuruecksetzen();
     if (Behandeln(this, [&] { GraphdateiLaden(zustand, pfad); })) {
         GesteBeenden();
         kp1Paint();
+        SchrittMerken(vorher, Schrittart::Laden);
     }
 }
 
 void Tfeuler::SLoeschen() {
+    const Graphstand vorher = Graphstand::Von(zustand);
     GraphLeeren(zustand);
     GesteBeenden();
     kp1Paint();
+    SchrittMerken(vorher, Schrittart::Leeren);
 }

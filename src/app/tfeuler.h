@@ -4,6 +4,7 @@
 
 #include "ergebnisliste.h"
 #include "graphzustand.h"
+#include "verlauf.h"
 #include "zoomschritt.h"
 
 #include <QWidget>
@@ -34,6 +35,8 @@ public:
     Graphzustand zustand;
     /// The lines of the result list Liste_E.
     Ergebnisliste ergebnisse;
+    /// Undo and redo of the graph changes, and whether the graph holds unsaved edits.
+    Verlauf verlauf;
 
     /// Asks for a graph file's name; an empty text means the dialog was cancelled.
     /// Tests put their own in place of the file dialogs.
@@ -122,6 +125,10 @@ public slots:
     void SSpeichern();
     void SLoeschen();
 
+    // Undo and redo (Ctrl+Z; Ctrl+Y or Ctrl+Shift+Z); nothing while a run holds the graph.
+    void Rueckgaengig();
+    void Wiederholen();
+
 protected:
     void showEvent(QShowEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
@@ -152,6 +159,21 @@ private:
     void FolgeAnwenden(const Bearbeitungsfolge& folge);
     void MausfolgeAnwenden(const Mausfolge& folge);
     QString DateidialogZeigen(Dateidialog art);
+    /// Asks for a name and writes the graph. @return whether the graph was written.
+    bool GraphSpeichern();
+
+    // Undo and redo, in verlaufsanbindung.cpp.
+    void VerlaufAnbinden();
+    /// Forgets the history: the graph shown is where it starts.
+    void VerlaufBeginnen();
+    /// Records the command that turned vorher into the graph shown as one step.
+    void SchrittMerken(const Graphstand& vorher, Schrittart art);
+    /// At a mouse press: the graph before the gesture it may begin.
+    void GesteBeginnen();
+    bool VerlaufGesperrt() const;
+    void StandZeigen(const Graphstand* stand);
+    /// The question before closing a graph with unsaved edits. @return whether to close.
+    bool SchliessenBestaetigt();
 
     Dockanordnung* eulergraphDock = nullptr;
     bool gezeigt = false;
@@ -159,4 +181,6 @@ private:
     int laufendeSuchen = 0;
     QString letzteLadedatei;
     QString letzteSpeicherdatei;
+    /// The graph when the mouse gesture in progress began.
+    Graphstand gesteVorher;
 };

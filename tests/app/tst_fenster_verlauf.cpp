@@ -1,0 +1,510 @@
+// Undo and redo in the real window: every kind of graph change taken back with
+// Ctrl+Z and brought again with Ctrl+Y or Ctrl+Shift+Z, the result list after it,
+// the keys held back during a search and a replay, the keys while a text field
+// has the focus, the load and save keys, and the question before closing a graph
+// with unsaved edits with each of its answers.
+#include "fensterhilfe.h"
+#include "graphansicht.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <cstring>
+
+namespace {
+
+// Everything an undo has to bring back.
+struct Abbild {
+    QStringList knoten;
+    QStringList kanten;
+    std::array<Punkt, MaxKnoten + 1> punkte;
+    double zoom;
+
+    explicit Abbild(const Graphzustand& z)
+        : knoten(z.LKnoten.Zeilen()), kanten(z.LKanten.Zeilen()), punkte(z.Punkte), zoom(z.Zoom) {}
+};
+
+void Vergleichen(const Graphzustand& z, const Abbild& erwartet) {
+    QCOMPARE(z.LKnoten.Zeilen(), erwartet.knoten);
+    QCOMPARE(z.LKanten.Zeilen(), erwartet.kanten);
+    QVERIFY(std::memcmp(z.Punkte.data(), erwartet.punkte.data(), sizeof(z.Punkte)) == 0);
+    QCOMPARE(z.Zoom, erwartet.zoom);
+}
+
+// "Haus des Nikolaus" as a graph file with its nodes moved.
+const QByteArray Hausdatei =
+    QByteArrayLiteral("A\t(3|-2)\r\nB\t(3|1)\r\nC\t(-1|1)\r\nD\t(-1|-2)\r\nE\t(1|4)\r\n#\r\n"
+                      "A-B\r\nA-C\r\nA-D\r\nB-C\r\nB-D\r\nB-E\r\nC-D\r\nC-E\r\n#\r\n");
+
+using Aenderung = std::function<void()>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Aenderung)
+
+class FensterVerlaufTest : public QObject, public Fensterhilfe {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup() { FensterSchliessen(); }
+    void jedeAenderung_data();
+    void jedeAenderung();
+    void mehrereSchritte();
+    void gesperrtWaehrendEinesLaufs_data();
+    void gesperrtWaehrendEinesLaufs();
+    void tastenImTextfeld();
+    void ladenUndSpeichernMitTasten();
+    void schliessfrage_data();
+    void schliessfrage();
+    void schliessfrageWaehrendDerSuche_data();
+    void schliessfrageWaehrendDerSuche();
+    void keineFrage_data();
+    void keineFrage();
+
+private:
+    /// Keys as the user types them: to the widget that has the focus.
+    void Taste(QKeyCombination taste);
+    void Suchen();
+    /// Answers the next message box for which antwort returns true: a watcher looks
+    /// for it every few milliseconds, also inside the event loops of other boxes.
+    void Beantworten(std::function<bool(QMessageBox*)> antwort);
+    /// Closes the window the way the title bar's button does; the close question, if
+    /// one comes, is answered with the button of that text and its text is kept.
+    bool Schliessen(const QString& antwortknopf, QString* fragetext = nullptr);
+
+    QTemporaryDir ordner;
+    QString antwort;
+    int gefragt = 0;
+};
+
+void FensterVerlaufTest::init() {
+    QVERIFY(ordner.isValid());
+    antwort.clear();
+    gefragt = 0;
+    FensterOeffnen([this](Tfeuler& f) {
+        f.DateiWaehlen = [this](Tfeuler::Dateidialog) {
+            ++gefragt;
+            return antwort;
+        };
+    });
+    // The graph the tests change: A to E with the edges A-B to C-E.
+    Laden(QStringLiteral("Haus des Nikolaus"));
+    feuler->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(feuler.get()));
+    feuler->LKnoten->setFocus();
+}
+
+void FensterVerlaufTest::Taste(QKeyCombination taste) {
+    QWidget* ziel = QApplication::focusWidget();
+    QVERIFY(ziel);
+    QTest::keyClick(ziel, taste.key(), taste.keyboardModifiers());
+}
+
+void FensterVerlaufTest::Suchen() {
+    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QCOMPARE(feuler->ergebnisse.Anzahl(), 44);
+}
+
+void FensterVerlaufTest::Beantworten(std::function<bool(QMessageBox*)> antwort) {
+    auto* waechter = new QTimer(feuler.get());
+    waechter->setInterval(5);
+    connect(waechter, &QTimer::timeout, waechter, [waechter, antwort = std::move(antwort)] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box && box->isVisible() && antwort(box)) {
+            waechter->stop();
+            waechter->deleteLater();
+        }
+    });
+    waechter->start();
+}
+
+bool FensterVerlaufTest::Schliessen(const QString& antwortknopf, QString* fragetext) {
+    Beantworten([antwortknopf, fragetext](QMessageBox* frage) {
+        if (frage->icon() != QMessageBox::Question) {
+            return false;
+        }
+        if (fragetext) {
+            *fragetext = frage->text();
+        }
+        for (QAbstractButton* knopf : frage->buttons()) {
+            if (knopf->text() == antwortknopf) {
+                QTest::mouseClick(knopf, Qt::LeftButton);
+                return true;
+            }
+        }
+        frage->reject();
+        return true;
+    });
+    const bool geschlossen = feuler->close();
+    QCoreApplication::processEvents();
+    return geschlossen;
+}
+
+void FensterVerlaufTest::jedeAenderung_data() {
+    QTest::addColumn<Aenderung>("aenderung");
+    const auto fenster = [this] { return feuler.get(); };
+    QTest::newRow("Knoten hinzufügen") << Aenderung([fenster] {
+        QTest::keyClicks(fenster()->EditX, QStringLiteral("1.125"));
+        QTest::keyClicks(fenster()->EditY, QStringLiteral("-3"));
+        QTest::mouseClick(fenster()->B_Knoten, Qt::LeftButton);
+    });
+    QTest::newRow("Ändern") << Aenderung([fenster] {
+        ZeileAnklicken(fenster()->LKnoten, 2);
+        QTest::keyClicks(fenster()->EditX, QStringLiteral("0,5"));
+        QTest::keyClicks(fenster()->EditY, QStringLiteral("2"));
+        QTest::mouseClick(fenster()->B_Aendern, Qt::LeftButton);
+    });
+    QTest::newRow("Löschen") << Aenderung([fenster] {
+        ZeileAnklicken(fenster()->LKnoten, 1);
+        QTest::mouseClick(fenster()->B_Loeschen, Qt::LeftButton);
+    });
+    QTest::newRow("Kante hinzufügen") << Aenderung([fenster] {
+        QTest::keyClicks(fenster()->Edit1, QStringLiteral("E"));
+        QTest::keyClicks(fenster()->Edit2, QStringLiteral("D"));
+        QTest::mouseClick(fenster()->B_Kante, Qt::LeftButton);
+    });
+    QTest::newRow("Kante löschen") << Aenderung([fenster] {
+        ZeileAnklicken(fenster()->LKanten, 3);
+        QTest::mouseClick(fenster()->B_KanteLoeschen, Qt::LeftButton);
+    });
+    QTest::newRow("node dragged") << Aenderung([this] {
+        const QPoint start = Pixel(2);
+        QTest::mousePress(feuler->kp1, Qt::LeftButton, {}, start);
+        QTest::mouseMove(feuler->kp1, start + QPoint(20, 5));
+        QTest::mouseMove(feuler->kp1, start + QPoint(41, 13));
+        QTest::mouseRelease(feuler->kp1, Qt::LeftButton, {}, start + QPoint(41, 13));
+    });
+    QTest::newRow("edge drawn") << Aenderung([this] {
+        QTest::mousePress(feuler->kp1, Qt::RightButton, {}, Pixel(1));
+        QTest::mouseMove(feuler->kp1, Pixel(5));
+        QTest::mouseRelease(feuler->kp1, Qt::RightButton, {}, Pixel(5));
+    });
+    QTest::newRow("S2") << Aenderung(
+        [fenster] { QTest::mouseClick(fenster()->S2, Qt::LeftButton); });
+    QTest::newRow("S4") << Aenderung([this] {
+        QFile datei(ordner.filePath(QStringLiteral("haus.egr")));
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write(Hausdatei);
+        datei.close();
+        antwort = datei.fileName();
+        QTest::mouseClick(feuler->S4, Qt::LeftButton);
+        QCOMPARE(gefragt, 1);
+    });
+    QTest::newRow("example picked") << Aenderung([this] {
+        feuler->Liste->setFocus();
+        Taste(Qt::Key_Down);
+        QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Haus des Nikolaus (doppelt)"));
+    });
+}
+
+void FensterVerlaufTest::jedeAenderung() {
+    QFETCH(Aenderung, aenderung);
+    Graphzustand& z = feuler->zustand;
+    // Zooming is no step of its own; the zoom of the moment comes back with the graph.
+    QTest::mouseClick(feuler->S5, Qt::LeftButton);
+    Suchen();
+    const Abbild vorher(z);
+    const Bildpunkt pixelVorher = z.Bildpunkte[2];
+
+    aenderung();
+    const Abbild nachher(z);
+    QVERIFY(nachher.knoten != vorher.knoten || nachher.kanten != vorher.kanten ||
+            z.Punkte[2].x != vorher.punkte[2].x);
+    const int knotenNachher = z.Knotenzahl();
+    const Bildpunkt pixelNachher = z.Bildpunkte[2];
+
+    feuler->LKnoten->setFocus();
+    Taste(Qt::ControlModifier | Qt::Key_Z);
+    Vergleichen(z, vorher);
+    QCOMPARE(z.Knotenzahl(), vorher.knoten.size());
+    QCOMPARE(z.Kantenzahl(), vorher.kanten.size());
+    // Redrawn: the pixel points are those of the graph shown.
+    QCOMPARE(z.Bildpunkte[2], pixelVorher);
+    // The results found belong to the graph before the change: an undo shows
+    // another graph than the one shown a moment ago, and the list is emptied.
+    QCOMPARE(feuler->ergebnisse.Anzahl(), 0);
+    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
+    QCOMPARE(feuler->LKnoten->GewaehlteZeile(), -1);
+
+    Taste(Qt::ControlModifier | Qt::Key_Y);
+    Vergleichen(z, nachher);
+    QCOMPARE(z.Knotenzahl(), knotenNachher);
+    if (knotenNachher >= 2) {
+        QCOMPARE(z.Bildpunkte[2], pixelNachher);
+    }
+    Taste(Qt::ControlModifier | Qt::Key_Z);
+    Vergleichen(z, vorher);
+    Taste(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z);
+    Vergleichen(z, nachher);
+}
+
+void FensterVerlaufTest::mehrereSchritte() {
+    Graphzustand& z = feuler->zustand;
+    const Abbild haus(z);
+    QTest::mouseClick(feuler->S2, Qt::LeftButton);
+    QTest::keyClicks(feuler->EditX, QStringLiteral("1"));
+    QTest::keyClicks(feuler->EditY, QStringLiteral("1"));
+    QTest::mouseClick(feuler->B_Knoten, Qt::LeftButton);
+    const Abbild einKnoten(z);
+    QTest::mouseClick(feuler->B_Knoten, Qt::LeftButton);
+    QCOMPARE(z.Knotenzahl(), 2);
+
+    Taste(Qt::ControlModifier | Qt::Key_Z);
+    Taste(Qt::ControlModifier | Qt::Key_Z);
+    QCOMPARE(z.Knotenzahl(), 0);
+    Taste(Qt::ControlModifier | Qt::Key_Z);
+    Vergleichen(z, haus);
+    // Back to the example shown at start, and nothing older: the history began there.
+    Taste(Qt::ControlModifier | Qt::Key_Z);
+    QCOMPARE(z.Knotenzahl(), 8);
+    Taste(Qt::ControlModifier | Qt::Key_Z);
+    QCOMPARE(z.Knotenzahl(), 8);
+
+    Taste(Qt::ControlModifier | Qt::Key_Y);
+    Taste(Qt::ControlModifier | Qt::Key_Y);
+    Taste(Qt::ControlModifier | Qt::Key_Y);
+    Vergleichen(z, einKnoten);
+    // A new change drops the step that could have been redone.
+    QTest::mouseClick(feuler->B_Kante, Qt::LeftButton);
+    QTest::keyClicks(feuler->Edit1, QStringLiteral("A"));
+    QTest::keyClicks(feuler->Edit2, QStringLiteral("A"));
+    QTest::mouseClick(feuler->B_Kante, Qt::LeftButton);
+    const Abbild schleife(z);
+    QCOMPARE(z.LKanten.Zeilen(), QStringList{QStringLiteral("A-A")});
+    Taste(Qt::ControlModifier | Qt::Key_Y);
+    Vergleichen(z, schleife);
+    Taste(Qt::ControlModifier | Qt::Key_Z);
+    Vergleichen(z, einKnoten);
+}
+
+void FensterVerlaufTest::gesperrtWaehrendEinesLaufs_data() {
+    QTest::addColumn<bool>("wiedergabe");
+    QTest::newRow("search") << false;
+    QTest::newRow("replay") << true;
+}
+
+void FensterVerlaufTest::gesperrtWaehrendEinesLaufs() {
+    QFETCH(bool, wiedergabe);
+    Graphzustand& z = feuler->zustand;
+    const Abbild haus(z);
+    if (wiedergabe) {
+        Suchen();
+        feuler->Liste_E->ZeileWaehlen(0);
+    } else {
+        Laden(QStringLiteral("Haus des Nikolaus (doppelt)"));
+    }
+    const Abbild vorher(z);
+    const int gefunden = feuler->ergebnisse.Anzahl();
+    bool gesehen = false;
+    const auto imLauf = [&] {
+        if (gesehen) {
+            return;
+        }
+        gesehen = true;
+        QVERIFY(!z.Fertig);
+        Taste(Qt::ControlModifier | Qt::Key_Z);
+        Vergleichen(z, vorher);
+        Taste(Qt::ControlModifier | Qt::Key_Y);
+        Vergleichen(z, vorher);
+        if (!wiedergabe) {
+            // Held back like the load button during a search.
+            Taste(Qt::ControlModifier | Qt::Key_O);
+            QCOMPARE(gefragt, 0);
+        } else {
+            // Stopped, the replay still waits out its step: still no undo.
+            QTest::mouseClick(feuler->B_Anzeige, Qt::LeftButton);
+            Taste(Qt::ControlModifier | Qt::Key_Z);
+            Vergleichen(z, vorher);
+        }
+    };
+    if (wiedergabe) {
+        QTimer::singleShot(50, feuler.get(), imLauf);
+        QTest::mouseClick(feuler->B_Anzeige, Qt::LeftButton);
+        QCOMPARE(feuler->ergebnisse.Anzahl(), gefunden);
+    } else {
+        InDerPause(imLauf);
+        QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+        QCOMPARE(feuler->ergebnisse.Anzahl(), 6880);
+    }
+    QVERIFY(gesehen);
+    QVERIFY(z.Fertig);
+    // After the run the keys work again: the last pick is undone.
+    Taste(Qt::ControlModifier | Qt::Key_Z);
+    if (wiedergabe) {
+        QCOMPARE(z.Knotenzahl(), 8);
+    } else {
+        Vergleichen(z, haus);
+    }
+}
+
+void FensterVerlaufTest::tastenImTextfeld() {
+    // The text fields keep no undo of their own: the keys belong to the graph.
+    Graphzustand& z = feuler->zustand;
+    const Abbild haus(z);
+    QTest::mouseClick(feuler->Edit1, Qt::LeftButton);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("B"));
+    QTest::mouseClick(feuler->S2, Qt::LeftButton);
+    QCOMPARE(z.Knotenzahl(), 0);
+    QCOMPARE(QApplication::focusWidget(), feuler->Edit1);
+    Taste(Qt::ControlModifier | Qt::Key_Z);
+    Vergleichen(z, haus);
+    QCOMPARE(feuler->Edit1->text(), QStringLiteral("B"));
+    Taste(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z);
+    QCOMPARE(z.Knotenzahl(), 0);
+    // And so in the examples box, whose text is typed too.
+    feuler->Liste->setFocus();
+    Taste(Qt::ControlModifier | Qt::Key_Z);
+    Vergleichen(z, haus);
+    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Haus des Nikolaus"));
+}
+
+void FensterVerlaufTest::ladenUndSpeichernMitTasten() {
+    QVERIFY(feuler->S4->toolTip().contains(QStringLiteral("Strg+O")));
+    QVERIFY(feuler->S1->toolTip().contains(QStringLiteral("Strg+S")));
+    QTest::mouseClick(feuler->S2, Qt::LeftButton);
+    antwort = ordner.filePath(QStringLiteral("leer.egr"));
+    Taste(Qt::ControlModifier | Qt::Key_S);
+    QCOMPARE(gefragt, 1);
+    QFile gespeichert(antwort);
+    QVERIFY(gespeichert.open(QIODevice::ReadOnly));
+    QCOMPARE(gespeichert.readAll(), QByteArray("#\r\n#\r\n"));
+
+    Taste(Qt::ControlModifier | Qt::Key_Z);
+    QCOMPARE(feuler->zustand.Knotenzahl(), 5);
+    Taste(Qt::ControlModifier | Qt::Key_O);
+    QCOMPARE(gefragt, 2);
+    QCOMPARE(feuler->zustand.Knotenzahl(), 0);
+}
+
+void FensterVerlaufTest::schliessfrage_data() {
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<bool>("geschlossen");
+    QTest::addColumn<QString>("fehler");
+    QTest::newRow("Verwerfen") << "Verwerfen"
+                               << "" << true << "";
+    QTest::newRow("Abbrechen") << "Abbrechen"
+                               << "" << false << "";
+    QTest::newRow("Speichern") << "Speichern"
+                               << "haus.egr" << true << "";
+    QTest::newRow("Speichern, dialog cancelled") << "Speichern"
+                                                 << "" << false << "";
+    QTest::newRow("Speichern fails") << "Speichern"
+                                     << "fehlt/haus.egr" << false << "Ungültiger Dateiname.";
+}
+
+void FensterVerlaufTest::schliessfrage() {
+    QFETCH(QString, knopf);
+    QFETCH(QString, datei);
+    QFETCH(bool, geschlossen);
+    QFETCH(QString, fehler);
+    antwort = datei.isEmpty() ? QString() : ordner.filePath(datei);
+    // An edge drawn with the mouse is an edit.
+    QTest::mousePress(feuler->kp1, Qt::MiddleButton, {}, Pixel(4));
+    QTest::mouseRelease(feuler->kp1, Qt::MiddleButton, {}, Pixel(5));
+    QCOMPARE(feuler->zustand.Kantenzahl(), 9);
+
+    QString fehlertext;
+    Beantworten([&fehlertext](QMessageBox* box) {
+        if (box->icon() != QMessageBox::Critical) {
+            return false;
+        }
+        fehlertext = box->text();
+        box->accept();
+        return true;
+    });
+    QString fragetext;
+    QCOMPARE(Schliessen(knopf, &fragetext), geschlossen);
+    QCOMPARE(fragetext, QStringLiteral("Der Graph wurde geändert. Vor dem Beenden speichern?"));
+    QCOMPARE(feuler->isVisible(), !geschlossen);
+    QCOMPARE(fehlertext, fehler);
+    QCOMPARE(gefragt, knopf == QLatin1String("Speichern") ? 1 : 0);
+    if (!datei.isEmpty() && fehler.isEmpty()) {
+        QFile gespeichert(antwort);
+        QVERIFY(gespeichert.open(QIODevice::ReadOnly));
+        QVERIFY(gespeichert.readAll().contains("\r\nD-E\r\n"));
+    }
+    if (!geschlossen) {
+        // Still unsaved: the next close asks again.
+        QCOMPARE(Schliessen(QStringLiteral("Verwerfen"), &fragetext), true);
+    }
+}
+
+void FensterVerlaufTest::schliessfrageWaehrendDerSuche_data() {
+    QTest::addColumn<QString>("knopf");
+    QTest::newRow("Abbrechen") << "Abbrechen";
+    QTest::newRow("Verwerfen") << "Verwerfen";
+}
+
+void FensterVerlaufTest::schliessfrageWaehrendDerSuche() {
+    QFETCH(QString, knopf);
+    const bool verwerfen = knopf == QLatin1String("Verwerfen");
+    Laden(QStringLiteral("Haus des Nikolaus (doppelt)"));
+    // Moving a node by the fields is an edit; the graph keeps its edges and results.
+    ZeileAnklicken(feuler->LKnoten, 0);
+    QTest::keyClicks(feuler->EditX, QStringLiteral("2,5"));
+    QTest::keyClicks(feuler->EditY, QStringLiteral("-1"));
+    QTest::mouseClick(feuler->B_Aendern, Qt::LeftButton);
+    bool geschlossen = true;
+    InDerPause([&] { geschlossen = Schliessen(knopf); });
+    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QCOMPARE(geschlossen, verwerfen);
+    QCOMPARE(feuler->isVisible(), !verwerfen);
+    // Abbrechen lets the search run on to its end; Verwerfen stopped it first.
+    QCOMPARE(feuler->ergebnisse.Anzahl(), verwerfen ? 100 : 6880);
+    QVERIFY(feuler->zustand.Fertig);
+}
+
+void FensterVerlaufTest::keineFrage_data() {
+    QTest::addColumn<Aenderung>("aenderung");
+    const auto fenster = [this] { return feuler.get(); };
+    const auto bearbeiten = [fenster] {
+        QTest::keyClicks(fenster()->Edit1, QStringLiteral("A"));
+        QTest::keyClicks(fenster()->Edit2, QStringLiteral("E"));
+        QTest::mouseClick(fenster()->B_Kante, Qt::LeftButton);
+        QCOMPARE(fenster()->zustand.Kantenzahl(), 9);
+    };
+    QTest::newRow("nothing done") << Aenderung([] {});
+    QTest::newRow("zoomed and cleared") << Aenderung([fenster] {
+        QTest::mouseClick(fenster()->S5, Qt::LeftButton);
+        QTest::mouseClick(fenster()->S2, Qt::LeftButton);
+    });
+    QTest::newRow("edited, then saved") << Aenderung([this, bearbeiten] {
+        bearbeiten();
+        antwort = ordner.filePath(QStringLiteral("gesichert.egr"));
+        QTest::mouseClick(feuler->S1, Qt::LeftButton);
+        QCOMPARE(gefragt, 1);
+    });
+    QTest::newRow("edited, then picked") << Aenderung([this, bearbeiten] {
+        bearbeiten();
+        Laden(QStringLiteral("Petersen-Graph"));
+    });
+    QTest::newRow("edited, then undone") << Aenderung([this, bearbeiten] {
+        bearbeiten();
+        Taste(Qt::ControlModifier | Qt::Key_Z);
+    });
+    QTest::newRow("edited, saved, edited, undone") << Aenderung([this, bearbeiten] {
+        bearbeiten();
+        antwort = ordner.filePath(QStringLiteral("gesichert.egr"));
+        Taste(Qt::ControlModifier | Qt::Key_S);
+        ZeileAnklicken(feuler->LKanten, 0);
+        QTest::mouseClick(feuler->B_KanteLoeschen, Qt::LeftButton);
+        QCOMPARE(feuler->zustand.Kantenzahl(), 8);
+        Taste(Qt::ControlModifier | Qt::Key_Z);
+    });
+}
+
+void FensterVerlaufTest::keineFrage() {
+    QFETCH(Aenderung, aenderung);
+    aenderung();
+    const Meldung meldung = MeldungLesen([this] { QVERIFY(feuler->close()); });
+    QVERIFY(!meldung.gesehen);
+    QVERIFY(!feuler->isVisible());
+}
+
+QTEST_MAIN(FensterVerlaufTest)
+#include "tst_fenster_verlauf.moc"
