@@ -1,4 +1,5 @@
 // Zyklomat's entry point: the application, its one window and the event loop.
+#include "dateizugriff.h"
 #include "tfeuler.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ int main(int argc, char* argv[]) {
                      fehlt.toLocal8Bit().constData());
         return 1;
     }
+    DateigrenzeAlsFehler();
     QApplication anwendung(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zyklomat"));
     Tfeuler feuler;

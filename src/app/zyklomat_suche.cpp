@@ -5,6 +5,7 @@
 //
 // Every failure is one German line on standard error and exit status 2.
 #include "beispiele.h"
+#include "dateizugriff.h"
 #include "ergebnisliste.h"
 #include "fehler.h"
 #include "graphdatei.h"
@@ -30,6 +31,7 @@ struct Auftrag {
     QString start;
     QString datei;
     QString beispiel;
+    bool ausDatei = false; // also for an empty name, which names no file
 };
 
 Auftrag ArgumenteLesen(const QStringList& argumente) {
@@ -68,6 +70,7 @@ Auftrag ArgumenteLesen(const QStringList& argumente) {
                 a.beispiel = argumente[++i];
             } else {
                 a.datei = arg;
+                a.ausDatei = true;
             }
         } else {
             throw Fehler(
@@ -105,11 +108,13 @@ void Latin1AlsUtf8(std::string& aus, std::string_view latin1) {
 int Ausfuehren(const QStringList& argumente) {
     const Auftrag auftrag = ArgumenteLesen(argumente);
     Graphzustand graph;
-    if (!auftrag.datei.isEmpty()) {
+    if (auftrag.ausDatei) {
         try {
             GraphdateiLaden(graph, auftrag.datei);
         } catch (const Fehler& f) {
-            throw Fehler(auftrag.datei + QStringLiteral(": ") + f.Meldung);
+            throw Fehler(auftrag.datei.isEmpty()
+                             ? f.Meldung
+                             : auftrag.datei + QStringLiteral(": ") + f.Meldung);
         }
     } else if (!BeispielLaden(graph, auftrag.beispiel)) {
         throw Fehler(QStringLiteral("Ein Beispiel '%1' gibt es nicht").arg(auftrag.beispiel));
@@ -144,6 +149,7 @@ int Ausfuehren(const QStringList& argumente) {
 } // namespace
 
 int main(int argc, char** argv) {
+    DateigrenzeAlsFehler();
     QCoreApplication app(argc, argv);
     try {
         return Ausfuehren(QCoreApplication::arguments());

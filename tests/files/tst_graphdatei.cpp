@@ -1,20 +1,27 @@
 // Graph files: what is written, what is read and refused, that a refused file
 // leaves the graph alone, the file errors, and that a failed save keeps the old file.
 #include "beispiele.h"
+#include "dateizugriff.h"
 #include "fehler.h"
 #include "graphdatei.h"
 #include "graphzustand.h"
+#include "koordinatenpruefung.h"
+#include "sortierung.h"
 #include "textformen.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <memory>
+#include <random>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -81,11 +88,19 @@ private slots:
     void abgelehnt_data();
     void abgelehnt();
     void abgelehnteDateiLaesstGraphUnveraendert();
+    void lesenEndetBeiDerErstenAbgelehntenZeile();
+    void koordinatenWieDieFelder_data();
+    void koordinatenWieDieFelder();
+    void gemischteKantenWieSortierte();
+    void keineGraphdatei_data();
+    void keineGraphdatei();
+    void dateiWaechstUeberDieGrenze();
     void ladenErsetztNurGeladeneKoordinaten();
     void dateifehler_data();
     void dateifehler();
     void zuVieleOffeneDateien();
     void schreibgeschuetzt();
+    void gesperrterOrdner();
     void fehlgeschlagenesSpeichernBehaeltAlteDatei();
 
 private:
@@ -262,10 +277,10 @@ void GraphdateiTest::abgelehnt_data() {
     QTest::newRow("kein Tabulator") << QByteArray("A (1|2)\n#\n#\n")
                                     << QStringLiteral("'A (1|2)' ist keine gültige Knotenzeile");
     QTest::newRow("kein Buchstabe") << QByteArray("\t(1|2)\n#\n#\n")
-                                    << QStringLiteral("'\t(1|2)' ist keine gültige Knotenzeile");
+                                    << QStringLiteral("'␉(1|2)' ist keine gültige Knotenzeile");
     QTest::newRow("keine schließende Klammer")
         << QByteArray("A\t(1|2 \n#\n#\n")
-        << QStringLiteral("'A\t(1|2 ' ist keine gültige Knotenzeile");
+        << QStringLiteral("'A␉(1|2 ' ist keine gültige Knotenzeile");
     QTest::newRow("101 Knoten") << Knotenzeilen(101) + "#\r\n#\r\n"
                                 << QStringLiteral("Die Datei enthält mehr als 100 Knoten");
     QTest::newRow("Kante zu Knoten 3 von 2") << ab + "A-C\n#\n"
@@ -300,6 +315,30 @@ void GraphdateiTest::abgelehnt_data() {
     QTest::newRow("Strg-Z vor der Endmarke")
         << ab + "A-B\n\x1a#\n"
         << QStringLiteral("Die Datei endet vor der Zeile '#' nach den Kanten");
+
+    // Messages quote 60 characters at most and show control characters.
+    const QByteArray megabyte(1 << 20, '7');
+    const QString sechzig = QString(60, QLatin1Char('7')) + QChar(u'\u2026');
+    QTest::newRow("1 MB Koordinate")
+        << "A\t(" + megabyte + "|2)\n#\n#\n"
+        << QLatin1Char('\'') + sechzig + QStringLiteral("' ist kein gültiger Gleitkommawert");
+    QTest::newRow("1 MB Knotenzeile")
+        << "A" + megabyte + "\t(1|2)\n#\n#\n"
+        << QStringLiteral("'A") + QString(59, QLatin1Char('7')) + QChar(u'\u2026') +
+               QStringLiteral("' ist keine gültige Knotenzeile");
+    QTest::newRow("1 MB Kantenzeile")
+        << ab + "A-" + megabyte + "x\n#\n"
+        << QStringLiteral("'A-") + QString(58, QLatin1Char('7')) + QChar(u'\u2026') +
+               QStringLiteral("' ist keine gültige Kantenzeile");
+    QTest::newRow("60 Zeichen ganz") << ab + "A-" + QByteArray(57, '7') + "x\n#\n"
+                                     << QStringLiteral("'A-") + QString(57, QLatin1Char('7')) +
+                                            QStringLiteral("x' ist keine gültige Kantenzeile");
+    QTest::newRow("NUL und Steuerzeichen")
+        << QByteArray("A\t(1\0\x01\x1b\x7f\x85|2)\n#\n#\n", 22)
+        << QStringLiteral("'1␀␁␛␡\\x85' ist kein gültiger Gleitkommawert");
+    QTest::newRow("NUL in der Kante")
+        << ab + QByteArray("A-\0\n#\n", 6)
+        << QStringLiteral("Die Kante 'A-␀' nennt einen Knoten, den es nicht gibt");
 }
 
 void GraphdateiTest::abgelehnt() {
@@ -330,6 +369,161 @@ void GraphdateiTest::abgelehnteDateiLaesstGraphUnveraendert() {
         QCOMPARE(zustand.Punkte[i].x, punkte[i].x);
         QCOMPARE(zustand.Punkte[i].y, punkte[i].y);
     }
+}
+
+// A refused line ends the reading: no block after the one that holds it is asked for,
+// however much more the file would give.
+void GraphdateiTest::lesenEndetBeiDerErstenAbgelehntenZeile() {
+    for (const QByteArray& erster :
+         {QByteArray("A\t(1|2)\nB\t(x|1)\nC"), QByteArray("A\t(1|2)\n#\nA-A\nA-B\nA")}) {
+        int bloecke = 0;
+        const QString meldung = Meldung([&] {
+            GraphdateiLesen([&]() {
+                ++bloecke;
+                return bloecke == 1 ? erster : QByteArray(65536, 'A');
+            });
+        });
+        QVERIFY2(meldung.startsWith(QLatin1Char('\'')) || meldung.startsWith(QLatin1String("Die")),
+                 qPrintable(meldung));
+        QCOMPARE(bloecke, 1);
+    }
+    // A line split over blocks is read whole.
+    QByteArrayList bloecke{"A\t(1", "|2)\r", "\nB\t(3|4)\n#", "\nA-", "B\n#\nZ", ""};
+    const Graphdatei datei = GraphdateiLesen([&]() { return bloecke.takeFirst(); });
+    QCOMPARE(datei.knoten, QStringList({QStringLiteral("A\t(1|2)"), QStringLiteral("B\t(3|4)")}));
+    QCOMPARE(datei.kanten, QStringList{QStringLiteral("A-B")});
+    QCOMPARE(bloecke, QByteArrayList{""});
+}
+
+void GraphdateiTest::koordinatenWieDieFelder_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("angenommen");
+    QTest::newRow("10^36") << "1e36" << false;
+    QTest::newRow("-10^36 mit Punkt") << "-1.0e36" << false;
+    QTest::newRow("37 Ziffern") << "1000000000000000000000000000000000000" << false;
+    QTest::newRow("36 Neunen runden auf 10^36") << "999999999999999999999999999999999999" << false;
+    QTest::newRow("knapp darunter") << "-9,99e35" << true;
+    QTest::newRow("groß, aber schreibbar") << "123456789012345678901234567890" << true;
+}
+
+// A coordinate the fields refuse is refused by the loader with the fields' own message,
+// in either place of the line.
+void GraphdateiTest::koordinatenWieDieFelder() {
+    QFETCH(QString, text);
+    QFETCH(bool, angenommen);
+    const QString feld = Meldung([&] { KoordinateLesen(text); });
+    QCOMPARE(feld == QStringLiteral("<kein Fehler>"), angenommen);
+    for (const QString& zeile :
+         {QStringLiteral("A\t(%1|0)").arg(text), QStringLiteral("A\t(0|%1)").arg(text)}) {
+        const QString pfad = Pfad(QStringLiteral("gross.egr"));
+        Schreiben(pfad, zeile.toLatin1() + "\r\n#\r\n#\r\n");
+        QCOMPARE(Meldung([&] { GraphdateiLaden(zustand, pfad); }), feld);
+        if (angenommen) {
+            QCOMPARE(zustand.LKnoten.Zeilen(), QStringList{zeile});
+            // What was loaded can be saved and loaded again.
+            GraphdateiSpeichern(zustand, pfad);
+            QCOMPARE(Meldung([&] { GraphdateiLaden(zustand, pfad); }),
+                     QStringLiteral("<kein Fehler>"));
+        }
+    }
+}
+
+// The edge lines of a file take their sorted places whatever their order in the file:
+// the same lines shuffled and sorted give the same list.
+void GraphdateiTest::gemischteKantenWieSortierte() {
+    QStringList kanten;
+    for (int a = 1; a <= MaxKnoten; a += 3) {
+        for (int b = 1; b <= MaxKnoten; b += 2) {
+            // Both orders of the ends, long references and a line twice.
+            kanten << QString(KnotenBuchstabe(a)) + QLatin1Char('-') + KnotenBuchstabe(b);
+            kanten << QStringLiteral("X%1-A%2").arg(b).arg(a);
+        }
+    }
+    kanten << kanten.first() << QStringLiteral("a-A") << QStringLiteral("A-a");
+    std::mt19937 zufall(4711);
+    std::shuffle(kanten.begin(), kanten.end(), zufall);
+
+    const auto laden = [&](const QStringList& zeilen) {
+        QByteArray inhalt = Knotenzeilen(MaxKnoten) + "#\r\n";
+        for (const QString& zeile : zeilen) {
+            inhalt += zeile.toLatin1() + "\r\n";
+        }
+        const QString pfad = Pfad(QStringLiteral("kanten.egr"));
+        Schreiben(pfad, inhalt + "#\r\n");
+        GraphdateiLaden(zustand, pfad);
+        return zustand.LKanten.Zeilen();
+    };
+    const QStringList ausGemischten = laden(kanten);
+    QCOMPARE(ausGemischten.size(), kanten.size());
+    for (int i = 1; i < ausGemischten.size(); ++i) {
+        QVERIFY2(!SortiertVor(ausGemischten[i], ausGemischten[i - 1]),
+                 qPrintable(ausGemischten[i - 1] + QStringLiteral(" vor ") + ausGemischten[i]));
+    }
+    QStringList reihum = kanten;
+    std::reverse(reihum.begin(), reihum.end());
+    QCOMPARE(laden(ausGemischten), ausGemischten);
+    QCOMPARE(laden(reihum), ausGemischten);
+    // The same lines, none lost or changed.
+    QStringList a = ausGemischten;
+    QStringList b = kanten;
+    a.sort();
+    b.sort();
+    QCOMPARE(a, b);
+}
+
+void GraphdateiTest::keineGraphdatei_data() {
+    QTest::addColumn<QString>("art");
+    QTest::addColumn<QString>("meldung");
+    const QString keine = QStringLiteral("Keine reguläre Datei");
+    QTest::newRow("benannte Pipe ohne Schreiber") << "pipe" << keine;
+    QTest::newRow("Gerät") << "/dev/zero" << keine;
+    QTest::newRow("Verweis auf /dev/zero") << "verweis" << keine;
+    QTest::newRow("Socket") << "socket" << keine;
+    QTest::newRow("Datei über 16 MB") << "gross"
+                                      << "Datei zu groß (mehr als 16 MB)";
+}
+
+// What no graph file can be is refused before a byte is read: a pipe would keep the
+// reader waiting, /dev/zero would fill the memory, a huge file would be read whole.
+void GraphdateiTest::keineGraphdatei() {
+    QFETCH(QString, art);
+    QFETCH(QString, meldung);
+    QString pfad = art.startsWith(QLatin1Char('/')) ? art : Pfad(art + QStringLiteral(".egr"));
+    if (art == QLatin1String("pipe")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
+    } else if (art == QLatin1String("verweis")) {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), pfad));
+    } else if (art == QLatin1String("socket")) {
+        QCOMPARE(::mknod(QFile::encodeName(pfad).constData(), S_IFSOCK | 0600, 0), 0);
+    } else if (art == QLatin1String("gross")) {
+        // Sparse: it takes no room on the disk, only its size counts.
+        QFile datei(pfad);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        QVERIFY(datei.write("#\r\n#\r\n") == 6);
+        QVERIFY(datei.resize(GroessteGraphdatei + 1));
+    }
+    QVERIFY(BeispielLaden(zustand, QStringLiteral("Haus des Nikolaus")));
+    QCOMPARE(Meldung([&] { GraphdateiLaden(zustand, pfad); }), meldung);
+    QCOMPARE(zustand.Knotenzahl(), 5);
+    QCOMPARE(zustand.Kantenzahl(), 8);
+}
+
+// Some files say nothing of their size (those of /proc) or grow while they are read:
+// the bytes read count too.
+void GraphdateiTest::dateiWaechstUeberDieGrenze() {
+    const QString proc = QStringLiteral("/proc/self/status");
+    QVERIFY(QFileInfo(proc).size() == 0);
+    QCOMPARE(Meldung([&] {
+                 Lesedatei datei(proc, 1 << 20);
+                 while (!datei.Block().isEmpty()) {
+                 }
+             }),
+             QStringLiteral("<kein Fehler>"));
+    QVERIFY(Meldung([&] {
+                Lesedatei datei(proc, 100);
+                while (!datei.Block().isEmpty()) {
+                }
+            }).startsWith(QStringLiteral("Datei zu groß")));
 }
 
 void GraphdateiTest::ladenErsetztNurGeladeneKoordinaten() {
@@ -417,16 +611,55 @@ void GraphdateiTest::schreibgeschuetzt() {
     QCOMPARE(Lesen(datei), alt);
     QVERIFY(QFile::setPermissions(datei, QFile::WriteOwner));
     QCOMPARE(Meldung([&] { GraphdateiLaden(zustand, datei); }), verweigert);
+}
 
+// A folder that refuses the temporary file: a file in it that may be written is
+// rewritten in place, and a failed write is still reported; nothing else is saved there.
+void GraphdateiTest::gesperrterOrdner() {
+    if (::geteuid() == 0) {
+        QSKIP("root writes through permission bits");
+    }
+    QVERIFY(BeispielLaden(zustand, QStringLiteral("Springerzug auf 5x5-Brett")));
+    const QString verweigert = QStringLiteral("Dateizugriff verweigert");
+    const QByteArray alt("#\r\n#\r\n");
     const QString unterordner = Pfad(QStringLiteral("gesperrt"));
     QVERIFY(QDir().mkpath(unterordner));
     const QString darin = unterordner + QStringLiteral("/alt.egr");
+    const QString nurlesen = unterordner + QStringLiteral("/nurlesen.egr");
     Schreiben(darin, alt);
+    Schreiben(nurlesen, alt);
+    QVERIFY(QFile::setPermissions(nurlesen, QFile::ReadOwner));
+    const auto inhalt = [&] {
+        return QDir(unterordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    };
+    const QStringList vorher = inhalt();
     QVERIFY(QFile::setPermissions(unterordner, QFile::ReadOwner | QFile::ExeOwner));
-    QCOMPARE(Meldung([&] { GraphdateiSpeichern(zustand, darin); }), verweigert);
-    QCOMPARE(Lesen(darin), alt);
-    QVERIFY(
-        QFile::setPermissions(unterordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    struct Entsperren {
+        QString ordner;
+        ~Entsperren() {
+            QFile::setPermissions(ordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    } entsperren{unterordner};
+
+    QCOMPARE(Meldung([&] { GraphdateiSpeichern(zustand, darin); }),
+             QStringLiteral("<kein Fehler>"));
+    QCOMPARE(Lesen(darin), GraphdateiInhalt(zustand));
+    QCOMPARE(Meldung([&] { GraphdateiSpeichern(zustand, nurlesen); }), verweigert);
+    QCOMPARE(Lesen(nurlesen), alt);
+    QCOMPARE(
+        Meldung([&] { GraphdateiSpeichern(zustand, unterordner + QStringLiteral("/neu.egr")); }),
+        verweigert);
+    QCOMPARE(inhalt(), vorher);
+
+    QString meldung;
+    {
+        const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+        const Grenze grenze(RLIMIT_FSIZE, 100);
+        meldung = Meldung([&] { GraphdateiSpeichern(zustand, darin); });
+        std::signal(SIGXFSZ, signal);
+    }
+    QCOMPARE(meldung, QStringLiteral("E/A-Fehler %1").arg(EFBIG));
+    QCOMPARE(inhalt(), vorher);
 }
 
 // A save whose writing fails midway (here: the file size limit, which also binds root)
@@ -440,7 +673,9 @@ void GraphdateiTest::fehlgeschlagenesSpeichernBehaeltAlteDatei() {
 
     QString meldung;
     {
-        const auto vorher = std::signal(SIGXFSZ, SIG_IGN);
+        // The programs' own setting: without it the signal would end this test.
+        const auto vorher = std::signal(SIGXFSZ, SIG_DFL);
+        DateigrenzeAlsFehler();
         const Grenze grenze(RLIMIT_FSIZE, 100);
         meldung = Meldung([&] { GraphdateiSpeichern(zustand, pfad); });
         std::signal(SIGXFSZ, vorher);
