@@ -7,6 +7,18 @@ namespace {
 
 // (class, value): other characters 0, digits 1, letters 2; letters by their upper-case base letter.
 std::pair<int, char32_t> Schluessel(QChar c) {
+    // ASCII, which nearly every line is made of, without the Unicode tables: sorting a
+    // file's million edge lines compares tens of millions of characters.
+    const char16_t u = c.unicode();
+    if (u < 0x80) {
+        if (u >= '0' && u <= '9') {
+            return {1, u};
+        }
+        if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z')) {
+            return {2, static_cast<char32_t>(u & ~0x20)};
+        }
+        return {0, u};
+    }
     if (c.isDigit()) {
         return {1, c.unicode()};
     }
