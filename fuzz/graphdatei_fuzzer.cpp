@@ -44,7 +44,7 @@ void DateiPruefen(const QByteArray& inhalt) {
     } catch (const Fehler& f) {
         meldung = f.Meldung;
     }
-    // At most 60 quoted characters, none written longer than "\\x9f".
+    // At most 60 quoted characters, none written longer than "\x9f".
     Pruefen(meldung.size() < 320, "kurze Meldung");
     Pruefen(!meldung.contains(QChar(u'\0')), "kein NUL in der Meldung");
     Graphdatei bloecke;
