@@ -57,7 +57,7 @@ void Zeilenliste::Setzen(const QStringList& neueZeilen) {
     // Sorted once: a whole file's edge lines filed one by one would take quadratic time.
     // Lines that compare equal are the same text, so the order among them does not matter.
     if (sortiert) {
-        std::sort(zeilen.begin(), zeilen.end(), SortiertVor);
+        Sortieren(zeilen);
     }
     endResetModel();
 }
