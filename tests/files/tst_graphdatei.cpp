@@ -294,7 +294,7 @@ void GraphdateiTest::abgelehnt_data() {
                                      << QStringLiteral("'A-") + QString(57, QLatin1Char('7')) +
                                             QStringLiteral("x' ist keine gültige Kantenzeile");
     QTest::newRow("NUL und Steuerzeichen")
-        << QByteArray("A\t(1\0\x01\x1b\x7f\x85|2)\n#\n#\n", 22)
+        << QByteArray("A\t(1\0\x01\x1b\x7f\x85|2)\n#\n#\n", 17)
         << QStringLiteral("'1␀␁␛␡\\x85' ist kein gültiger Gleitkommawert");
     QTest::newRow("NUL in der Kante")
         << ab + QByteArray("A-\0\n#\n", 6)
