@@ -1,9 +1,11 @@
 // libFuzzer target: graph files and the text forms they are made of. Every input
 // is tried as a whole file and as a single text; what is accepted must keep the
-// graph within its tables and survive a save and reload unchanged.
+// graph within its tables and survive a save and reload unchanged, and reading the
+// file in small blocks must give the same graph or the same message.
 #include "fehler.h"
 #include "graphdatei.h"
 #include "graphzustand.h"
+#include "koordinatenpruefung.h"
 #include "textformen.h"
 
 #include <QByteArray>
@@ -23,13 +25,44 @@ void Pruefen(bool bedingung, const char* was) {
     }
 }
 
+// The file read in blocks of a few bytes, as a file is read from the disk.
+Graphdatei InBloeckenLesen(const QByteArray& inhalt, qsizetype blockgroesse) {
+    qsizetype stelle = 0;
+    return GraphdateiLesen([&]() {
+        const QByteArray block = inhalt.mid(stelle, blockgroesse);
+        stelle += block.size();
+        return block;
+    });
+}
+
 void DateiPruefen(const QByteArray& inhalt) {
     static Graphzustand zustand;
     Graphdatei datei;
+    QString meldung;
     try {
         datei = GraphdateiLesen(inhalt);
-    } catch (const Fehler&) {
+    } catch (const Fehler& f) {
+        meldung = f.Meldung;
+    }
+    // At most 60 quoted characters, none written longer than "\x9f".
+    Pruefen(meldung.size() < 320, "kurze Meldung");
+    Pruefen(!meldung.contains(QChar(u'\0')), "kein NUL in der Meldung");
+    Graphdatei bloecke;
+    QString blockmeldung;
+    try {
+        bloecke = InBloeckenLesen(inhalt, 1 + inhalt.size() % 7);
+    } catch (const Fehler& f) {
+        blockmeldung = f.Meldung;
+    }
+    Pruefen(blockmeldung == meldung, "in Blöcken dieselbe Meldung");
+    if (!meldung.isEmpty()) {
         return;
+    }
+    Pruefen(bloecke.knoten == datei.knoten && bloecke.kanten == datei.kanten,
+            "in Blöcken dieselben Zeilen");
+    for (const Punkt& p : datei.punkte) {
+        Pruefen(SchreibbareKoordinate(p.x) && SchreibbareKoordinate(p.y),
+                "schreibbare Koordinaten");
     }
     GraphdateiUebernehmen(zustand, datei);
     const int n = zustand.Knotenzahl();

@@ -53,7 +53,13 @@ if [ "${#fehlend[@]}" -gt 0 ]; then
   "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
 fi
 
-# The tests check that numbers are read and written alike under a German locale.
-if [ "$zweck" = testen ] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+# The tests check that numbers are read and written alike under a German locale;
+# without it they could only skip, so a missing locale stops the test set-up here.
+deutsche_locale() { locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; }
+if [ "$zweck" = testen ] && ! deutsche_locale; then
   "${als_root[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8 || true
+  if ! deutsche_locale; then
+    echo "Fehler: die Locale de_DE.UTF-8 fehlt und ließ sich nicht einrichten." >&2
+    exit 1
+  fi
 fi

@@ -13,6 +13,18 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
 (cd build && ctest --output-on-failure -j2)
 
+# Root writes through permission bits, so the tests of read-only files and folders skip
+# as root. Run the file tests once more as nobody, from a copy nobody may read.
+if [ "$(id -u)" -eq 0 ]; then
+  echo "== Dateitests als Benutzer nobody"
+  ohne_rechte="$(mktemp -d)"
+  cp build/tests/files/tst_graphdatei "$ohne_rechte/"
+  chmod 755 "$ohne_rechte"
+  (cd "$ohne_rechte" && setpriv --reuid=nobody --regid=nogroup --clear-groups \
+     env HOME="$ohne_rechte" TMPDIR=/tmp ./tst_graphdatei)
+  rm -rf "$ohne_rechte"
+fi
+
 echo "== Tests mit Sanitizern"
 cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZYKLOMAT_SANITIZER=ON \
       -DZYKLOMAT_BENCH=OFF >/dev/null

@@ -8,3 +8,7 @@ void FehlerZeigen(QWidget* eltern, const QString& meldung) {
                     QMessageBox::Ok, eltern);
     box.exec();
 }
+
+QString Speichermangel() {
+    return QStringLiteral("Zu wenig Arbeitsspeicher");
+}

@@ -1,5 +1,6 @@
 // Zyklomat's entry point: the command line, the application, its one window and
 // the event loop.
+#include "dateizugriff.h"
 #include "fehler.h"
 #include "fensteraufruf.h"
 #include "tfeuler.h"
@@ -72,6 +73,7 @@ int main(int argc, char* argv[]) {
                      fehlt.toLocal8Bit().constData());
         return 1;
     }
+    DateigrenzeAlsFehler();
     QApplication anwendung(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zyklomat"));
     QApplication::setWindowIcon(Programmsymbol());

@@ -7,6 +7,7 @@
 // Every failure is one German line on standard error and exit status 2.
 #include "befehlszeile.h"
 #include "beispiele.h"
+#include "dateizugriff.h"
 #include "ergebnisliste.h"
 #include "fehler.h"
 #include "graphdatei.h"
@@ -56,6 +57,7 @@ struct Auftrag {
     QString start;
     QString datei;
     QString beispiel;
+    bool ausDatei = false; // also for an empty name, which names no file
 };
 
 Auftrag ArgumenteLesen(const Befehlszeile& befehl) {
@@ -88,6 +90,7 @@ Auftrag ArgumenteLesen(const Befehlszeile& befehl) {
         a.beispiel = beispiele.first();
     } else {
         a.datei = dateien.first();
+        a.ausDatei = true;
     }
     return a;
 }
@@ -111,14 +114,24 @@ void GraphLesen(Graphzustand& graph, const QString& datei) {
             if (!eingabe.open(stdin, QIODevice::ReadOnly)) {
                 throw Fehler(QStringLiteral("Die Standardeingabe ließ sich nicht lesen"));
             }
-            GraphdateiUebernehmen(graph, GraphdateiLesen(eingabe.readAll()));
+            // Read as a file is: block by block, within the same bound.
+            qint64 gelesen = 0;
+            GraphdateiUebernehmen(graph, GraphdateiLesen([&eingabe, &gelesen] {
+                                      QByteArray block = eingabe.read(1 << 16);
+                                      gelesen += block.size();
+                                      if (gelesen > GroessteGraphdatei) {
+                                          throw Fehler(DateiZuGross(GroessteGraphdatei));
+                                      }
+                                      return block;
+                                  }));
         } else {
             GraphdateiLaden(graph, datei);
         }
     } catch (const Fehler& f) {
         const QString name =
             datei == QLatin1String("-") ? QStringLiteral("Standardeingabe") : datei;
-        throw Fehler(name + QStringLiteral(": ") + f.Meldung);
+        // An empty name names no file: the message stands alone.
+        throw Fehler(name.isEmpty() ? f.Meldung : name + QStringLiteral(": ") + f.Meldung);
     }
 }
 
@@ -162,7 +175,7 @@ int Ausfuehren(const QStringList& argumente) {
     }
     const Auftrag auftrag = ArgumenteLesen(befehl);
     Graphzustand graph;
-    if (!auftrag.datei.isEmpty()) {
+    if (auftrag.ausDatei) {
         GraphLesen(graph, auftrag.datei);
     } else {
         BeispielLaden(graph, BeispielnameFinden(auftrag.beispiel));
@@ -197,6 +210,7 @@ int Ausfuehren(const QStringList& argumente) {
 } // namespace
 
 int main(int argc, char** argv) {
+    DateigrenzeAlsFehler();
     QCoreApplication app(argc, argv);
     try {
         return Ausfuehren(QCoreApplication::arguments());

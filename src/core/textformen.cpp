@@ -3,6 +3,7 @@
 
 #include "fehler.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cmath>
@@ -18,8 +19,10 @@ locale_t CLocale() {
     return c;
 }
 
+constexpr int LaengstesZitat = 60;
+
 QString Integerfehler(const QString& text) {
-    return QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text);
+    return QStringLiteral("'%1' ist kein gültiger Integerwert").arg(Meldungszitat(text));
 }
 
 // The digits of round(|x| * 100), halves away from zero, from |x|'s 18 significant digits.
@@ -144,10 +147,36 @@ std::optional<Kantenenden> KantenendenImGraph(const QString& zeile, int knotenza
     return enden;
 }
 
+QString Meldungszitat(const QString& text) {
+    QString zitat;
+    qsizetype laenge = std::min<qsizetype>(text.size(), LaengstesZitat);
+    if (laenge < text.size() && text[laenge - 1].isHighSurrogate()) {
+        --laenge; // never half a character
+    }
+    zitat.reserve(laenge + 1);
+    for (qsizetype i = 0; i < laenge; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x20) {
+            zitat += QChar(static_cast<char16_t>(0x2400 + c));
+        } else if (c == 0x7f) {
+            zitat += QChar(u'\u2421');
+        } else if (c >= 0x80 && c < 0xa0) {
+            zitat += QStringLiteral("\\x") + QString::number(c, 16);
+        } else {
+            zitat += text[i];
+        }
+    }
+    if (text.size() > LaengstesZitat) {
+        zitat += QChar(u'\u2026');
+    }
+    return zitat;
+}
+
 Fehler Gleitkommafehler(const QString& text) {
     QString genannt = text;
     genannt.replace(QLatin1Char('.'), QLatin1Char(','));
-    return Fehler(QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(genannt));
+    return Fehler(
+        QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(Meldungszitat(genannt)));
 }
 
 QString ZahlZuText(double x) {

@@ -56,6 +56,12 @@ QString ZahlZuText(double x);
 /// @throws Fehler "'%s' ist kein gültiger Gleitkommawert".
 double TextZuZahl(const QString& text);
 
+/// A text as a message quotes it: at most its first 60 characters, followed by "…" when
+/// it is longer, with control characters made visible: U+0000 to U+001F and U+007F as
+/// their control pictures ("␀" for NUL, "␉" for the tab, "␡"), U+0080 to U+009F as
+/// "\x80" to "\x9f". A message box or terminal shows it whole, and quickly.
+QString Meldungszitat(const QString& text);
+
 /// The failure of a coordinate text the program cannot take: "'%s' ist kein gültiger
 /// Gleitkommawert", the text named with its "." already turned into ",".
 Fehler Gleitkommafehler(const QString& text);

@@ -53,9 +53,11 @@ void Zeilenliste::Leeren() {
 
 void Zeilenliste::Setzen(const QStringList& neueZeilen) {
     beginResetModel();
-    zeilen.clear();
-    for (const QString& zeile : neueZeilen) {
-        zeilen.insert(Einfuegestelle(zeile), zeile);
+    zeilen = neueZeilen;
+    // Sorted once: a whole file's edge lines filed one by one would take quadratic time.
+    // Lines that compare equal are the same text, so the order among them does not matter.
+    if (sortiert) {
+        Sortieren(zeilen);
     }
     endResetModel();
 }

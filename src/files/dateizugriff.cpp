@@ -1,4 +1,4 @@
-// Whole-file reading and atomic replacement with the system's error numbers.
+// Bounded reading and atomic replacement with the system's error numbers.
 #include "dateizugriff.h"
 
 #include <QFile>
@@ -6,6 +6,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,9 +23,10 @@ bool OrdnerFehlt(const QString& pfad) {
     return !IstOrdner(QFileInfo(pfad).absolutePath());
 }
 
-// A name the system would cut short at its first NUL names another file than the one chosen.
+// A name the system would cut short at its first NUL names another file than the one
+// chosen; an empty name names none.
 void NamePruefen(const QString& pfad) {
-    if (pfad.contains(QChar(u'\0'))) {
+    if (pfad.isEmpty() || pfad.contains(QChar(u'\0'))) {
         throw Fehler(Dateifehlertext(EINVAL, pfad));
     }
 }
@@ -48,27 +50,27 @@ int Schreibhindernis(const QString& pfad) {
     return ::access(name.constData(), W_OK) == 0 ? 0 : errno;
 }
 
-class Dateinummer {
-public:
-    explicit Dateinummer(int nummer) : nummer(nummer) {}
-    Dateinummer(const Dateinummer&) = delete;
-    Dateinummer& operator=(const Dateinummer&) = delete;
-    ~Dateinummer() {
-        if (nummer >= 0) {
-            ::close(nummer);
-        }
-    }
-    int Nummer() const { return nummer; }
-    /// Closes now, so that a failing close can be reported; 0 or the error number.
-    int Schliessen() {
-        const int n = nummer;
-        nummer = -1;
-        return ::close(n) == 0 || errno == EINTR ? 0 : errno;
-    }
+} // namespace
 
-private:
-    int nummer;
-};
+QString DateiZuGross(qint64 hoechstens) {
+    return QStringLiteral("Datei zu groß (mehr als %1 MB)").arg(hoechstens / (1024 * 1024));
+}
+
+namespace {
+
+// What a path names, before anything is opened: opening a pipe would wait for a
+// writer, and opening a device may already do something.
+void LesbarkeitPruefen(const struct stat& angaben, qint64 hoechstens, const QString& pfad) {
+    if (S_ISDIR(angaben.st_mode)) {
+        throw Fehler(Dateifehlertext(EISDIR, pfad));
+    }
+    if (!S_ISREG(angaben.st_mode)) {
+        throw Fehler(QStringLiteral("Keine reguläre Datei"));
+    }
+    if (angaben.st_size > hoechstens) {
+        throw Fehler(DateiZuGross(hoechstens));
+    }
+}
 
 } // namespace
 
@@ -96,31 +98,65 @@ QString Dateifehlertext(int fehlernummer, const QString& pfad) {
     }
 }
 
-QByteArray DateiLesen(const QString& pfad) {
+Lesedatei::Lesedatei(const QString& pfad, qint64 hoechstens) : pfad(pfad), hoechstens(hoechstens) {
     NamePruefen(pfad);
-    Dateinummer datei(::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC));
-    if (datei.Nummer() < 0) {
+    const QByteArray name = QFile::encodeName(pfad);
+    struct stat angaben {};
+    if (::stat(name.constData(), &angaben) != 0) {
         throw Fehler(Dateifehlertext(errno, pfad));
     }
-    QByteArray inhalt;
-    char puffer[65536];
+    LesbarkeitPruefen(angaben, hoechstens, pfad);
+    // Without blocking, in case the name was swapped for a pipe in the meantime;
+    // what was opened is checked again.
+    nummer = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (nummer < 0) {
+        throw Fehler(Dateifehlertext(errno, pfad));
+    }
+    if (::fstat(nummer, &angaben) != 0) {
+        const int fehler = errno;
+        ::close(nummer);
+        throw Fehler(Dateifehlertext(fehler, pfad));
+    }
+    try {
+        LesbarkeitPruefen(angaben, hoechstens, pfad);
+    } catch (...) {
+        ::close(nummer);
+        throw;
+    }
+}
+
+Lesedatei::~Lesedatei() {
+    if (nummer >= 0) {
+        ::close(nummer);
+    }
+}
+
+QByteArray Lesedatei::Block() {
+    QByteArray block(65536, Qt::Uninitialized);
     for (;;) {
-        const ssize_t gelesen = ::read(datei.Nummer(), puffer, sizeof puffer);
-        if (gelesen < 0) {
+        const ssize_t n = ::read(nummer, block.data(), static_cast<size_t>(block.size()));
+        if (n < 0) {
             if (errno == EINTR) {
                 continue;
             }
             throw Fehler(Dateifehlertext(errno, pfad));
         }
-        if (gelesen == 0) {
-            break;
+        gelesen += n;
+        // A file may grow while it is read, and some report no size at all.
+        if (gelesen > hoechstens) {
+            throw Fehler(DateiZuGross(hoechstens));
         }
-        inhalt.append(puffer, gelesen);
+        block.truncate(n);
+        return block;
     }
-    if (const int fehler = datei.Schliessen()) {
-        throw Fehler(Dateifehlertext(fehler, pfad));
+}
+
+void Lesedatei::Schliessen() {
+    const int n = nummer;
+    nummer = -1;
+    if (::close(n) != 0 && errno != EINTR) {
+        throw Fehler(Dateifehlertext(errno, pfad));
     }
-    return inhalt;
 }
 
 void DateiErsetzen(const QString& pfad, const QByteArray& inhalt) {
@@ -129,6 +165,9 @@ void DateiErsetzen(const QString& pfad, const QByteArray& inhalt) {
         throw Fehler(Dateifehlertext(hindernis, pfad));
     }
     QSaveFile datei(pfad);
+    // A folder that refuses the temporary file (EACCES) may still hold a file that can
+    // be written: then the file is rewritten in place.
+    datei.setDirectWriteFallback(true);
     errno = 0;
     if (!datei.open(QIODevice::WriteOnly)) {
         throw Fehler(Dateifehlertext(LetzteFehlernummer(), pfad));
@@ -147,4 +186,8 @@ void DateiErsetzen(const QString& pfad, const QByteArray& inhalt) {
     if (!datei.commit()) {
         throw Fehler(Dateifehlertext(LetzteFehlernummer(), pfad));
     }
+}
+
+void DateigrenzeAlsFehler() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }

@@ -3,6 +3,7 @@
 
 #include "dateizugriff.h"
 #include "fehler.h"
+#include "koordinatenpruefung.h"
 #include "textformen.h"
 
 #include <optional>
@@ -11,33 +12,61 @@ namespace {
 
 const QString Trenner = QStringLiteral("#");
 
-// Splits the bytes into lines: LF ends a line, every CR is dropped (a CR before
-// LF belongs to the line end, a lone one is dropped), Ctrl-Z ends the file.
+// Splits the bytes into lines as they come in, block by block: LF ends a line, every
+// CR is dropped (a CR before LF belongs to the line end, a lone one is dropped),
+// Ctrl-Z ends the file. Nothing beyond the line asked for is read.
 class Zeilenleser {
 public:
-    explicit Zeilenleser(const QByteArray& inhalt) : inhalt(inhalt) {
-        const qsizetype dateiende = inhalt.indexOf('\x1a');
-        ende = dateiende < 0 ? inhalt.size() : dateiende;
-    }
+    explicit Zeilenleser(Blockquelle quelle) : quelle(std::move(quelle)) {}
 
     std::optional<QString> Naechste() {
-        if (stelle >= ende) {
-            return std::nullopt;
+        for (;;) {
+            const qsizetype zeilenende = puffer.indexOf('\n', gesucht);
+            if (zeilenende >= 0) {
+                return Zeile(zeilenende, zeilenende + 1);
+            }
+            gesucht = puffer.size();
+            if (ende) {
+                return stelle < puffer.size()
+                           ? std::optional<QString>(Zeile(puffer.size(), puffer.size()))
+                           : std::nullopt;
+            }
+            Nachfuellen();
         }
-        qsizetype zeilenende = inhalt.indexOf('\n', stelle);
-        if (zeilenende < 0 || zeilenende > ende) {
-            zeilenende = ende;
-        }
-        QByteArray zeile = inhalt.mid(stelle, zeilenende - stelle);
-        zeile.replace('\r', QByteArray());
-        stelle = zeilenende + 1;
-        return QString::fromLatin1(zeile);
     }
 
 private:
-    const QByteArray& inhalt;
-    qsizetype ende = 0;
-    qsizetype stelle = 0;
+    QString Zeile(qsizetype zeilenende, qsizetype weiter) {
+        QString zeile =
+            QString::fromLatin1(QByteArrayView(puffer).sliced(stelle, zeilenende - stelle));
+        zeile.remove(QLatin1Char('\r'));
+        stelle = gesucht = weiter;
+        return zeile;
+    }
+
+    void Nachfuellen() {
+        QByteArray block = quelle();
+        if (block.isEmpty()) {
+            ende = true;
+            return;
+        }
+        const qsizetype dateiende = block.indexOf('\x1a');
+        if (dateiende >= 0) {
+            block.truncate(dateiende);
+            ende = true;
+        }
+        // Only the unfinished line is kept.
+        puffer.remove(0, stelle);
+        gesucht -= stelle;
+        stelle = 0;
+        puffer += block;
+    }
+
+    Blockquelle quelle;
+    QByteArray puffer;
+    qsizetype stelle = 0;  // where the next line begins
+    qsizetype gesucht = 0; // up to here the buffer holds no LF after stelle
+    bool ende = false;
 };
 
 QString Naechste(Zeilenleser& leser, const QString& abschnitt) {
@@ -54,11 +83,12 @@ QString Naechste(Zeilenleser& leser, const QString& abschnitt) {
 // must still be letter, tab, "(", x, "|", y, ")".
 Punkt KnotenzeileLesen(const QString& zeile) {
     const Koordinatentexte texte = KoordinatenTexte(zeile);
-    const Punkt punkt{TextZuZahl(texte.x), TextZuZahl(texte.y)};
+    const Punkt punkt{KoordinateLesen(texte.x), KoordinateLesen(texte.y)};
     const bool form = zeile.size() >= 2 && zeile[1] == QLatin1Char('\t') &&
                       zeile.indexOf(QLatin1Char('(')) == 2 && zeile.endsWith(QLatin1Char(')'));
     if (!form) {
-        throw Fehler(QStringLiteral("'%1' ist keine gültige Knotenzeile").arg(zeile));
+        throw Fehler(
+            QStringLiteral("'%1' ist keine gültige Knotenzeile").arg(Meldungszitat(zeile)));
     }
     return punkt;
 }
@@ -68,11 +98,12 @@ void KantenzeilePruefen(const QString& zeile, int knotenzahl) {
     try {
         enden = KantenEnden(zeile);
     } catch (const Fehler&) {
-        throw Fehler(QStringLiteral("'%1' ist keine gültige Kantenzeile").arg(zeile));
+        throw Fehler(
+            QStringLiteral("'%1' ist keine gültige Kantenzeile").arg(Meldungszitat(zeile)));
     }
     if (!KnotenImGraph(enden.a, knotenzahl) || !KnotenImGraph(enden.b, knotenzahl)) {
-        throw Fehler(
-            QStringLiteral("Die Kante '%1' nennt einen Knoten, den es nicht gibt").arg(zeile));
+        throw Fehler(QStringLiteral("Die Kante '%1' nennt einen Knoten, den es nicht gibt")
+                         .arg(Meldungszitat(zeile)));
     }
 }
 
@@ -87,7 +118,16 @@ QString GraphdateiEndung() {
 }
 
 Graphdatei GraphdateiLesen(const QByteArray& inhalt) {
-    Zeilenleser leser(inhalt);
+    bool gegeben = false;
+    return GraphdateiLesen([&]() {
+        const bool erstes = !gegeben;
+        gegeben = true;
+        return erstes ? inhalt : QByteArray();
+    });
+}
+
+Graphdatei GraphdateiLesen(const Blockquelle& quelle) {
+    Zeilenleser leser(quelle);
     Graphdatei datei;
     for (QString zeile = Naechste(leser, QStringLiteral("Knoten")); zeile != Trenner;
          zeile = Naechste(leser, QStringLiteral("Knoten"))) {
@@ -116,7 +156,10 @@ void GraphdateiUebernehmen(Graphzustand& zustand, const Graphdatei& datei) {
 }
 
 void GraphdateiLaden(Graphzustand& zustand, const QString& pfad) {
-    GraphdateiUebernehmen(zustand, GraphdateiLesen(DateiLesen(pfad)));
+    Lesedatei datei(pfad, GroessteGraphdatei);
+    const Graphdatei gelesen = GraphdateiLesen([&datei]() { return datei.Block(); });
+    datei.Schliessen();
+    GraphdateiUebernehmen(zustand, gelesen);
 }
 
 QByteArray GraphdateiInhalt(const Graphzustand& zustand) {

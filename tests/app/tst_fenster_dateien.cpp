@@ -1,7 +1,10 @@
 // Graph files in the real window: saving and loading through the speed buttons,
 // cancelled dialogs, failed loads and saves with their error box, clearing the
-// graph, the buttons held back during a search, and the file dialogs themselves.
+// graph, the buttons held back during a search, the file size limit, a failed
+// allocation, and the file dialogs themselves.
 #include "ansichtstransformation.h"
+#include "dateizugriff.h"
+#include "fehleranzeige.h"
 #include "fensterhilfe.h"
 #include "graphansicht.h"
 
@@ -16,6 +19,10 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+
+#include <csignal>
+#include <new>
+#include <sys/resource.h>
 
 namespace {
 
@@ -57,6 +64,8 @@ private slots:
     void ladefehler_data();
     void ladefehler();
     void speicherfehler();
+    void speichernUeberDerDateigrenze();
+    void speichermangel();
     void leeren();
     void waehrendDerSuche();
     void dateidialoge();
@@ -232,6 +241,14 @@ void FensterDateienTest::ladefehler_data() {
         << "Die Kante 'A-C' nennt einen Knoten, den es nicht gibt.";
     QTest::newRow("no end mark") << "ende.egr" << QByteArray("A\t(0|0)\r\n#\r\nA-A\r\n")
                                  << "Die Datei endet vor der Zeile '#' nach den Kanten.";
+    QTest::newRow("a device") << "/dev/zero" << QByteArray() << "Keine reguläre Datei.";
+    QTest::newRow("coordinate of 10^36") << "gross.egr" << QByteArray("A\t(0|1e36)\r\n#\r\n#\r\n")
+                                         << "'1e36' ist kein gültiger Gleitkommawert.";
+    QTest::newRow("1 MB node line with a NUL")
+        << "lang.egr"
+        << "A\t(" + QByteArray(1, '\0') + QByteArray(1 << 20, '7') + "|0)\r\n#\r\n#\r\n"
+        << QStringLiteral("'␀") + QString(59, QLatin1Char('7')) +
+               QStringLiteral("…' ist kein gültiger Gleitkommawert.");
 }
 
 void FensterDateienTest::ladefehler() {
@@ -239,7 +256,9 @@ void FensterDateienTest::ladefehler() {
     QFETCH(QByteArray, inhalt);
     QFETCH(QString, text);
     Graphzustand& z = feuler->zustand;
-    antwort = inhalt.isNull() ? Pfad(name) : Schreiben(name, inhalt);
+    antwort = name.startsWith(QLatin1Char('/')) ? name
+              : inhalt.isNull()                 ? Pfad(name)
+                                                : Schreiben(name, inhalt);
     QTest::mouseClick(feuler->S5, Qt::LeftButton);
     Suchen();
     const Graphbild vorher(z);
@@ -271,6 +290,40 @@ void FensterDateienTest::speicherfehler() {
     QCOMPARE(meldung.symbol, QMessageBox::Critical);
     QVERIFY(Graphbild(feuler->zustand) == vorher);
     QVERIFY(QDir(ordner.path()).isEmpty());
+}
+
+// Beyond the file size limit (ulimit -f) a save fails with its error number instead
+// of the signal ending the program, which main() sets up the same way.
+void FensterDateienTest::speichernUeberDerDateigrenze() {
+    const QString pfad = Schreiben(QStringLiteral("alt.egr"), "#\r\n#\r\n");
+    const auto vorher = std::signal(SIGXFSZ, SIG_DFL);
+    DateigrenzeAlsFehler();
+    rlimit grenze{};
+    getrlimit(RLIMIT_FSIZE, &grenze);
+    const rlimit alt = grenze;
+    grenze.rlim_cur = 100;
+    setrlimit(RLIMIT_FSIZE, &grenze);
+    antwort = pfad;
+    const Meldung meldung = Klicken(feuler->S1);
+    setrlimit(RLIMIT_FSIZE, &alt);
+    std::signal(SIGXFSZ, vorher);
+    QCOMPARE(meldung.text, QStringLiteral("E/A-Fehler 27."));
+    QCOMPARE(meldung.symbol, QMessageBox::Critical);
+    QCOMPARE(Inhalt(pfad), QByteArray("#\r\n#\r\n"));
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("alt.egr")});
+}
+
+// A failed allocation in a handler is shown like any failure; the window carries on.
+void FensterDateienTest::speichermangel() {
+    bool gelungen = true;
+    const Meldung meldung =
+        MeldungLesen([&] { gelungen = Behandeln(feuler.get(), [] { throw std::bad_alloc(); }); });
+    QVERIFY(!gelungen);
+    QCOMPARE(meldung.text, QStringLiteral("Zu wenig Arbeitsspeicher."));
+    QCOMPARE(meldung.titel, QStringLiteral("Zyklomat"));
+    QCOMPARE(meldung.symbol, QMessageBox::Critical);
+    QCOMPARE(Klicken(feuler->S2).text, QString());
+    QCOMPARE(feuler->zustand.Knotenzahl(), 0);
 }
 
 void FensterDateienTest::leeren() {

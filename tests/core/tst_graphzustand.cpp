@@ -53,6 +53,10 @@ void GraphzustandTest::sortierung() {
     QVERIFY(SortierVergleich(vorher, nachher) < 0);
     QVERIFY(SortierVergleich(nachher, vorher) > 0);
     QCOMPARE(SortierVergleich(vorher, vorher), 0);
+    // Sorting a whole list works out the keys once; it must order alike.
+    QStringList liste{nachher, vorher, nachher};
+    Sortieren(liste);
+    QCOMPARE(liste, QStringList({vorher, nachher, nachher}));
 }
 
 void GraphzustandTest::kantenlisteSortiertEin() {

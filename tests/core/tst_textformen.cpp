@@ -19,6 +19,8 @@ private slots:
     void knotenNummer();
     void knotenNummerScheitert_data();
     void knotenNummerScheitert();
+    void meldungszitat_data();
+    void meldungszitat();
     void kantenZeileUndEnden();
     void knotenZeileUndKoordinatenTexte();
     void deutscheLocaleAendertNichts();
@@ -105,6 +107,12 @@ void TextformenTest::textZuZahlScheitert_data() {
                          << "'0x10' ist kein gültiger Gleitkommawert";
     QTest::newRow("inf") << "inf"
                          << "'inf' ist kein gültiger Gleitkommawert";
+    QTest::newRow("a megabyte, quoted to 60 characters")
+        << QString(1 << 20, QLatin1Char('7')) + QLatin1Char('x')
+        << QLatin1Char('\'') + QString(60, QLatin1Char('7')) +
+               QStringLiteral("…' ist kein gültiger Gleitkommawert");
+    QTest::newRow("NUL shown") << QString::fromLatin1("1\0002", 3)
+                               << "'1␀2' ist kein gültiger Gleitkommawert";
 }
 
 void TextformenTest::textZuZahlScheitert() {
@@ -150,6 +158,31 @@ void TextformenTest::knotenNummerScheitert_data() {
                                << "'99999999999' ist kein gültiger Integerwert";
     QTest::newRow("blank") << "A 1"
                            << "' 1' ist kein gültiger Integerwert";
+    QTest::newRow("long, with a tab") << QStringLiteral("A\t") + QString(100, QLatin1Char('9'))
+                                      << QStringLiteral("'␉") + QString(59, QLatin1Char('9')) +
+                                             QStringLiteral("…' ist kein gültiger Integerwert");
+}
+
+void TextformenTest::meldungszitat_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("zitat");
+    const QString sechzig = QString(60, QLatin1Char('x'));
+    QTest::newRow("short") << "A-B"
+                           << "A-B";
+    QTest::newRow("60 whole") << sechzig << sechzig;
+    QTest::newRow("61 cut") << sechzig + QLatin1Char('y') << sechzig + QChar(u'…');
+    QTest::newRow("control characters") << QString::fromLatin1("\0\t\r\n\x1f\x7f\x85\xa0\xe4", 9)
+                                        << QStringLiteral("␀␉␍␊␟␡\\x85\u00a0\u00e4");
+    // Visible forms do not count against the 60 characters of the text.
+    QTest::newRow("60 NULs") << QString(61, QChar(u'\0')) << QString(60, QChar(u'␀')) + QChar(u'…');
+    QTest::newRow("no half surrogate pair") << QString(59, QLatin1Char('x')) + QStringLiteral("😀z")
+                                            << QString(59, QLatin1Char('x')) + QChar(u'…');
+}
+
+void TextformenTest::meldungszitat() {
+    QFETCH(QString, text);
+    QFETCH(QString, zitat);
+    QCOMPARE(Meldungszitat(text), zitat);
 }
 
 void TextformenTest::knotenNummerScheitert() {

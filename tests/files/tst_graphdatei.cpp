@@ -1,6 +1,9 @@
 // Graph files: what is written, what is read and refused, that a refused file
-// leaves the graph alone, the file errors, and that a failed save keeps the old file.
+// leaves the graph alone, the file errors, and that a failed save keeps the old file
+// (or, in a locked folder, rewrites it in place).
 #include "beispiele.h"
+#include "dateihilfe.h"
+#include "dateizugriff.h"
 #include "fehler.h"
 #include "graphdatei.h"
 #include "graphzustand.h"
@@ -19,35 +22,6 @@
 #include <vector>
 
 namespace {
-
-void Schreiben(const QString& pfad, const QByteArray& inhalt) {
-    QFile datei(pfad);
-    QVERIFY(datei.open(QIODevice::WriteOnly));
-    QCOMPARE(datei.write(inhalt), inhalt.size());
-}
-
-QByteArray Lesen(const QString& pfad) {
-    QFile datei(pfad);
-    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("<fehlt>");
-}
-
-// The message of the Fehler the call throws, or "<kein Fehler>".
-template <typename Aufruf> QString Meldung(Aufruf aufruf) {
-    try {
-        aufruf();
-    } catch (const Fehler& fehler) {
-        return fehler.Meldung;
-    }
-    return QStringLiteral("<kein Fehler>");
-}
-
-QByteArray Knotenzeilen(int anzahl) {
-    QByteArray zeilen;
-    for (int n = 1; n <= anzahl; ++n) {
-        zeilen += KnotenZeile(n, n, -n).toLatin1() + "\r\n";
-    }
-    return zeilen;
-}
 
 // Limits this process to a resource bound for one test and restores it afterwards.
 class Grenze {
@@ -86,6 +60,7 @@ private slots:
     void dateifehler();
     void zuVieleOffeneDateien();
     void schreibgeschuetzt();
+    void gesperrterOrdner();
     void fehlgeschlagenesSpeichernBehaeltAlteDatei();
 
 private:
@@ -262,10 +237,10 @@ void GraphdateiTest::abgelehnt_data() {
     QTest::newRow("kein Tabulator") << QByteArray("A (1|2)\n#\n#\n")
                                     << QStringLiteral("'A (1|2)' ist keine gültige Knotenzeile");
     QTest::newRow("kein Buchstabe") << QByteArray("\t(1|2)\n#\n#\n")
-                                    << QStringLiteral("'\t(1|2)' ist keine gültige Knotenzeile");
+                                    << QStringLiteral("'␉(1|2)' ist keine gültige Knotenzeile");
     QTest::newRow("keine schließende Klammer")
         << QByteArray("A\t(1|2 \n#\n#\n")
-        << QStringLiteral("'A\t(1|2 ' ist keine gültige Knotenzeile");
+        << QStringLiteral("'A␉(1|2 ' ist keine gültige Knotenzeile");
     QTest::newRow("101 Knoten") << Knotenzeilen(101) + "#\r\n#\r\n"
                                 << QStringLiteral("Die Datei enthält mehr als 100 Knoten");
     QTest::newRow("Kante zu Knoten 3 von 2") << ab + "A-C\n#\n"
@@ -300,6 +275,30 @@ void GraphdateiTest::abgelehnt_data() {
     QTest::newRow("Strg-Z vor der Endmarke")
         << ab + "A-B\n\x1a#\n"
         << QStringLiteral("Die Datei endet vor der Zeile '#' nach den Kanten");
+
+    // Messages quote 60 characters at most and show control characters.
+    const QByteArray megabyte(1 << 20, '7');
+    const QString sechzig = QString(60, QLatin1Char('7')) + QChar(u'\u2026');
+    QTest::newRow("1 MB Koordinate")
+        << "A\t(" + megabyte + "|2)\n#\n#\n"
+        << QLatin1Char('\'') + sechzig + QStringLiteral("' ist kein gültiger Gleitkommawert");
+    QTest::newRow("1 MB Knotenzeile")
+        << "A" + megabyte + "\t(1|2)\n#\n#\n"
+        << QStringLiteral("'A") + QString(59, QLatin1Char('7')) + QChar(u'\u2026') +
+               QStringLiteral("' ist keine gültige Knotenzeile");
+    QTest::newRow("1 MB Kantenzeile")
+        << ab + "A-" + megabyte + "x\n#\n"
+        << QStringLiteral("'A-") + QString(58, QLatin1Char('7')) + QChar(u'\u2026') +
+               QStringLiteral("' ist keine gültige Kantenzeile");
+    QTest::newRow("60 Zeichen ganz") << ab + "A-" + QByteArray(57, '7') + "x\n#\n"
+                                     << QStringLiteral("'A-") + QString(57, QLatin1Char('7')) +
+                                            QStringLiteral("x' ist keine gültige Kantenzeile");
+    QTest::newRow("NUL und Steuerzeichen")
+        << QByteArray("A\t(1\0\x01\x1b\x7f\x85|2)\n#\n#\n", 17)
+        << QStringLiteral("'1␀␁␛␡\\x85' ist kein gültiger Gleitkommawert");
+    QTest::newRow("NUL in der Kante")
+        << ab + QByteArray("A-\0\n#\n", 6)
+        << QStringLiteral("Die Kante 'A-␀' nennt einen Knoten, den es nicht gibt");
 }
 
 void GraphdateiTest::abgelehnt() {
@@ -417,16 +416,55 @@ void GraphdateiTest::schreibgeschuetzt() {
     QCOMPARE(Lesen(datei), alt);
     QVERIFY(QFile::setPermissions(datei, QFile::WriteOwner));
     QCOMPARE(Meldung([&] { GraphdateiLaden(zustand, datei); }), verweigert);
+}
 
+// A folder that refuses the temporary file: a file in it that may be written is
+// rewritten in place, and a failed write is still reported; nothing else is saved there.
+void GraphdateiTest::gesperrterOrdner() {
+    if (::geteuid() == 0) {
+        QSKIP("root writes through permission bits");
+    }
+    QVERIFY(BeispielLaden(zustand, QStringLiteral("Springerzug auf 5x5-Brett")));
+    const QString verweigert = QStringLiteral("Dateizugriff verweigert");
+    const QByteArray alt("#\r\n#\r\n");
     const QString unterordner = Pfad(QStringLiteral("gesperrt"));
     QVERIFY(QDir().mkpath(unterordner));
     const QString darin = unterordner + QStringLiteral("/alt.egr");
+    const QString nurlesen = unterordner + QStringLiteral("/nurlesen.egr");
     Schreiben(darin, alt);
+    Schreiben(nurlesen, alt);
+    QVERIFY(QFile::setPermissions(nurlesen, QFile::ReadOwner));
+    const auto inhalt = [&] {
+        return QDir(unterordner).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    };
+    const QStringList vorher = inhalt();
     QVERIFY(QFile::setPermissions(unterordner, QFile::ReadOwner | QFile::ExeOwner));
-    QCOMPARE(Meldung([&] { GraphdateiSpeichern(zustand, darin); }), verweigert);
-    QCOMPARE(Lesen(darin), alt);
-    QVERIFY(
-        QFile::setPermissions(unterordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    struct Entsperren {
+        QString ordner;
+        ~Entsperren() {
+            QFile::setPermissions(ordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    } entsperren{unterordner};
+
+    QCOMPARE(Meldung([&] { GraphdateiSpeichern(zustand, darin); }),
+             QStringLiteral("<kein Fehler>"));
+    QCOMPARE(Lesen(darin), GraphdateiInhalt(zustand));
+    QCOMPARE(Meldung([&] { GraphdateiSpeichern(zustand, nurlesen); }), verweigert);
+    QCOMPARE(Lesen(nurlesen), alt);
+    QCOMPARE(
+        Meldung([&] { GraphdateiSpeichern(zustand, unterordner + QStringLiteral("/neu.egr")); }),
+        verweigert);
+    QCOMPARE(inhalt(), vorher);
+
+    QString meldung;
+    {
+        const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+        const Grenze grenze(RLIMIT_FSIZE, 100);
+        meldung = Meldung([&] { GraphdateiSpeichern(zustand, darin); });
+        std::signal(SIGXFSZ, signal);
+    }
+    QCOMPARE(meldung, QStringLiteral("E/A-Fehler %1").arg(EFBIG));
+    QCOMPARE(inhalt(), vorher);
 }
 
 // A save whose writing fails midway (here: the file size limit, which also binds root)
@@ -440,7 +478,9 @@ void GraphdateiTest::fehlgeschlagenesSpeichernBehaeltAlteDatei() {
 
     QString meldung;
     {
-        const auto vorher = std::signal(SIGXFSZ, SIG_IGN);
+        // The programs' own setting: without it the signal would end this test.
+        const auto vorher = std::signal(SIGXFSZ, SIG_DFL);
+        DateigrenzeAlsFehler();
         const Grenze grenze(RLIMIT_FSIZE, 100);
         meldung = Meldung([&] { GraphdateiSpeichern(zustand, pfad); });
         std::signal(SIGXFSZ, vorher);

@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 struct Aufrufergebnis {
@@ -72,6 +75,7 @@ private slots:
     void beispielnamen();
     void hilfeUndVersion_data();
     void hilfeUndVersion();
+    void ausgabeUeberDerDateigrenze();
 };
 
 void TestZyklomatSuche::ausgabe_data() {
@@ -224,6 +228,16 @@ void TestZyklomatSuche::fehler_data() {
     QTest::newRow("Beispielname unvollständig")
         << QStringList{QStringLiteral("--beispiel"), QStringLiteral("haus des")} << keine
         << QStringLiteral("Ein Beispiel 'haus des' gibt es nicht");
+    QTest::newRow("leerer Dateiname")
+        << QStringList{QString()} << keine << QStringLiteral("Ungültiger Dateiname");
+    QTest::newRow("keine Datei") << QStringList{QStringLiteral("/dev/zero")} << keine
+                                 << QStringLiteral("/dev/zero: Keine reguläre Datei");
+    QTest::newRow("1 MB Zeile") << QStringList{datei}
+                                << "A\t(" + QByteArray(1 << 20, '7') + "|0)\n#\n#\n"
+                                << QStringLiteral("graph.egr: '") + QString(60, QLatin1Char('7')) +
+                                       QStringLiteral("…' ist kein gültiger Gleitkommawert");
+    QTest::newRow("NUL") << QStringList{datei} << QByteArray("A\t(0|\0)\n#\n#\n", 11)
+                         << QStringLiteral("graph.egr: '␀' ist kein gültiger Gleitkommawert");
 }
 
 void TestZyklomatSuche::beispielInJederSchreibung_data() {
@@ -305,7 +319,31 @@ void TestZyklomatSuche::fehler() {
     QCOMPARE(r.aus, QByteArray());
     QVERIFY(r.fehler.endsWith('\n'));
     QCOMPARE(r.fehler.count('\n'), 1);
+    QVERIFY2(r.fehler.size() < 400, "the line stays short, whatever the file holds");
     QVERIFY2(QString::fromUtf8(r.fehler).contains(meldung), r.fehler.constData());
+}
+
+// Standard output into a file beyond the file size limit (ulimit -f): the write fails
+// and is reported, instead of the signal ending the program.
+void TestZyklomatSuche::ausgabeUeberDerDateigrenze() {
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    QProcess p;
+    p.setStandardOutputFile(ordner.filePath(QStringLiteral("aus.txt")));
+    p.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit grenze{};
+        getrlimit(RLIMIT_FSIZE, &grenze);
+        grenze.rlim_cur = 100;
+        setrlimit(RLIMIT_FSIZE, &grenze);
+    });
+    p.start(QStringLiteral(ZYKLOMAT_SUCHE_PROGRAMM),
+            {QStringLiteral("--beispiel"), QStringLiteral("Haus des Nikolaus")});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 2);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+             QStringLiteral("Die Ausgabe ließ sich nicht schreiben\n"));
 }
 
 QTEST_GUILESS_MAIN(TestZyklomatSuche)

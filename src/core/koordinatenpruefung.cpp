@@ -1,4 +1,4 @@
-// Reading coordinate fields with the range the node lines can hold.
+// Reading coordinate texts with the range the node lines can hold.
 #include "koordinatenpruefung.h"
 
 #include "fehler.h"
