@@ -1,9 +1,12 @@
 // zyklomat-suche: runs the window's search on a graph file or a built-in example
 // and writes the result list and the final status text to standard output.
 //
-//   zyklomat-suche [--modus euler|hamilton|pfad] [--start BUCHSTABE] (DATEI.egr | --beispiel NAME)
+//   zyklomat-suche [--anzahl] [--modus euler|hamilton|pfad] [--start BUCHSTABE]
+//                  (DATEI.egr | --beispiel NAME)
 //
-// Every failure is one German line on standard error and exit status 2.
+// With --anzahl it writes only the exact number of lines the search would list
+// without its limit. Every failure is one German line on standard error and exit
+// status 2; a count that reaches its bound of time or memory gives status 3.
 #include "beispiele.h"
 #include "ergebnisliste.h"
 #include "fehler.h"
@@ -11,6 +14,7 @@
 #include "graphzustand.h"
 #include "suche.h"
 #include "textformen.h"
+#include "zaehlung.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -21,12 +25,13 @@
 namespace {
 
 const char* const Aufruf =
-    "Aufruf: zyklomat-suche [--modus euler|hamilton|pfad] [--start BUCHSTABE] "
+    "Aufruf: zyklomat-suche [--anzahl] [--modus euler|hamilton|pfad] [--start BUCHSTABE] "
     "(DATEI.egr | --beispiel NAME)";
 
 struct Auftrag {
     bool hamilton = false;
     bool nurPfad = false;
+    bool anzahl = false;
     QString start;
     QString datei;
     QString beispiel;
@@ -52,6 +57,8 @@ Auftrag ArgumenteLesen(const QStringList& argumente) {
             }
             a.hamilton = modus != QLatin1String("euler");
             a.nurPfad = modus == QLatin1String("pfad");
+        } else if (arg == QLatin1String("--anzahl")) {
+            a.anzahl = true;
         } else if (arg == QLatin1String("--start")) {
             a.start = argumente[++i];
             if (a.start.size() != 1) {
@@ -102,6 +109,28 @@ void Latin1AlsUtf8(std::string& aus, std::string_view latin1) {
     }
 }
 
+void Schreiben(const std::string& aus) {
+    if (std::fwrite(aus.data(), 1, aus.size(), stdout) != aus.size() || std::fflush(stdout) != 0) {
+        throw Fehler(QStringLiteral("Die Ausgabe ließ sich nicht schreiben"));
+    }
+}
+
+// The exact total in decimal, or status 3 when the count cannot give it.
+int AnzahlAusgeben(const Graphzustand& graph, int auswahl, bool nurPfad) {
+    const bool fertig = false;
+    const Gesamtzahl g = ErgebnisseZaehlen(graph, auswahl, nurPfad, fertig, Zaehlpause());
+    if (g.Stand == Zaehlstand::Genau) {
+        Schreiben(Dezimal(g.Anzahl) + '\n');
+        return 0;
+    }
+    const char* const meldung =
+        g.Stand == Zaehlstand::Ueberlauf
+            ? "Die genaue Anzahl ist größer als 2^128 und lässt sich nicht angeben."
+            : "Die genaue Anzahl lässt sich nicht in der Zeit- und Speichergrenze bestimmen.";
+    std::fprintf(stderr, "%s\n", meldung);
+    return 3;
+}
+
 int Ausfuehren(const QStringList& argumente) {
     const Auftrag auftrag = ArgumenteLesen(argumente);
     Graphzustand graph;
@@ -117,6 +146,10 @@ int Ausfuehren(const QStringList& argumente) {
     graph.Hamiltonmodus = auftrag.hamilton;
     const int auswahl =
         auftrag.hamilton && !auftrag.start.isEmpty() ? ZeileMitBuchstabe(graph, auftrag.start) : -1;
+
+    if (auftrag.anzahl) {
+        return AnzahlAusgeben(graph, auswahl, auftrag.nurPfad);
+    }
 
     Ergebnisliste liste;
     graph.Fertig = false;
@@ -135,9 +168,7 @@ int Ausfuehren(const QStringList& argumente) {
     }
     aus += label.toUtf8().toStdString();
     aus += '\n';
-    if (std::fwrite(aus.data(), 1, aus.size(), stdout) != aus.size() || std::fflush(stdout) != 0) {
-        throw Fehler(QStringLiteral("Die Ausgabe ließ sich nicht schreiben"));
-    }
+    Schreiben(aus);
     return 0;
 }
 
