@@ -271,7 +271,8 @@ Gesamtzahl BaeumeUndRichtungenZaehlen(const Frontieraufgabe& aufgabe, Zaehlaufsi
 
     Zustandstabelle schicht(aufsicht.Tabellenbytes());
     Zustandstabelle naechste(aufsicht.Tabellenbytes());
-    schicht.Hinzufuegen({0, 0}, 1);
+    schicht.Vormerken({0, 0}, 1);
+    schicht.Uebernehmen();
     auto abbrechen = [&](Zaehlstand grund) {
         aufsicht.Beenden(grund);
         return Gesamtzahl{aufsicht.Grund(), 0, 0};
@@ -317,10 +318,10 @@ Gesamtzahl BaeumeUndRichtungenZaehlen(const Frontieraufgabe& aufgabe, Zaehlaufsi
                 f.bedarf[stelle] = 0;
                 f.teil[stelle] = 0;
             }
-            return naechste.Hinzufuegen(d.Packen(f, belegt), anzahl);
+            return naechste.Vormerken(d.Packen(f, belegt), anzahl);
         };
 
-        for (const Zustandstabelle::Eintrag& e : schicht.Eintraege()) {
+        for (const Zustandstabelle::Eintrag& e : schicht) {
             if (!e.belegt()) {
                 continue;
             }
@@ -350,11 +351,17 @@ Gesamtzahl BaeumeUndRichtungenZaehlen(const Frontieraufgabe& aufgabe, Zaehlaufsi
                 }
             }
         }
+        const auto ergebnis = naechste.Uebernehmen();
+        if (ergebnis != Zustandstabelle::Ergebnis::Gut) {
+            return abbrechen(ergebnis == Zustandstabelle::Ergebnis::Ueberlauf
+                                 ? Zaehlstand::Ueberlauf
+                                 : Zaehlstand::Grenze);
+        }
         schicht.Tauschen(naechste);
         naechste.Leeren();
     }
     Genauzahl summe = 0;
-    for (const Zustandstabelle::Eintrag& e : schicht.Eintraege()) {
+    for (const Zustandstabelle::Eintrag& e : schicht) {
         if (e.belegt() && !GeprueftAddieren(summe, e.anzahl)) {
             return abbrechen(Zaehlstand::Ueberlauf);
         }

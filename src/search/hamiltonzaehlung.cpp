@@ -61,12 +61,13 @@ Gesamtzahl HamiltonZaehlen(const Suchzustand& z, Zaehlaufsicht& aufsicht) {
     Zustandstabelle naechste(aufsicht.Tabellenbytes());
     std::uint64_t anfang[2] = {0, 0};
     Markieren(anfang, s);
-    schicht.Hinzufuegen(Packen(anfang, s), 1);
+    schicht.Vormerken(Packen(anfang, s), 1);
+    schicht.Uebernehmen();
 
     Genauzahl summe = 0;
     for (int tiefe = 1; tiefe <= n - 1; ++tiefe) {
         const bool letzte = tiefe == n - 1;
-        for (const Zustandstabelle::Eintrag& e : schicht.Eintraege()) {
+        for (const Zustandstabelle::Eintrag& e : schicht) {
             if (!e.belegt()) {
                 continue;
             }
@@ -89,7 +90,7 @@ Gesamtzahl HamiltonZaehlen(const Suchzustand& z, Zaehlaufsicht& aufsicht) {
                 }
                 std::uint64_t weiter[2] = {g.besucht[0], g.besucht[1]};
                 Markieren(weiter, w);
-                const auto ergebnis = naechste.Hinzufuegen(Packen(weiter, w), e.anzahl);
+                const auto ergebnis = naechste.Vormerken(Packen(weiter, w), e.anzahl);
                 if (ergebnis != Zustandstabelle::Ergebnis::Gut) {
                     aufsicht.Beenden(ergebnis == Zustandstabelle::Ergebnis::Ueberlauf
                                          ? Zaehlstand::Ueberlauf
@@ -97,6 +98,13 @@ Gesamtzahl HamiltonZaehlen(const Suchzustand& z, Zaehlaufsicht& aufsicht) {
                     return Abbruch(aufsicht, s);
                 }
             }
+        }
+        const auto ergebnis = naechste.Uebernehmen();
+        if (ergebnis != Zustandstabelle::Ergebnis::Gut) {
+            aufsicht.Beenden(ergebnis == Zustandstabelle::Ergebnis::Ueberlauf
+                                 ? Zaehlstand::Ueberlauf
+                                 : Zaehlstand::Grenze);
+            return Abbruch(aufsicht, s);
         }
         schicht.Tauschen(naechste);
         naechste.Leeren();
