@@ -152,6 +152,35 @@ public:
         return {static_cast<std::uint64_t>(bits), static_cast<std::uint64_t>(bits >> 64)};
     }
 
+    // The packed state as one number: a field of breite bits per place, the need in
+    // its low bits and the component above it.
+    static Genauzahl Zahl(Zustandsschluessel s) { return static_cast<Genauzahl>(s.b) << 64 | s.a; }
+    static Zustandsschluessel Schluessel(Genauzahl z) {
+        return {static_cast<std::uint64_t>(z), static_cast<std::uint64_t>(z >> 64)};
+    }
+    Genauzahl Einheit(int platz) const { return static_cast<Genauzahl>(1) << (platz * breite); }
+    int Bedarf(Genauzahl z, int platz) const {
+        return static_cast<int>(static_cast<std::uint64_t>(z >> (platz * breite)) &
+                                ((1U << bedarfsbits) - 1));
+    }
+    int Teil(Genauzahl z, int platz) const {
+        return static_cast<int>(static_cast<std::uint64_t>(z >> (platz * breite + bedarfsbits)) &
+                                ((1U << teilbits) - 1));
+    }
+
+    // Joins component y into x < y; the components after y move down by one, so the
+    // numbering by first appearance holds on.
+    Genauzahl Vereinigen(Genauzahl z, std::uint64_t belegt, int x, int y) const {
+        for (int i = 0; i < plaetze; ++i) {
+            const int t = Teil(z, i);
+            if ((belegt >> i & 1) != 0 && t >= y) {
+                const int neu = t == y ? x : t - 1;
+                z -= static_cast<Genauzahl>(t - neu) << (i * breite + bedarfsbits);
+            }
+        }
+        return z;
+    }
+
     const int plaetze;
     const int bedarfsbits;
     const int teilbits;
@@ -321,12 +350,44 @@ Gesamtzahl BaeumeUndRichtungenZaehlen(const Frontieraufgabe& aufgabe, Zaehlaufsi
             return naechste.Vormerken(d.Packen(f, belegt), anzahl);
         };
 
+        // Most edges neither bring a node into the frontier nor take one out: their
+        // choices change one need, or join two components, in the packed state itself.
+        const bool innen = !s.uTritt && !s.wTritt && !s.uGeht && !s.wGeht;
         for (const Zustandstabelle::Eintrag& e : schicht) {
             if (!e.belegt()) {
                 continue;
             }
             if (!aufsicht.Weiter()) {
                 return Gesamtzahl{aufsicht.Grund(), 0, 0};
+            }
+            if (innen) {
+                const Genauzahl z = Durchlauf::Zahl(e.schluessel);
+                const int bu = d.Bedarf(z, s.su);
+                const int bw = d.Bedarf(z, s.sw);
+                const int tu = d.Teil(z, s.su);
+                const int tw = d.Teil(z, s.sw);
+                auto ergebnis = Zustandstabelle::Ergebnis::Gut;
+                auto merken = [&](Genauzahl neu) {
+                    const auto r = naechste.Vormerken(Durchlauf::Schluessel(neu), e.anzahl);
+                    if (r != Zustandstabelle::Ergebnis::Gut) {
+                        ergebnis = r;
+                    }
+                };
+                if (bu <= s.uRest && bw <= s.wRest && tu != tw) {
+                    merken(d.Vereinigen(z, s.belegt, std::min(tu, tw), std::max(tu, tw)));
+                }
+                if (bu >= 1 && bu - 1 <= s.uRest && bw <= s.wRest) {
+                    merken(z - d.Einheit(s.su));
+                }
+                if (!s.nurVonU && bw >= 1 && bw - 1 <= s.wRest && bu <= s.uRest) {
+                    merken(z - d.Einheit(s.sw));
+                }
+                if (ergebnis != Zustandstabelle::Ergebnis::Gut) {
+                    return abbrechen(ergebnis == Zustandstabelle::Ergebnis::Ueberlauf
+                                         ? Zaehlstand::Ueberlauf
+                                         : Zaehlstand::Grenze);
+                }
+                continue;
             }
             Frontierzustand f = d.Entpacken(e.schluessel);
             if (s.uTritt) {
