@@ -116,18 +116,14 @@ void Schreiben(const std::string& aus) {
 }
 
 // The exact total in decimal, or status 3 when the count cannot give it.
-int AnzahlAusgeben(const Graphzustand& graph, int auswahl, bool nurPfad) {
+int AnzahlAusgeben(const Graphzustand& graph, bool hamilton, bool nurPfad, int auswahl) {
     const bool fertig = false;
-    const Gesamtzahl g = ErgebnisseZaehlen(graph, auswahl, nurPfad, fertig, Zaehlpause());
+    const Gesamtzahl g = ErgebnisseZaehlen(graph, hamilton, nurPfad, auswahl, fertig, Zaehlpause());
     if (g.Stand == Zaehlstand::Genau) {
         Schreiben(Dezimal(g.Anzahl) + '\n');
         return 0;
     }
-    const char* const meldung =
-        g.Stand == Zaehlstand::Ueberlauf
-            ? "Die genaue Anzahl ist größer als 2^128 und lässt sich nicht angeben."
-            : "Die genaue Anzahl lässt sich nicht in der Zeit- und Speichergrenze bestimmen.";
-    std::fprintf(stderr, "%s\n", meldung);
+    std::fprintf(stderr, "%s\n", ZaehlstandMeldung(g.Stand).toUtf8().constData());
     return 3;
 }
 
@@ -148,7 +144,7 @@ int Ausfuehren(const QStringList& argumente) {
         auftrag.hamilton && !auftrag.start.isEmpty() ? ZeileMitBuchstabe(graph, auftrag.start) : -1;
 
     if (auftrag.anzahl) {
-        return AnzahlAusgeben(graph, auswahl, auftrag.nurPfad);
+        return AnzahlAusgeben(graph, auftrag.hamilton, auftrag.nurPfad, auswahl);
     }
 
     Ergebnisliste liste;

@@ -2,6 +2,7 @@
 #include "zaehlung.h"
 
 #include "graphzustand.h"
+#include "textformen.h"
 
 namespace {
 
@@ -39,8 +40,8 @@ bool Zaehlaufsicht::Pruefen() {
     return !beendet;
 }
 
-Gesamtzahl ErgebnisseZaehlen(const Graphzustand& graph, int ausgewaehlteZeile, bool nurPfad,
-                             const bool& Fertig, const Zaehlpause& pause,
+Gesamtzahl ErgebnisseZaehlen(const Graphzustand& graph, bool hamiltonmodus, bool nurPfad,
+                             int ausgewaehlteZeile, const bool& Fertig, const Zaehlpause& pause,
                              const Zaehlgrenzen& grenzen) {
     const int n = graph.Knotenzahl();
     if (n <= 1) {
@@ -49,7 +50,7 @@ Gesamtzahl ErgebnisseZaehlen(const Graphzustand& graph, int ausgewaehlteZeile, b
     Suchzustand z = SuchtabellenAufbauen(n, graph.LKanten.Zeilen());
     z.NurPfad = nurPfad;
     Zaehlaufsicht aufsicht(Fertig, pause, grenzen);
-    if (graph.Hamiltonmodus) {
+    if (hamiltonmodus) {
         z.Startknoten = HamiltonStartknoten(z, ausgewaehlteZeile);
         return HamiltonZaehlen(z, aufsicht);
     }
@@ -58,4 +59,44 @@ Gesamtzahl ErgebnisseZaehlen(const Graphzustand& graph, int ausgewaehlteZeile, b
         return {};
     }
     return EulerZaehlen(z, aufsicht);
+}
+
+QString ZaehlstandMeldung(Zaehlstand stand) {
+    switch (stand) {
+    case Zaehlstand::Grenze:
+        return QStringLiteral(
+            "Die genaue Anzahl lässt sich nicht in der Zeit- und Speichergrenze bestimmen.");
+    case Zaehlstand::Ueberlauf:
+        return QStringLiteral(
+            "Die genaue Anzahl ist größer als 2^128 und lässt sich nicht angeben.");
+    case Zaehlstand::Genau:
+    case Zaehlstand::Gestoppt:
+        break;
+    }
+    return QString();
+}
+
+QString DeutscheZiffern(Genauzahl zahl) {
+    const std::string ziffern = Dezimal(zahl);
+    QString text;
+    for (std::size_t i = 0; i < ziffern.size(); ++i) {
+        if (i > 0 && (ziffern.size() - i) % 3 == 0) {
+            text += QLatin1Char('.');
+        }
+        text += QLatin1Char(ziffern[i]);
+    }
+    return text;
+}
+
+QString GesamtzahlSatz(const Gesamtzahl& zahl, bool hamiltonmodus, bool nurPfad) {
+    const QString wort = !hamiltonmodus ? QStringLiteral("Eulerkreise")
+                         : nurPfad      ? QStringLiteral("Hamilton-Pfade")
+                                        : QStringLiteral("Hamiltonkreise");
+    QString satz =
+        QStringLiteral("Insgesamt genau ") + DeutscheZiffern(zahl.Anzahl) + QLatin1Char(' ') + wort;
+    if (zahl.Startknoten > 0) {
+        satz +=
+            QStringLiteral(" von ") + KnotenBuchstabe(zahl.Startknoten) + QStringLiteral(" aus");
+    }
+    return satz + QLatin1Char('.');
 }

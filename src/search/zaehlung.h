@@ -7,6 +7,8 @@
 #include "genauzahl.h"
 #include "suchzustand.h"
 
+#include <QString>
+
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -73,10 +75,20 @@ Gesamtzahl EulerZaehlen(const Suchzustand& zustand, Zaehlaufsicht& aufsicht);
 /// The Hamilton circuits (with NurPfad: paths) from zustand.Startknoten.
 Gesamtzahl HamiltonZaehlen(const Suchzustand& zustand, Zaehlaufsicht& aufsicht);
 
-/// The total of the search the graph's mode would run, with the same start node: 0 where
-/// it would list a "kein" line or nothing.
+/// The total of the search of that mode, with the same start node: 0 where it would list
+/// a "kein" line or nothing.
 /// @param ausgewaehlteZeile the selected line of LKnoten, -1 for none (Hamilton mode only)
 /// @throws Fehler when an edge line holds a reference that is no node reference.
-Gesamtzahl ErgebnisseZaehlen(const Graphzustand& graph, int ausgewaehlteZeile, bool nurPfad,
-                             const bool& Fertig, const Zaehlpause& pause,
+Gesamtzahl ErgebnisseZaehlen(const Graphzustand& graph, bool hamiltonmodus, bool nurPfad,
+                             int ausgewaehlteZeile, const bool& Fertig, const Zaehlpause& pause,
                              const Zaehlgrenzen& grenzen = {});
+
+/// The digits in groups of three, joined by full stops: "389.928.960".
+QString DeutscheZiffern(Genauzahl zahl);
+
+/// The sentence that reports a total: "Insgesamt genau 389.928.960 Eulerkreise von A aus."
+/// (Hamiltonkreise, Hamilton-Pfade by the mode; without the start where there is none).
+QString GesamtzahlSatz(const Gesamtzahl& zahl, bool hamiltonmodus, bool nurPfad);
+
+/// Why a count gave no number, as one German sentence (empty for Genau and Gestoppt).
+QString ZaehlstandMeldung(Zaehlstand stand);

@@ -41,9 +41,8 @@ Aufzaehlung Aufzaehlen(Graphzustand& graph, bool hamilton, bool nurPfad, int aus
 
 Gesamtzahl Zaehlen(Graphzustand& graph, bool hamilton, bool nurPfad, int auswahl = -1,
                    const Zaehlgrenzen& grenzen = {}) {
-    graph.Hamiltonmodus = hamilton;
     const bool fertig = false;
-    return ErgebnisseZaehlen(graph, auswahl, nurPfad, fertig, Zaehlpause(), grenzen);
+    return ErgebnisseZaehlen(graph, hamilton, nurPfad, auswahl, fertig, Zaehlpause(), grenzen);
 }
 
 QByteArray Text(Genauzahl z) {
@@ -335,10 +334,9 @@ void TestZaehlung::stoppInDerPause() {
     // The count pauses within milliseconds, and a stop request made there ends it.
     Graphzustand graph;
     BeispielSetzen(graph, QStringLiteral("Vollständiger Graph K9"));
-    graph.Hamiltonmodus = false;
     bool fertig = false;
     int pausen = 0;
-    const Gesamtzahl g = ErgebnisseZaehlen(graph, -1, false, fertig, [&] {
+    const Gesamtzahl g = ErgebnisseZaehlen(graph, false, false, -1, fertig, [&] {
         ++pausen;
         fertig = true;
     });
