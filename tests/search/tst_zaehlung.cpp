@@ -98,6 +98,8 @@ private slots:
     void bekannteZahlen_data();
     void bekannteZahlen();
     void genauzahl();
+    void saetze_data();
+    void saetze();
     void ueberlauf();
     void grenzen_data();
     void grenzen();
@@ -288,6 +290,39 @@ void TestZaehlung::genauzahl() {
     p = zwei64;
     QVERIFY(!GeprueftMultiplizieren(p, zwei64));
     QVERIFY(p == zwei64);
+}
+
+void TestZaehlung::saetze_data() {
+    QTest::addColumn<QString>("ziffern");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("modus");
+    QTest::addColumn<QString>("satz");
+
+    QTest::newRow("K7") << "389928960" << 1 << 0
+                        << "Insgesamt genau 389.928.960 Eulerkreise von A aus.";
+    QTest::newRow("drei Ziffern") << "100" << 3 << 1
+                                  << "Insgesamt genau 100 Hamiltonkreise von C aus.";
+    QTest::newRow("vier Ziffern") << "1000" << 2 << 2
+                                  << "Insgesamt genau 1.000 Hamilton-Pfade von B aus.";
+    QTest::newRow("ohne Start") << "0" << 0 << 0 << "Insgesamt genau 0 Eulerkreise.";
+    QTest::newRow("2^128 - 1")
+        << "340282366920938463463374607431768211455" << 1 << 0
+        << "Insgesamt genau 340.282.366.920.938.463.463.374.607.431.768.211.455 "
+           "Eulerkreise von A aus.";
+}
+
+void TestZaehlung::saetze() {
+    QFETCH(QString, ziffern);
+    QFETCH(int, start);
+    QFETCH(int, modus);
+    QFETCH(QString, satz);
+
+    Gesamtzahl g;
+    for (const QChar c : ziffern) {
+        g.Anzahl = g.Anzahl * 10 + static_cast<Genauzahl>(c.digitValue());
+    }
+    g.Startknoten = start;
+    QCOMPARE(GesamtzahlSatz(g, modus > 0, modus == 2), satz);
 }
 
 void TestZaehlung::ueberlauf() {
