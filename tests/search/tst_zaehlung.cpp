@@ -67,6 +67,15 @@ QStringList Blume(int p) {
     return kanten;
 }
 
+// The cycle through nodes 1..n: from node 1 two ways round, whatever the mode.
+QStringList Kreis(int n) {
+    QStringList kanten;
+    for (int v = 1; v <= n; ++v) {
+        kanten << Bezug(v) + QLatin1Char('-') + Bezug(v % n + 1);
+    }
+    return kanten;
+}
+
 QStringList Vollstaendig(int n) {
     QStringList kanten;
     for (int v = 1; v <= n; ++v) {
@@ -249,6 +258,11 @@ void TestZaehlung::bekannteZahlen_data() {
         << QStringLiteral("Springerzug auf 5x5-Brett") << 0 << keine << 2 << QByteArray("304");
     QTest::newRow("K10, Kreise") << QString() << 10 << Vollstaendig(10) << 1 << Text(Fakultaet(9));
     QTest::newRow("K12, Pfade") << QString() << 12 << Vollstaendig(12) << 2 << Text(Fakultaet(11));
+    for (int modus = 0; modus < 3; ++modus) {
+        // 100 nodes: the visited sets need more than one machine word.
+        QTest::addRow("Kreis aus 100 Knoten, Modus %d", modus)
+            << QString() << 100 << Kreis(100) << modus << QByteArray("2");
+    }
     // Every order of the petals, each walked either way: p! 2^p.
     QTest::newRow("28 Blütenblätter")
         << QString() << 57 << Blume(28) << 0 << Text(Fakultaet(28) << 28);
