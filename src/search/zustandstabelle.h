@@ -129,6 +129,9 @@ private:
     }
 
     static void LeerMarkieren(Eintrag* e, std::size_t zahl) {
+        if (zahl == 0) {
+            return; // a table that never held a state has no block
+        }
         // All bits set: the key's second word is Leer.
         std::memset(static_cast<void*>(e), 0xFF, zahl * sizeof(Eintrag));
     }

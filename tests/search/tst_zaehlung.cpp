@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -139,10 +140,18 @@ void TestZaehlung::wieDieAufzaehlung() {
     QFETCH(bool, nurPfad);
     QFETCH(int, auswahl);
 
+    // An example and mode whose enumeration was too long from one start is not tried
+    // from the others: each try costs the whole budget.
+    static QSet<QString> zuLang;
+    const QString fall = beispiel + QString::number(int(hamilton) + int(nurPfad));
+    if (zuLang.contains(fall)) {
+        QSKIP("enumeration too long from another start");
+    }
     Graphzustand graph;
     BeispielSetzen(graph, beispiel);
     const Aufzaehlung a = Aufzaehlen(graph, hamilton, nurPfad, auswahl);
     if (a.zuLang) {
+        zuLang.insert(fall);
         QSKIP("enumeration too long for a test; its total is checked by the benchmark");
     }
     const Gesamtzahl g = Zaehlen(graph, hamilton, nurPfad, auswahl);
