@@ -145,6 +145,8 @@ void Tfeuler::B_SuchenC() {
         SucheAbschliessen(nurPfad, false);
         return;
     }
+    const bool hamilton = zustand.Hamiltonmodus;
+    const int auswahl = LKnoten->GewaehlteZeile();
     zustand.Fertig = false;
     B_Suchen->setText(QStringLiteral("Suche stoppen"));
     SuchKnoepfe(false);
@@ -171,13 +173,14 @@ void Tfeuler::B_SuchenC() {
     };
     bool abgeschlossen = false;
     Behandeln(this, [&] {
-        abgeschlossen = SucheDurchfuehren(zustand, LKnoten->GewaehlteZeile(), nurPfad, ergebnisse,
-                                          zustand.Fertig, pause);
+        abgeschlossen =
+            SucheDurchfuehren(zustand, auswahl, nurPfad, ergebnisse, zustand.Fertig, pause);
     });
     if (--laufendeSuchen == 0) {
         GraphSperren(false);
     }
     SucheAbschliessen(nurPfad, abgeschlossen);
+    NachDerSucheZaehlen(hamilton, nurPfad, auswahl);
 }
 
 void Tfeuler::SucheAbschliessen(bool nurPfad, bool abgeschlossen) {

@@ -107,6 +107,8 @@ public slots:
 
     void B_SuchenC();
     void B_AnzeigeC();
+    /// "Genau zählen" in the context menu of Liste_E: the exact total in the mode as it stands.
+    void GenauZaehlenC();
 
     void B_KnotenC();
     void B_AendernC();
@@ -156,6 +158,11 @@ private:
     void SucheAbschliessen(bool nurPfad, bool abgeschlossen);
     /// While a search is on the stack, nothing may replace the graph or add an edge.
     void GraphSperren(bool gesperrt);
+    /// Exact totals (genauzaehlen.cpp): the menu entry, the count after a search that
+    /// stopped at its limit, and the count as a run of its own.
+    void GenauZaehlenEinrichten();
+    void NachDerSucheZaehlen(bool hamilton, bool nurPfad, int auswahl);
+    void GenauZaehlen(bool hamilton, bool nurPfad, int auswahl);
     void FolgeAnwenden(const Bearbeitungsfolge& folge);
     void MausfolgeAnwenden(const Mausfolge& folge);
     QString DateidialogZeigen(Dateidialog art);

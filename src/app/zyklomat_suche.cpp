@@ -1,10 +1,13 @@
 // zyklomat-suche: runs the window's search on a graph file or a built-in example
 // and writes the result list and the final status text to standard output.
 //
-//   zyklomat-suche [--modus euler|hamilton|pfad] [--start BUCHSTABE] (DATEI.egr | - | --beispiel
-//   NAME) zyklomat-suche --beispiele
+//   zyklomat-suche [--anzahl] [--modus euler|hamilton|pfad] [--start BUCHSTABE]
+//                  (DATEI.egr | - | --beispiel NAME)
+//   zyklomat-suche --beispiele
 //
-// Every failure is one German line on standard error and exit status 2.
+// With --anzahl it writes only the exact number of lines the search would list
+// without its limit. Every failure is one German line on standard error and exit
+// status 2; a count that reaches its bound of time or memory gives status 3.
 #include "befehlszeile.h"
 #include "beispiele.h"
 #include "dateizugriff.h"
@@ -14,6 +17,7 @@
 #include "graphzustand.h"
 #include "suche.h"
 #include "textformen.h"
+#include "zaehlung.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -27,14 +31,17 @@ namespace {
 Befehlszeile SucheBefehlszeile() {
     Befehlszeile befehl(
         QStringLiteral("zyklomat-suche"),
-        {QStringLiteral("zyklomat-suche [--modus euler|hamilton|pfad] [--start BUCHSTABE] "
-                        "(DATEI.egr | - | --beispiel NAME)"),
+        {QStringLiteral(
+             "zyklomat-suche [--anzahl] [--modus euler|hamilton|pfad] [--start BUCHSTABE] "
+             "(DATEI.egr | - | --beispiel NAME)"),
          QStringLiteral("zyklomat-suche --beispiele")},
         QStringLiteral(
             "Sucht wie das Fenster von Zyklomat alle Eulerwege, Hamiltonkreise oder\n"
             "Hamilton-Pfade eines Graphen und schreibt jede gefundene Zeile und zuletzt\n"
             "den Bericht auf die Standardausgabe. Bei einem Fehler steht eine Zeile auf\n"
-            "der Standardfehlerausgabe, und der Endstatus ist 2."));
+            "der Standardfehlerausgabe, und der Endstatus ist 2. Mit --anzahl steht nur die\n"
+            "genaue Zahl der Zeilen da, die die Suche ohne ihre Grenze fände; erreicht das\n"
+            "Zählen seine Zeit- oder Speichergrenze, ist der Endstatus 3."));
     befehl.Argument(QStringLiteral("DATEI.egr"),
                     QStringLiteral("eine Graphdatei; „-“ liest sie von der Standardeingabe"));
     befehl.Option({QStringLiteral("modus")},
@@ -46,6 +53,8 @@ Befehlszeile SucheBefehlszeile() {
     befehl.Option({QStringLiteral("beispiel")},
                   QStringLiteral("ein eingebautes Beispiel, in beliebiger Schreibung"),
                   QStringLiteral("NAME"));
+    befehl.Option({QStringLiteral("anzahl")},
+                  QStringLiteral("nur die genaue Zahl der Ergebniszeilen schreiben"));
     befehl.Option({QStringLiteral("beispiele")},
                   QStringLiteral("die Namen der Beispiele zeigen, wie sie im Auswahlfeld stehen"));
     return befehl;
@@ -54,6 +63,7 @@ Befehlszeile SucheBefehlszeile() {
 struct Auftrag {
     bool hamilton = false;
     bool nurPfad = false;
+    bool anzahl = false;
     QString start;
     QString datei;
     QString beispiel;
@@ -72,6 +82,7 @@ Auftrag ArgumenteLesen(const Befehlszeile& befehl) {
         a.hamilton = modus != QLatin1String("euler");
         a.nurPfad = modus == QLatin1String("pfad");
     }
+    a.anzahl = befehl.Gesetzt(QStringLiteral("anzahl"));
     if (befehl.Gesetzt(QStringLiteral("start"))) {
         a.start = befehl.Wert(QStringLiteral("start"));
         if (a.start.size() != 1) {
@@ -157,6 +168,24 @@ void Latin1AlsUtf8(std::string& aus, std::string_view latin1) {
     }
 }
 
+void Schreiben(const std::string& aus) {
+    if (std::fwrite(aus.data(), 1, aus.size(), stdout) != aus.size() || std::fflush(stdout) != 0) {
+        throw Fehler(QStringLiteral("Die Ausgabe ließ sich nicht schreiben"));
+    }
+}
+
+// The exact total in decimal, or status 3 when the count cannot give it.
+int AnzahlAusgeben(const Graphzustand& graph, bool hamilton, bool nurPfad, int auswahl) {
+    const bool fertig = false;
+    const Gesamtzahl g = ErgebnisseZaehlen(graph, hamilton, nurPfad, auswahl, fertig, Zaehlpause());
+    if (g.Stand == Zaehlstand::Genau) {
+        Schreiben(Dezimal(g.Anzahl) + '\n');
+        return 0;
+    }
+    Fehlerzeile(ZaehlstandMeldung(g.Stand));
+    return 3;
+}
+
 int Ausfuehren(const QStringList& argumente) {
     Befehlszeile befehl = SucheBefehlszeile();
     switch (befehl.Lesen(argumente)) {
@@ -184,6 +213,10 @@ int Ausfuehren(const QStringList& argumente) {
     const int auswahl =
         auftrag.hamilton && !auftrag.start.isEmpty() ? ZeileMitBuchstabe(graph, auftrag.start) : -1;
 
+    if (auftrag.anzahl) {
+        return AnzahlAusgeben(graph, auftrag.hamilton, auftrag.nurPfad, auswahl);
+    }
+
     Ergebnisliste liste;
     graph.Fertig = false;
     const bool abgeschlossen =
@@ -201,9 +234,7 @@ int Ausfuehren(const QStringList& argumente) {
     }
     aus += label.toUtf8().toStdString();
     aus += '\n';
-    if (std::fwrite(aus.data(), 1, aus.size(), stdout) != aus.size() || std::fflush(stdout) != 0) {
-        throw Fehler(QStringLiteral("Die Ausgabe ließ sich nicht schreiben"));
-    }
+    Schreiben(aus);
     return 0;
 }
 

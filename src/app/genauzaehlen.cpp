@@ -1,0 +1,94 @@
+// Exact totals in the window: the entry "Genau zählen" of the result list's context
+// menu, and the count that follows by itself a search that stopped at its limit.
+//
+// A count is a run like a search: it holds the graph and the six buttons back, and the
+// same requests stop it (the search button, a double-click on the result list,
+// closing the window). It shows its total in a message box and as the tooltip of the
+// status label, whose own text stays the search's report.
+#include "tfeuler.h"
+
+#include "aufzaehlung.h"
+#include "ergebnisansicht.h"
+#include "fehleranzeige.h"
+#include "zaehlung.h"
+#include "zeilenansicht.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+void Tfeuler::GenauZaehlenEinrichten() {
+    // Further entries of the menu are further actions of the list.
+    Liste_E->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* genau = new QAction(QStringLiteral("Genau zählen"), Liste_E);
+    genau->setObjectName(QStringLiteral("GenauZaehlen"));
+    Liste_E->addAction(genau);
+    connect(genau, &QAction::triggered, this, &Tfeuler::GenauZaehlenC);
+
+    // A total belongs to the list it was counted for.
+    connect(&ergebnisse, &QAbstractItemModel::modelReset, Label1,
+            [this] { Label1->setToolTip(QString()); });
+    connect(R1Hamilton, &QRadioButton::toggled, Label1, [this] { Label1->setToolTip(QString()); });
+}
+
+void Tfeuler::GenauZaehlenC() {
+    GenauZaehlen(zustand.Hamiltonmodus, CB_Pfad->isChecked(), LKnoten->GewaehlteZeile());
+}
+
+void Tfeuler::NachDerSucheZaehlen(bool hamilton, bool nurPfad, int auswahl) {
+    if (ergebnisse.Anzahl() <= Ergebnisgrenze) {
+        return;
+    }
+    // Once the search's click has returned and its report is on screen.
+    QTimer::singleShot(0, this, [this, hamilton, nurPfad, auswahl] {
+        if (ergebnisse.Anzahl() > Ergebnisgrenze) {
+            GenauZaehlen(hamilton, nurPfad, auswahl);
+        }
+    });
+}
+
+void Tfeuler::GenauZaehlen(bool hamilton, bool nurPfad, int auswahl) {
+    if (!zustand.Fertig) {
+        return; // a search or a replay runs
+    }
+    zustand.Fertig = false;
+    B_Suchen->setText(QStringLiteral("Suche stoppen"));
+    SuchKnoepfe(false);
+    ++laufendeSuchen;
+    GraphSperren(true);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+
+    Gesamtzahl zahl;
+    zahl.Stand = Zaehlstand::Gestoppt;
+    Behandeln(this, [&] {
+        zahl = ErgebnisseZaehlen(zustand, hamilton, nurPfad, auswahl, zustand.Fertig,
+                                 [] { QCoreApplication::processEvents(); });
+    });
+
+    QApplication::restoreOverrideCursor();
+    if (--laufendeSuchen == 0) {
+        GraphSperren(false);
+    }
+    zustand.Fertig = true;
+    B_Suchen->setText(Moduswort() + QStringLiteral("kreis suchen"));
+    SuchKnoepfe(true);
+    if (zahl.Stand == Zaehlstand::Gestoppt) {
+        return;
+    }
+    QString text = ZaehlstandMeldung(zahl.Stand);
+    if (zahl.Stand == Zaehlstand::Genau) {
+        text = GesamtzahlSatz(zahl, hamilton, nurPfad);
+        Label1->setToolTip(text);
+    }
+    // Not modal in the call: the handler returns, the box waits for its OK.
+    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Zyklomat"), text,
+                                QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("Gesamtzahl"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}

@@ -1,0 +1,184 @@
+// The table of one layer of a count: states packed into 128 bits, each with the
+// number of ways it is reached. Open addressing in one flat block, and a byte budget
+// that it never exceeds.
+//
+// A layer of a million states is far larger than the processor's caches, so nearly
+// every insertion waits for memory. New states are therefore collected in small
+// batches whose slots are fetched ahead before any of them is entered, and large
+// blocks ask the system for huge pages, which saves most address translation misses.
+#pragma once
+
+#include "genauzahl.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <utility>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+/// A state, packed by its count; bit 63 of b is never set by a packing.
+struct Zustandsschluessel {
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+};
+
+class Zustandstabelle {
+public:
+    enum class Ergebnis { Gut, Ueberlauf, Speichergrenze };
+
+    struct Eintrag {
+        Zustandsschluessel schluessel;
+        Genauzahl anzahl;
+        bool belegt() const { return schluessel.b != Leer; }
+    };
+
+    /// @param bytegrenze the most bytes the table's block may take at any time
+    explicit Zustandstabelle(std::size_t bytegrenze) : grenze(bytegrenze) {}
+
+    /// Adds anzahl to the state's number, entering the state when new. The state may
+    /// wait in the batch until the next call of Uebernehmen().
+    Ergebnis Vormerken(Zustandsschluessel s, Genauzahl anzahl) {
+        stapel[stapelgroesse++] = {s, anzahl};
+        return stapelgroesse == stapel.size() ? Uebernehmen() : Ergebnis::Gut;
+    }
+
+    /// Enters every state still waiting in the batch.
+    Ergebnis Uebernehmen() {
+        const std::size_t anzahl = stapelgroesse;
+        stapelgroesse = 0;
+        if ((belegt + anzahl) * 2 > kapazitaet) {
+            std::size_t neu = kapazitaet == 0 ? 1024 : kapazitaet * 2;
+            while ((belegt + anzahl) * 2 > neu) {
+                neu *= 2;
+            }
+            if (neu * sizeof(Eintrag) > grenze) {
+                return Ergebnis::Speichergrenze;
+            }
+            Vergroessern(neu);
+        }
+        std::array<std::size_t, Stapelgroesse> platz;
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            platz[i] = static_cast<std::size_t>(Streuwert(stapel[i].schluessel)) & (kapazitaet - 1);
+            __builtin_prefetch(eintraege.get() + platz[i], 1);
+        }
+        Ergebnis ergebnis = Ergebnis::Gut;
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            Eintrag& e = Platz(stapel[i].schluessel, platz[i]);
+            if (!e.belegt()) {
+                e.schluessel = stapel[i].schluessel;
+                e.anzahl = 0;
+                ++belegt;
+            }
+            if (!GeprueftAddieren(e.anzahl, stapel[i].anzahl)) {
+                ergebnis = Ergebnis::Ueberlauf;
+            }
+        }
+        return ergebnis;
+    }
+
+    /// Every slot, for range-for; only those with belegt() hold a state (Uebernehmen() first).
+    const Eintrag* begin() const { return eintraege.get(); }
+    const Eintrag* end() const { return eintraege.get() + kapazitaet; }
+
+    std::size_t Anzahl() const { return belegt; }
+
+    /// Forgets every state. The block is kept for the next layer unless it is far too
+    /// large for the layer just forgotten: filling pages already held is cheaper than
+    /// taking new ones from the system.
+    void Leeren() {
+        if (belegt * 16 < kapazitaet && kapazitaet > 1024) {
+            Anlegen(kapazitaet / 4);
+        } else {
+            LeerMarkieren(eintraege.get(), kapazitaet);
+        }
+        belegt = 0;
+        stapelgroesse = 0;
+    }
+
+    /// Exchanges the states (the byte budgets stay with their tables).
+    void Tauschen(Zustandstabelle& andere) {
+        std::swap(eintraege, andere.eintraege);
+        std::swap(kapazitaet, andere.kapazitaet);
+        std::swap(belegt, andere.belegt);
+    }
+
+private:
+    static constexpr std::uint64_t Leer = ~static_cast<std::uint64_t>(0);
+    static constexpr std::size_t Stapelgroesse = 32;
+    static constexpr std::size_t GrosseSeite = std::size_t{2} << 20;
+
+    struct Freigabe {
+        void operator()(Eintrag* p) const { std::free(p); }
+    };
+
+    static std::uint64_t Streuwert(Zustandsschluessel s) {
+        std::uint64_t h = s.a ^ (s.b * 0x9E3779B97F4A7C15ULL);
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDULL;
+        h ^= h >> 33;
+        h *= 0xC4CEB9FE1A85EC53ULL;
+        h ^= h >> 33;
+        return h;
+    }
+
+    static void LeerMarkieren(Eintrag* e, std::size_t zahl) {
+        if (zahl == 0) {
+            return; // a table that never held a state has no block
+        }
+        // All bits set: the key's second word is Leer.
+        std::memset(static_cast<void*>(e), 0xFF, zahl * sizeof(Eintrag));
+    }
+
+    Eintrag& Platz(Zustandsschluessel s, std::size_t i) {
+        const std::size_t maske = kapazitaet - 1;
+        while (eintraege[i].belegt() &&
+               (eintraege[i].schluessel.a != s.a || eintraege[i].schluessel.b != s.b)) {
+            i = (i + 1) & maske;
+        }
+        return eintraege[i];
+    }
+
+    void Anlegen(std::size_t zahl) {
+        const std::size_t bytes = zahl * sizeof(Eintrag);
+        const std::size_t ausrichtung = bytes >= GrosseSeite ? GrosseSeite : 64;
+        void* p =
+            std::aligned_alloc(ausrichtung, (bytes + ausrichtung - 1) / ausrichtung * ausrichtung);
+        if (p == nullptr) {
+            throw std::bad_alloc();
+        }
+#ifdef __linux__
+        if (ausrichtung == GrosseSeite) {
+            madvise(p, bytes, MADV_HUGEPAGE);
+        }
+#endif
+        eintraege.reset(static_cast<Eintrag*>(p));
+        kapazitaet = zahl;
+        LeerMarkieren(eintraege.get(), zahl);
+    }
+
+    void Vergroessern(std::size_t neu) {
+        std::unique_ptr<Eintrag[], Freigabe> alt = std::move(eintraege);
+        const std::size_t altKapazitaet = kapazitaet;
+        Anlegen(neu);
+        for (std::size_t i = 0; i < altKapazitaet; ++i) {
+            if (alt[i].belegt()) {
+                Platz(alt[i].schluessel, static_cast<std::size_t>(Streuwert(alt[i].schluessel)) &
+                                             (kapazitaet - 1)) = alt[i];
+            }
+        }
+    }
+
+    std::size_t grenze;
+    std::unique_ptr<Eintrag[], Freigabe> eintraege;
+    std::size_t kapazitaet = 0;
+    std::size_t belegt = 0;
+    std::array<Eintrag, Stapelgroesse> stapel{};
+    std::size_t stapelgroesse = 0;
+};

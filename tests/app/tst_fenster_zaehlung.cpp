@@ -1,0 +1,168 @@
+// Exact totals in the real window: "Genau zählen" from the result list's context menu,
+// the count that follows a search stopped at its limit, the box and the label's tooltip,
+// a count held and stopped like a search, and a tooltip that leaves with its list.
+#include "fensterhilfe.h"
+
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QtTest>
+
+class FensterZaehlungTest : public QObject, public Fensterhilfe {
+    Q_OBJECT
+private slots:
+    void init() { FensterOeffnen(); }
+    void cleanup() { FensterSchliessen(); }
+    void kontextmenue_data();
+    void kontextmenue();
+    void nachDerGrenze();
+    void stoppWieEineSuche();
+    void tooltipGehtMitDerListe();
+
+private:
+    /// Opens Liste_E's context menu as a right click does and picks the entry.
+    void MenueeintragWaehlen(const QString& eintrag);
+    /// The text of the total's box once it is shown; the box is closed.
+    QString BoxLesen();
+};
+
+void FensterZaehlungTest::MenueeintragWaehlen(const QString& eintrag) {
+    bool gewaehlt = false;
+    QTimer::singleShot(0, feuler.get(), [&] {
+        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menue != nullptr);
+        for (QAction* a : menue->actions()) {
+            if (a->text() == eintrag) {
+                gewaehlt = true;
+                QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(a).center());
+                return;
+            }
+        }
+        menue->close();
+    });
+    QWidget* flaeche = feuler->Liste_E->viewport();
+    const QPoint punkt(20, 10);
+    QContextMenuEvent ereignis(QContextMenuEvent::Mouse, punkt, flaeche->mapToGlobal(punkt));
+    QApplication::sendEvent(flaeche, &ereignis);
+    QVERIFY(gewaehlt);
+}
+
+QString FensterZaehlungTest::BoxLesen() {
+    // A box already answered waits for its deletion until the event loop runs.
+    auto offen = [this]() -> QMessageBox* {
+        for (QMessageBox* b : feuler->findChildren<QMessageBox*>(QStringLiteral("Gesamtzahl"))) {
+            if (b->isVisible()) {
+                return b;
+            }
+        }
+        return nullptr;
+    };
+    [&] { QTRY_VERIFY(offen() != nullptr); }();
+    QMessageBox* box = offen();
+    if (box == nullptr) {
+        return QString();
+    }
+    const QString text = box->text();
+    box->accept();
+    return text;
+}
+
+void FensterZaehlungTest::kontextmenue_data() {
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<int>("modus");  // 0 Euler, 1 Kreise, 2 Pfade
+    QTest::addColumn<int>("knoten"); // the selected node line, -1 for none
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("K7, Euler") << "Vollständiger Graph K7" << 0 << -1
+                               << "Insgesamt genau 389.928.960 Eulerkreise von A aus.";
+    QTest::newRow("Nikolaus, Euler von D")
+        << "Haus des Nikolaus" << 0 << 2 << "Insgesamt genau 44 Eulerkreise von D aus.";
+    QTest::newRow("Würfel, Kreise von C")
+        << "Würfel-Graph" << 1 << 2 << "Insgesamt genau 12 Hamiltonkreise von C aus.";
+    QTest::newRow("Petersen, Pfade")
+        << "Petersen-Graph" << 2 << -1 << "Insgesamt genau 24 Hamilton-Pfade von A aus.";
+    QTest::newRow("Königsberg, Euler")
+        << "Königsberger Brückengraph" << 0 << -1 << "Insgesamt genau 0 Eulerkreise.";
+}
+
+void FensterZaehlungTest::kontextmenue() {
+    QFETCH(QString, beispiel);
+    QFETCH(int, modus);
+    QFETCH(int, knoten);
+    QFETCH(QString, text);
+
+    Laden(beispiel);
+    if (modus > 0) {
+        QTest::mouseClick(feuler->R1Hamilton, Qt::LeftButton);
+        feuler->CB_Pfad->setChecked(modus == 2);
+    }
+    if (knoten >= 0) {
+        ZeileAnklicken(feuler->LKnoten, knoten);
+    }
+    const QString label = feuler->Label1->text();
+    MenueeintragWaehlen(QStringLiteral("Genau zählen"));
+    QCOMPARE(BoxLesen(), text);
+    QCOMPARE(feuler->Label1->toolTip(), text);
+    QCOMPARE(feuler->Label1->text(), label);
+    QVERIFY(feuler->zustand.Fertig);
+    QVERIFY(feuler->B_Knoten->isEnabled());
+    QVERIFY(feuler->Liste->isEnabled());
+}
+
+void FensterZaehlungTest::nachDerGrenze() {
+    Laden(QStringLiteral("Vollständiger Graph K7"));
+    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QCOMPARE(feuler->ergebnisse.Anzahl(), 250001);
+    const QString text = QStringLiteral("Insgesamt genau 389.928.960 Eulerkreise von A aus.");
+    QCOMPARE(BoxLesen(), text);
+    QCOMPARE(feuler->Label1->toolTip(), text);
+    QCOMPARE(feuler->Label1->text(), QStringLiteral("mehr als 250000 Eulerkreise gefunden"));
+    QCOMPARE(feuler->ergebnisse.Anzahl(), 250001);
+}
+
+void FensterZaehlungTest::stoppWieEineSuche() {
+    // K9 takes long enough to pause: the window answers, holds the graph, and the
+    // search button stops the count without a box.
+    Laden(QStringLiteral("Vollständiger Graph K9"));
+    bool gehalten = false;
+    QString beschriftung;
+    QTimer::singleShot(0, feuler.get(), [&] {
+        QTimer::singleShot(0, feuler.get(), [&] {
+            gehalten = !feuler->zustand.Fertig && !feuler->B_Knoten->isEnabled() &&
+                       !feuler->Liste->isEnabled() && !feuler->S2->isEnabled();
+            beschriftung = feuler->B_Suchen->text();
+            QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+        });
+    });
+    MenueeintragWaehlen(QStringLiteral("Genau zählen"));
+    QVERIFY(gehalten);
+    QCOMPARE(beschriftung, QStringLiteral("Suche stoppen"));
+    QCOMPARE(feuler->B_Suchen->text(), QStringLiteral("Eulerkreis suchen"));
+    QVERIFY(feuler->zustand.Fertig);
+    QVERIFY(feuler->B_Knoten->isEnabled());
+    QVERIFY(feuler->Liste->isEnabled());
+    QCoreApplication::processEvents();
+    QCOMPARE(feuler->findChild<QMessageBox*>(QStringLiteral("Gesamtzahl")), nullptr); // no box
+    QCOMPARE(feuler->Label1->toolTip(), QString());
+    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
+}
+
+void FensterZaehlungTest::tooltipGehtMitDerListe() {
+    Laden(QStringLiteral("Haus des Nikolaus"));
+    MenueeintragWaehlen(QStringLiteral("Genau zählen"));
+    BoxLesen();
+    QVERIFY(!feuler->Label1->toolTip().isEmpty());
+    QTest::mouseClick(feuler->R1Hamilton, Qt::LeftButton);
+    QCOMPARE(feuler->Label1->toolTip(), QString());
+
+    MenueeintragWaehlen(QStringLiteral("Genau zählen"));
+    QCOMPARE(BoxLesen(), QStringLiteral("Insgesamt genau 4 Hamiltonkreise von A aus."));
+    Laden(QStringLiteral("Würfel-Graph"));
+    QCOMPARE(feuler->Label1->toolTip(), QString());
+}
+
+QTEST_MAIN(FensterZaehlungTest)
+#include "tst_fenster_zaehlung.moc"
