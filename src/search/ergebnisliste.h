@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
     }
     /// Appends a message line such as "kein Eulerkreis möglich"; its characters must be Latin-1.
     void Anhaengen(const QString& zeile);
+
+    /// Appends every line in UTF-8, each followed by a newline.
+    void AlsUtf8Anhaengen(std::string& aus) const;
 
     /// Tells the views of every line appended since the last call, in one batch.
     void Bekanntgeben();
