@@ -113,11 +113,11 @@ int Ausfuehren(const QStringList& argumente) {
     graph.Fertig = true;
     const QString label = SucheBerichten(liste, auftrag.hamilton, auftrag.nurPfad, abgeschlossen);
 
-    std::string aus;
-    liste.AlsUtf8Anhaengen(aus);
-    aus += label.toUtf8().toStdString();
-    aus += '\n';
-    if (std::fwrite(aus.data(), 1, aus.size(), stdout) != aus.size() || std::fflush(stdout) != 0) {
+    const QByteArray schluss = label.toUtf8() + '\n';
+    if (!liste.AlsUtf8Schreiben(stdout) ||
+        std::fwrite(schluss.constData(), 1, static_cast<std::size_t>(schluss.size()), stdout) !=
+            static_cast<std::size_t>(schluss.size()) ||
+        std::fflush(stdout) != 0) {
         throw Fehler(QStringLiteral("Die Ausgabe ließ sich nicht schreiben"));
     }
     return 0;

@@ -19,10 +19,11 @@ int Mengenworte(int n) {
     throw Fehler(QStringLiteral("Zu viele Knoten für die Suche"));
 }
 
-std::vector<char> Zeilenanfang(const Suchzustand& z, int laenge) {
-    std::vector<char> zeile(static_cast<std::size_t>(laenge) + 1, '\0');
+std::vector<signed char> Zeilenanfang(const Suchzustand& z, int laenge) {
+    std::vector<signed char> zeile(static_cast<std::size_t>(laenge) + 1, 0);
     for (int i = 0; i <= z.Tiefe && i < laenge; ++i) {
-        zeile[static_cast<std::size_t>(i)] = Buchstabe(z.Weg[static_cast<std::size_t>(i)]);
+        zeile[static_cast<std::size_t>(i)] =
+            static_cast<signed char>(Buchstabe(z.Weg[static_cast<std::size_t>(i)]));
     }
     return zeile;
 }

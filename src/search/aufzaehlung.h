@@ -97,8 +97,14 @@ inline char Buchstabe(int knoten) {
     return static_cast<char>(64 + knoten);
 }
 
-/// The letters of Weg[0..Tiefe], in a buffer long enough for a whole line.
-std::vector<char> Zeilenanfang(const Suchzustand& z, int laenge);
+/// The letters of Weg[0..Tiefe], in a buffer long enough for a whole line. Signed
+/// char, unlike char, aliases nothing else, so writing a letter at every step does
+/// not make the compiler reload the other tables.
+std::vector<signed char> Zeilenanfang(const Suchzustand& z, int laenge);
+
+inline const char* Zeichen(const std::vector<signed char>& zeile) {
+    return reinterpret_cast<const char*>(zeile.data());
+}
 
 /// Row v of the adjacency table as a set.
 template <int W> std::vector<Knotenmenge<W>> Nachbarmengen(const Suchzustand& z) {
@@ -130,7 +136,7 @@ void Euler(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhaken&
     const int m = z.Kantenzahl;
     // frei[v] holds the w whose edge to v is unused: the adjacency cells still 1.
     std::vector<Knotenmenge<W>> frei = Nachbarmengen<W>(z);
-    std::vector<char> zeile = Zeilenanfang(z, m + 1);
+    std::vector<signed char> zeile = Zeilenanfang(z, m + 1);
     int* const weg = z.Weg.data();
     int tiefe = z.Tiefe;
     int gefunden = z.Gefunden;
@@ -146,11 +152,13 @@ void Euler(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhaken&
         frei[static_cast<std::size_t>(b)].Setzen(a);
     };
 
-    std::vector<Ebene<W>> stapel;
-    stapel.reserve(static_cast<std::size_t>(std::max(m, 0) + 1));
-    stapel.push_back({frei[static_cast<std::size_t>(v)], v, 0, 0});
-    while (!stapel.empty()) {
-        Ebene<W>& e = stapel.back();
+    // One level per edge of the trail at most, and the first.
+    std::vector<Ebene<W>> stapel(static_cast<std::size_t>(std::max(m, 0) + 1));
+    Ebene<W>* const boden = stapel.data();
+    Ebene<W>* oben = boden;
+    *oben = {frei[static_cast<std::size_t>(v)], v, 0, 0};
+    while (true) {
+        Ebene<W>& e = *oben;
         // Back from a child or a pause: the flag is tested before the next candidate,
         // and there is one unless the last candidate was node n.
         bool zurueck = Fertig && e.kandidat != 0 && e.kandidat != n;
@@ -168,12 +176,12 @@ void Euler(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhaken&
             e.kandidat = w;
             ++tiefe;
             weg[tiefe] = w;
-            zeile[static_cast<std::size_t>(tiefe)] = Buchstabe(w);
+            zeile[static_cast<std::size_t>(tiefe)] = static_cast<signed char>(Buchstabe(w));
             frei[static_cast<std::size_t>(e.knoten)].Loeschen(w);
             frei[static_cast<std::size_t>(w)].Loeschen(e.knoten);
             if (tiefe != m) {
                 if (!frei[static_cast<std::size_t>(w)].Leer()) {
-                    stapel.push_back({frei[static_cast<std::size_t>(w)], w, 0, e.knoten});
+                    *++oben = {frei[static_cast<std::size_t>(w)], w, 0, e.knoten};
                     hinab = true;
                     break;
                 }
@@ -183,7 +191,7 @@ void Euler(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhaken&
                 zurueck = Fertig && w != n;
                 continue;
             }
-            senke.Anhaengen(zeile.data(), m + 1);
+            senke.Anhaengen(Zeichen(zeile), m + 1);
             ++gefunden;
             schritte = leerlauf;
             if (gefunden % 100 == 0) {
@@ -211,7 +219,10 @@ void Euler(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhaken&
                 z.Kante(e.knoten, weg[tiefe]) = 1;
             }
         }
-        stapel.pop_back();
+        if (oben == boden) {
+            break;
+        }
+        --oben;
     }
     z.Tiefe = tiefe;
     z.Gefunden = gefunden;
@@ -232,9 +243,9 @@ void Hamilton(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhak
         }
     }
     const int laenge = z.NurPfad ? n : n + 1;
-    std::vector<char> zeile = Zeilenanfang(z, n + 1);
+    std::vector<signed char> zeile = Zeilenanfang(z, n + 1);
     // A circuit ends where it began: that letter never changes during the search.
-    zeile[static_cast<std::size_t>(n)] = Buchstabe(z.Startknoten);
+    zeile[static_cast<std::size_t>(n)] = static_cast<signed char>(Buchstabe(z.Startknoten));
     int* const weg = z.Weg.data();
     int tiefe = z.Tiefe;
     int gefunden = z.Gefunden;
@@ -249,11 +260,13 @@ void Hamilton(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhak
         --tiefe;
     };
 
-    std::vector<Ebene<W>> stapel;
-    stapel.reserve(static_cast<std::size_t>(n + 1));
-    stapel.push_back({nachbarn[static_cast<std::size_t>(v)].Ohne(besucht), v, 0, 0});
-    while (!stapel.empty()) {
-        Ebene<W>& e = stapel.back();
+    // One level per node of the path at most.
+    std::vector<Ebene<W>> stapel(static_cast<std::size_t>(n + 1));
+    Ebene<W>* const boden = stapel.data();
+    Ebene<W>* oben = boden;
+    *oben = {nachbarn[static_cast<std::size_t>(v)].Ohne(besucht), v, 0, 0};
+    while (true) {
+        Ebene<W>& e = *oben;
         bool zurueck = Fertig && e.kandidat != 0 && e.kandidat != n;
         bool hinab = false;
         while (!zurueck && !e.rest.Leer()) {
@@ -261,12 +274,12 @@ void Hamilton(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhak
             e.kandidat = w;
             ++tiefe;
             weg[tiefe] = w;
-            zeile[static_cast<std::size_t>(tiefe)] = Buchstabe(w);
+            zeile[static_cast<std::size_t>(tiefe)] = static_cast<signed char>(Buchstabe(w));
             besucht.Setzen(w);
             if (tiefe != n - 1) {
                 const Knotenmenge<W> weiter = nachbarn[static_cast<std::size_t>(w)].Ohne(besucht);
                 if (!weiter.Leer()) {
-                    stapel.push_back({weiter, w, 0, e.knoten});
+                    *++oben = {weiter, w, 0, e.knoten};
                     hinab = true;
                     break;
                 }
@@ -277,7 +290,7 @@ void Hamilton(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhak
                 continue;
             }
             if (schliesst.Enthaelt(w)) {
-                senke.Anhaengen(zeile.data(), laenge);
+                senke.Anhaengen(Zeichen(zeile), laenge);
                 ++gefunden;
                 if (senke.Anzahl() > Ergebnisgrenze) {
                     Fertig = true;
@@ -297,7 +310,10 @@ void Hamilton(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhak
                 besucht.Loeschen(e.knoten);
             }
         }
-        stapel.pop_back();
+        if (oben == boden) {
+            break;
+        }
+        --oben;
     }
     for (int w = 1; w <= n; ++w) {
         z.Besucht[static_cast<std::size_t>(w)] = besucht.Enthaelt(w) ? 1 : 0;

@@ -1,7 +1,8 @@
 // The result list: compact storage and batched announcement to the views.
 #include "ergebnisliste.h"
 
-#include <cstring>
+#include <algorithm>
+#include <new>
 
 Ergebnisliste::Ergebnisliste(QObject* parent) : QAbstractListModel(parent) {}
 
@@ -26,36 +27,57 @@ void Ergebnisliste::Anhaengen(const QString& zeile) {
     Anhaengen(latin1.constData(), static_cast<int>(latin1.size()));
 }
 
-void Ergebnisliste::AlsUtf8Anhaengen(std::string& aus) const {
-    unsigned char oder = 0;
-    for (const char c : bytes) {
-        oder |= static_cast<unsigned char>(c);
+void Ergebnisliste::Wachsen(std::size_t mindestens) {
+    const std::size_t neu = std::max({kapazitaet * 2, belegt + mindestens, std::size_t{4096}});
+    void* block = std::realloc(puffer.get(), neu);
+    if (block == nullptr) {
+        throw std::bad_alloc();
     }
-    const std::size_t anfang = aus.size();
-    if (oder < 0x80) {
-        // Only ASCII (the letters of the first 63 nodes): the bytes go over as they are.
-        aus.resize(anfang + bytes.size() + anfaenge.size() - 1);
-        char* ziel = aus.data() + anfang;
-        for (std::size_t i = 0; i + 1 < anfaenge.size(); ++i) {
-            const std::size_t laenge = anfaenge[i + 1] - anfaenge[i];
-            std::memcpy(ziel, bytes.data() + anfaenge[i], laenge);
-            ziel += laenge;
-            *ziel++ = '\n';
-        }
-        return;
+    puffer.release();
+    puffer.reset(static_cast<char*>(block));
+    kapazitaet = neu;
+}
+
+bool Ergebnisliste::AlsUtf8Schreiben(std::FILE* datei) const {
+    // Eight bytes at a time: is any of them beyond ASCII?
+    std::uint64_t oder = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= belegt; i += 8) {
+        std::uint64_t wort = 0;
+        std::memcpy(&wort, puffer.get() + i, 8);
+        oder |= wort;
     }
-    for (std::size_t i = 0; i + 1 < anfaenge.size(); ++i) {
-        for (std::uint32_t j = anfaenge[i]; j < anfaenge[i + 1]; ++j) {
-            const auto b = static_cast<unsigned char>(bytes[j]);
-            if (b < 0x80) {
-                aus += static_cast<char>(b);
-            } else {
-                aus += static_cast<char>(0xC0 | (b >> 6));
-                aus += static_cast<char>(0x80 | (b & 0x3F));
+    for (; i < belegt; ++i) {
+        oder |= static_cast<unsigned char>(puffer.get()[i]);
+    }
+    const bool ascii = (oder & 0x8080808080808080U) == 0;
+
+    std::string block;
+    block.reserve(1 << 16);
+    for (int z = 0; z < Anzahl(); ++z) {
+        const std::string_view zeile = Rohzeile(z);
+        if (ascii) {
+            block.append(zeile);
+        } else {
+            for (const char c : zeile) {
+                const auto b = static_cast<unsigned char>(c);
+                if (b < 0x80) {
+                    block += c;
+                } else {
+                    block += static_cast<char>(0xC0 | (b >> 6));
+                    block += static_cast<char>(0x80 | (b & 0x3F));
+                }
             }
         }
-        aus += '\n';
+        block += '\n';
+        if (block.size() >= (1 << 16) - 256) {
+            if (std::fwrite(block.data(), 1, block.size(), datei) != block.size()) {
+                return false;
+            }
+            block.clear();
+        }
     }
+    return std::fwrite(block.data(), 1, block.size(), datei) == block.size();
 }
 
 void Ergebnisliste::Bekanntgeben() {
@@ -70,12 +92,14 @@ void Ergebnisliste::Bekanntgeben() {
 
 void Ergebnisliste::Leeren() {
     beginResetModel();
-    std::vector<char>().swap(bytes);
+    puffer.reset();
+    belegt = 0;
+    kapazitaet = 0;
     std::vector<std::uint32_t>{0}.swap(anfaenge);
     bekannt = 0;
     endResetModel();
 }
 
 std::size_t Ergebnisliste::Speicherbedarf() const {
-    return bytes.capacity() * sizeof(char) + anfaenge.capacity() * sizeof(std::uint32_t);
+    return kapazitaet + anfaenge.capacity() * sizeof(std::uint32_t);
 }
