@@ -250,12 +250,16 @@ void Hamilton(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhak
     int tiefe = z.Tiefe;
     int gefunden = z.Gefunden;
     int aufrufe = z.Aufrufe;
+    int bisPause = 100 - aufrufe % 100; // levels to the next multiple of 100
     // A level has finished its loop: counted, and every hundredth is a pause.
     const auto ebeneFertig = [&] {
         ++aufrufe;
-        if (aufrufe % 100 == 0 && pause) {
-            // The label follows every find, but nothing shows it before the next pause.
-            pause(gefunden > 0 ? QString::number(gefunden) : QString());
+        if (--bisPause == 0) {
+            bisPause = 100;
+            if (pause) {
+                // The label follows every find, but nothing shows it before the next pause.
+                pause(gefunden > 0 ? QString::number(gefunden) : QString());
+            }
         }
         --tiefe;
     };
