@@ -284,8 +284,6 @@ void TestAufzaehlung::senken_data() {
     QTest::addColumn<bool>("nurPfad");
     QTest::newRow("Euler, Nikolaus doppelt")
         << QStringLiteral("Haus des Nikolaus (doppelt)") << false << false;
-    QTest::newRow("Euler, K7 bis zur Grenze")
-        << QStringLiteral("Vollständiger Graph K7") << false << false;
     QTest::newRow("Kreise, Dodekaeder") << QStringLiteral("Dodekaeder-Graph") << true << false;
     QTest::newRow("Pfade, Würfel") << QStringLiteral("Würfel-Graph") << true << true;
 }

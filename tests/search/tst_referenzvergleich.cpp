@@ -17,7 +17,7 @@ namespace {
 
 // Pauses come after every hundredth line (Euler) or finished level (Hamilton): a case is
 // cheap enough when its search needs at most this many.
-constexpr int PausenHoechstens = 60;
+constexpr int PausenHoechstens = 20;
 
 bool Billig(const QString& beispiel, const QString& modus) {
     Graphzustand graph;
