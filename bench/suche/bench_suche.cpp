@@ -1,9 +1,11 @@
 // Times the enumerations alone (set-up, search into the result list, no window) on the
 // examples that matter for speed, and prints one markdown table row per case: the median
 // of several runs, the lines found and the heap the result list holds afterwards.
+// With --egr NAME DATEI it writes an example as a graph file instead.
 #include "beispiele.h"
 #include "ergebnisliste.h"
 #include "faelle.h"
+#include "graphdatei.h"
 #include "graphzustand.h"
 #include "suche.h"
 
@@ -12,10 +14,21 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], "--egr") == 0) {
+        // Writes an example as a graph file, for programs that only read files.
+        Graphzustand graph;
+        if (!BeispielLaden(graph, QString::fromUtf8(argv[2]))) {
+            std::fprintf(stderr, "Beispiel fehlt: %s\n", argv[2]);
+            return 1;
+        }
+        GraphdateiSpeichern(graph, QString::fromLocal8Bit(argv[3]));
+        return 0;
+    }
     const int laeufe = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
 
     for (const Fall& fall : Faelle) {

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Builds the search benchmarks in Release and prints one markdown table:
-# the enumerations alone, zyklomat-suche against the plain reference on K7, and the
-# whole search in the offscreen window with its memory.
+# Builds the search benchmarks in Release and prints three markdown tables:
+#  1. zyklomat-suche against the plain recursive reference (whole processes, the same
+#     lines, runs alternating, medians and their ratio, target at most 0.5);
+#  2. the enumerations alone, the whole search in the offscreen window, and their ratio
+#     (target at most 1.1 where the enumeration takes 10 ms or more);
+#  3. the window's memory before and after the K7 Euler search.
 #   bash bench/suche/laufen.sh [Läufe]       (BUILD=... chooses the build folder)
 set -euo pipefail
 
@@ -15,45 +18,60 @@ cmake --build "$bau" --target zyklomat-bench-suche zyklomat-bench-fenster-suche 
 
 arbeit="$(mktemp -d)"
 trap 'rm -rf "$arbeit"' EXIT
+suche="$bau/src/app/zyklomat-suche"
+referenz="$bau/bench/suche/zyklomat-referenz-suche"
+bench="$bau/bench/suche/zyklomat-bench-suche"
 
-# Median wall time in milliseconds of a command run $laeufe times.
-median_ms() {
-    local zeiten=() t0 t1
-    for ((i = 0; i < laeufe; i++)); do
-        t0=$(date +%s%N)
-        "$@"
-        t1=$(date +%s%N)
-        zeiten+=($(((t1 - t0) / 1000)))
-    done
-    printf '%s\n' "${zeiten[@]}" | sort -n | awk '{a[NR]=$1} END {printf "%.1f", a[int((NR+1)/2)]/1000}'
+# Wall time of one run in microseconds; the output goes to $2.
+zeit_us() {
+    local aus="$1" t0 t1
+    shift
+    t0=$(date +%s%N)
+    "$@" >"$aus"
+    t1=$(date +%s%N)
+    echo $(((t1 - t0) / 1000))
 }
 
-# K7 as a graph file, the same for both programs.
-k7="$arbeit/k7.egr"
-{
-    for i in 1 2 3 4 5 6 7; do printf "\\x$(printf %x $((64 + i)))\t(%d|0)\r\n" "$i"; done
-    printf '#\r\n'
-    for a in 1 2 3 4 5 6 7; do
-        for ((b = a + 1; b <= 7; b++)); do
-            printf "\\x$(printf %x $((64 + a)))-\\x$(printf %x $((64 + b)))\r\n"
-        done
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+
+echo "| Fall | zyklomat-suche | Referenz | Verhältnis | Ausgabe |"
+echo "|---|---|---|---|---|"
+for fall in "Vollständiger Graph K7|euler" "Kuboktaeder-Graph|euler" \
+    "Springerzug auf 5x5-Brett|hamilton" "Königsweg auf 4x4-Brett|pfad"; do
+    name="${fall%|*}"
+    modus="${fall#*|}"
+    datei="$arbeit/graph.egr"
+    "$bench" --egr "$name" "$datei"
+    : >"$arbeit/s.txt"
+    : >"$arbeit/r.txt"
+    for ((i = 0; i < laeufe; i++)); do
+        zeit_us "$arbeit/suche.txt" "$suche" --modus "$modus" "$datei" >>"$arbeit/s.txt"
+        zeit_us "$arbeit/referenz.txt" "$referenz" --modus "$modus" "$datei" >>"$arbeit/r.txt"
     done
-    printf '#\r\n'
-} >"$k7"
+    ts=$(median <"$arbeit/s.txt")
+    tr=$(median <"$arbeit/r.txt")
+    if cmp -s "$arbeit/suche.txt" "$arbeit/referenz.txt"; then
+        gleich="gleich, $(wc -l <"$arbeit/suche.txt") Zeilen"
+    else
+        gleich="WEICHT AB"
+    fi
+    awk -v n="$name, $modus" -v s="$ts" -v r="$tr" -v g="$gleich" \
+        'BEGIN {printf "| %s | %.1f ms | %.1f ms | %.2f | %s |\n", n, s/1000, r/1000, s/r, g}'
+done
 
-suche() { "$bau/src/app/zyklomat-suche" "$k7" >"$arbeit/suche.txt"; }
-referenz() { "$bau/bench/suche/zyklomat-referenz-suche" "$k7" >"$arbeit/referenz.txt"; }
-
-echo "| Fall | Messung | Median ($laeufe Läufe) | Ergebnis |"
-echo "|---|---|---|---|"
-"$bau/bench/suche/zyklomat-bench-suche" "$laeufe"
-
-t_suche=$(median_ms suche)
-t_referenz=$(median_ms referenz)
-if cmp -s "$arbeit/suche.txt" "$arbeit/referenz.txt"; then gleich="gleiche Ausgabe"; else gleich="AUSGABE WEICHT AB"; fi
-zeilen=$(wc -l <"$arbeit/suche.txt")
-echo "| Vollständiger Graph K7, euler | zyklomat-suche, alle Zeilen in eine Datei | $t_suche ms | $zeilen Zeilen, $gleich |"
-echo "| Vollständiger Graph K7, euler | einfache rekursive Referenz, dieselben Zeilen | $t_referenz ms | $zeilen Zeilen |"
-
-# The whole search in the offscreen window, and its memory before and after K7.
-QT_QPA_PLATFORM=offscreen "$bau/bench/suche/zyklomat-bench-fenster-suche" "$laeufe" 2>/dev/null
+# Rows of both programs: | case | what | N ms | result |
+"$bench" "$laeufe" >"$arbeit/allein.md"
+QT_QPA_PLATFORM=offscreen "$bau/bench/suche/zyklomat-bench-fenster-suche" "$laeufe" \
+    2>/dev/null >"$arbeit/fenster.md"
+echo
+echo "| Fall | Aufzählung allein | ganze Suche im Fenster | Verhältnis | Ergebnis |"
+echo "|---|---|---|---|---|"
+awk -F'|' '
+    FNR == NR { allein[$2] = $4 + 0; next }
+    $3 ~ /ganze Suche/ && ($2 in allein) {
+        f = $4 + 0; a = allein[$2]
+        printf "|%s| %.1f ms | %.1f ms | %.2f%s |%s|\n", $2, a, f, f / a,
+            (a < 10 ? " (unter 10 ms)" : ""), $5
+    }' "$arbeit/allein.md" "$arbeit/fenster.md"
+echo
+grep Speicher "$arbeit/fenster.md" || true

@@ -156,18 +156,6 @@ int ZeileMitBuchstabe(const Graphzustand& graph, const QString& buchstabe) {
     throw Fehler(QStringLiteral("Der Graph hat keinen Knoten '%1'").arg(buchstabe));
 }
 
-void Latin1AlsUtf8(std::string& aus, std::string_view latin1) {
-    for (const char c : latin1) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80) {
-            aus += c;
-        } else {
-            aus += static_cast<char>(0xC0 | (b >> 6));
-            aus += static_cast<char>(0x80 | (b & 0x3F));
-        }
-    }
-}
-
 void Schreiben(const std::string& aus) {
     if (std::fwrite(aus.data(), 1, aus.size(), stdout) != aus.size() || std::fflush(stdout) != 0) {
         throw Fehler(QStringLiteral("Die Ausgabe ließ sich nicht schreiben"));
@@ -224,17 +212,11 @@ int Ausfuehren(const QStringList& argumente) {
     graph.Fertig = true;
     const QString label = SucheBerichten(liste, auftrag.hamilton, auftrag.nurPfad, abgeschlossen);
 
-    std::string aus;
-    const int anzahl = liste.Anzahl();
-    const std::size_t laenge = anzahl > 0 ? liste.Rohzeile(0).size() + 1 : 0;
-    aus.reserve(laenge * static_cast<std::size_t>(anzahl) + 64);
-    for (int i = 0; i < anzahl; ++i) {
-        Latin1AlsUtf8(aus, liste.Rohzeile(i));
-        aus += '\n';
+    const QByteArray schluss = label.toUtf8() + '\n';
+    if (!liste.AlsUtf8Schreiben(stdout)) {
+        throw Fehler(QStringLiteral("Die Ausgabe ließ sich nicht schreiben"));
     }
-    aus += label.toUtf8().toStdString();
-    aus += '\n';
-    Schreiben(aus);
+    Schreiben(schluss.toStdString());
     return 0;
 }
 

@@ -4,15 +4,29 @@
 // Both take the stop flag by reference and test it on entry to every level and
 // before every candidate; the pause hook is the only place where the window can
 // run (and change the flag) in the middle of a search.
+//
+// Where the lines go is the caller's choice: any sink with
+//   void Anhaengen(const char* zeichen, int laenge)   (one line of Latin-1 letters)
+//   int Anzahl() const                                 (lines it holds, for the limit)
+// such as the window's Ergebnisliste, a Zeilenvektor or a Zeilenzaehler. Announcing
+// new lines to views is the pause hook's business, not the enumeration's.
+//
+// The levels live on a stack of their own on the heap, not on the call stack, so a
+// trail of thousands of edges (and searches nested inside the pauses of stopped ones)
+// needs no deep recursion. Each level still behaves as one call of the recursive
+// description: the same candidates in the same order, the same tests of the flag,
+// the same pauses and the same counts.
 #pragma once
 
 #include "suchzustand.h"
 
 #include <QString>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
-
-class Ergebnisliste;
+#include <string>
+#include <vector>
 
 /// A search stops by itself once the list holds more lines than this.
 constexpr int Ergebnisgrenze = 250000;
@@ -21,15 +35,352 @@ constexpr int Ergebnisgrenze = 250000;
 /// label as it is) and processes pending events. It may set the stop flag.
 using Pausenhaken = std::function<void(const QString& labeltext)>;
 
-/// Every Euler trail that continues the trail Weg[0..Tiefe] ending at v, appended to
-/// the list in increasing letter order. The caller sets Tiefe, Weg[0] and Gefunden.
-/// Pauses after every 100th line, with the bare count as the label text.
-void EulerWeg(Suchzustand& zustand, int v, Ergebnisliste& liste, bool& Fertig,
-              const Pausenhaken& pause);
+/// A sink that keeps every line as a string: for tests and benchmarks.
+struct Zeilenvektor {
+    std::vector<std::string> Zeilen;
+    void Anhaengen(const char* zeichen, int laenge) { Zeilen.emplace_back(zeichen, laenge); }
+    int Anzahl() const { return static_cast<int>(Zeilen.size()); }
+};
+
+/// A sink that only counts the lines.
+struct Zeilenzaehler {
+    int Zahl = 0;
+    void Anhaengen(const char*, int) { ++Zahl; }
+    int Anzahl() const { return Zahl; }
+};
+
+namespace Aufzaehlungsteile {
+
+/// A set of node numbers 0 .. 64 * W - 1 in W machine words: the free neighbours of a
+/// node, the visited nodes. Taking the smallest element walks candidates in
+/// increasing order, as a scan of a matrix row would, without looking at the others.
+template <int W> struct Knotenmenge {
+    std::uint64_t wort[W] = {};
+
+    void Setzen(int k) { wort[k >> 6] |= std::uint64_t{1} << (k & 63); }
+    void Loeschen(int k) { wort[k >> 6] &= ~(std::uint64_t{1} << (k & 63)); }
+    bool Enthaelt(int k) const { return ((wort[k >> 6] >> (k & 63)) & 1U) != 0; }
+    bool Leer() const {
+        for (int i = 0; i < W; ++i) {
+            if (wort[i] != 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+    /// Removes and returns the smallest element; the set must not be empty.
+    int Nehmen() {
+        for (int i = 0; i < W - 1; ++i) {
+            if (wort[i] != 0) {
+                const int b = __builtin_ctzll(wort[i]);
+                wort[i] &= wort[i] - 1;
+                return i * 64 + b;
+            }
+        }
+        const int b = __builtin_ctzll(wort[W - 1]);
+        wort[W - 1] &= wort[W - 1] - 1;
+        return (W - 1) * 64 + b;
+    }
+    Knotenmenge Ohne(const Knotenmenge& andere) const {
+        Knotenmenge r;
+        for (int i = 0; i < W; ++i) {
+            r.wort[i] = wort[i] & ~andere.wort[i];
+        }
+        return r;
+    }
+};
+
+/// Words per node set for n nodes; beyond 1023 nodes the search refuses.
+int Mengenworte(int n);
+
+inline char Buchstabe(int knoten) {
+    return static_cast<char>(64 + knoten);
+}
+
+/// The letters of Weg[0..Tiefe], in a buffer long enough for a whole line. Signed
+/// char, unlike char, aliases nothing else, so writing a letter at every step does
+/// not make the compiler reload the other tables.
+std::vector<signed char> Zeilenanfang(const Suchzustand& z, int laenge);
+
+inline const char* Zeichen(const std::vector<signed char>& zeile) {
+    return reinterpret_cast<const char*>(zeile.data());
+}
+
+/// Row v of the adjacency table as a set.
+template <int W> std::vector<Knotenmenge<W>> Nachbarmengen(const Suchzustand& z) {
+    std::vector<Knotenmenge<W>> mengen(static_cast<std::size_t>(z.Knotenzahl + 1));
+    for (int v = 1; v <= z.Knotenzahl; ++v) {
+        for (int w = 1; w <= z.Knotenzahl; ++w) {
+            if (z.Kante(v, w) == 1) {
+                mengen[static_cast<std::size_t>(v)].Setzen(w);
+            }
+        }
+    }
+    return mengen;
+}
+
+/// One active level: its node, the candidates it has still to try (those free when it
+/// was entered: a child gives back all it took before the next candidate), the
+/// candidate it tried last (0 before the first) and the node it came from (0 for the
+/// first level).
+template <int W> struct Ebene {
+    Knotenmenge<W> rest;
+    int knoten;
+    int kandidat;
+    int herkunft;
+};
+
+template <int W, class Senke>
+void Euler(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhaken& pause) {
+    const int n = z.Knotenzahl;
+    const int m = z.Kantenzahl;
+    // frei[v] holds the w whose edge to v is unused: the adjacency cells still 1.
+    std::vector<Knotenmenge<W>> frei = Nachbarmengen<W>(z);
+    std::vector<signed char> zeile = Zeilenanfang(z, m + 1);
+    int* const weg = z.Weg.data();
+    int tiefe = z.Tiefe;
+    int gefunden = z.Gefunden;
+    const int leerlauf = std::max(z.Leerlauf, 1);
+    int schritte = leerlauf;
+    const auto pausieren = [&] {
+        if (pause) {
+            pause(QString::number(gefunden));
+        }
+    };
+    const auto zurueckgeben = [&](int a, int b) {
+        frei[static_cast<std::size_t>(a)].Setzen(b);
+        frei[static_cast<std::size_t>(b)].Setzen(a);
+    };
+
+    // One level per edge of the trail at most, and the first.
+    std::vector<Ebene<W>> stapel(static_cast<std::size_t>(std::max(m, 0) + 1));
+    Ebene<W>* const boden = stapel.data();
+    Ebene<W>* oben = boden;
+    *oben = {frei[static_cast<std::size_t>(v)], v, 0, 0};
+    while (true) {
+        Ebene<W>& e = *oben;
+        // Back from a child or a pause: the flag is tested before the next candidate,
+        // and there is one unless the last candidate was node n.
+        bool zurueck = Fertig && e.kandidat != 0 && e.kandidat != n;
+        bool hinab = false;
+        while (!zurueck && !e.rest.Leer()) {
+            if (--schritte == 0) {
+                schritte = leerlauf;
+                pausieren();
+                if (Fertig) {
+                    zurueck = true;
+                    break;
+                }
+            }
+            const int w = e.rest.Nehmen();
+            e.kandidat = w;
+            ++tiefe;
+            weg[tiefe] = w;
+            zeile[static_cast<std::size_t>(tiefe)] = static_cast<signed char>(Buchstabe(w));
+            frei[static_cast<std::size_t>(e.knoten)].Loeschen(w);
+            frei[static_cast<std::size_t>(w)].Loeschen(e.knoten);
+            if (tiefe != m) {
+                if (!frei[static_cast<std::size_t>(w)].Leer()) {
+                    *++oben = {frei[static_cast<std::size_t>(w)], w, 0, e.knoten};
+                    hinab = true;
+                    break;
+                }
+                // A level for w would have no candidate: it only gives the edge back.
+                --tiefe;
+                zurueckgeben(e.knoten, w);
+                zurueck = Fertig && w != n;
+                continue;
+            }
+            senke.Anhaengen(Zeichen(zeile), m + 1);
+            ++gefunden;
+            schritte = leerlauf;
+            if (gefunden % 100 == 0) {
+                pausieren();
+            }
+            if (senke.Anzahl() > Ergebnisgrenze) {
+                Fertig = true;
+                zurueck = true;
+                break;
+            }
+            zurueckgeben(e.knoten, w);
+            --tiefe;
+            zurueck = Fertig && w != n;
+        }
+        if (hinab) {
+            continue;
+        }
+        if (!zurueck) {
+            // Every candidate tried: the level gives back the edge it came by.
+            --tiefe;
+            if (e.herkunft != 0) {
+                zurueckgeben(e.herkunft, e.knoten);
+            } else if (tiefe >= 0) {
+                z.Kante(weg[tiefe], e.knoten) = 1;
+                z.Kante(e.knoten, weg[tiefe]) = 1;
+            }
+        }
+        if (oben == boden) {
+            break;
+        }
+        --oben;
+    }
+    z.Tiefe = tiefe;
+    z.Gefunden = gefunden;
+}
+
+template <int W, class Senke>
+void Hamilton(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhaken& pause) {
+    const int n = z.Knotenzahl;
+    const std::vector<Knotenmenge<W>> nachbarn = Nachbarmengen<W>(z);
+    Knotenmenge<W> besucht;
+    Knotenmenge<W> schliesst; // the last nodes that complete a line
+    for (int w = 1; w <= n; ++w) {
+        if (z.Besucht[static_cast<std::size_t>(w)] != 0) {
+            besucht.Setzen(w);
+        }
+        if (z.NurPfad || z.Kante(w, z.Startknoten) == 1) {
+            schliesst.Setzen(w);
+        }
+    }
+    const int laenge = z.NurPfad ? n : n + 1;
+    std::vector<signed char> zeile = Zeilenanfang(z, n + 1);
+    // A circuit ends where it began: that letter never changes during the search.
+    zeile[static_cast<std::size_t>(n)] = static_cast<signed char>(Buchstabe(z.Startknoten));
+    int* const weg = z.Weg.data();
+    int tiefe = z.Tiefe;
+    int gefunden = z.Gefunden;
+    int aufrufe = z.Aufrufe;
+    int bisPause = 100 - aufrufe % 100; // levels to the next multiple of 100
+    // A level has finished its loop: counted, and every hundredth is a pause.
+    const auto ebeneFertig = [&] {
+        ++aufrufe;
+        if (--bisPause == 0) {
+            bisPause = 100;
+            if (pause) {
+                // The label follows every find, but nothing shows it before the next pause.
+                pause(gefunden > 0 ? QString::number(gefunden) : QString());
+            }
+        }
+        --tiefe;
+    };
+
+    // One level per node of the path at most.
+    std::vector<Ebene<W>> stapel(static_cast<std::size_t>(n + 1));
+    Ebene<W>* const boden = stapel.data();
+    Ebene<W>* oben = boden;
+    *oben = {nachbarn[static_cast<std::size_t>(v)].Ohne(besucht), v, 0, 0};
+    while (true) {
+        Ebene<W>& e = *oben;
+        bool zurueck = Fertig && e.kandidat != 0 && e.kandidat != n;
+        bool hinab = false;
+        while (!zurueck && !e.rest.Leer()) {
+            const int w = e.rest.Nehmen();
+            e.kandidat = w;
+            ++tiefe;
+            weg[tiefe] = w;
+            zeile[static_cast<std::size_t>(tiefe)] = static_cast<signed char>(Buchstabe(w));
+            besucht.Setzen(w);
+            if (tiefe != n - 1) {
+                const Knotenmenge<W> weiter = nachbarn[static_cast<std::size_t>(w)].Ohne(besucht);
+                if (!weiter.Leer()) {
+                    *++oben = {weiter, w, 0, e.knoten};
+                    hinab = true;
+                    break;
+                }
+                // A level for w would have no candidate: it only finishes.
+                ebeneFertig();
+                besucht.Loeschen(w);
+                zurueck = Fertig && w != n;
+                continue;
+            }
+            if (schliesst.Enthaelt(w)) {
+                senke.Anhaengen(Zeichen(zeile), laenge);
+                ++gefunden;
+                if (senke.Anzahl() > Ergebnisgrenze) {
+                    Fertig = true;
+                    zurueck = true;
+                    break;
+                }
+            }
+            besucht.Loeschen(w);
+            --tiefe;
+        }
+        if (hinab) {
+            continue;
+        }
+        if (!zurueck) {
+            ebeneFertig();
+            if (tiefe >= 0) {
+                besucht.Loeschen(e.knoten);
+            }
+        }
+        if (oben == boden) {
+            break;
+        }
+        --oben;
+    }
+    for (int w = 1; w <= n; ++w) {
+        z.Besucht[static_cast<std::size_t>(w)] = besucht.Enthaelt(w) ? 1 : 0;
+    }
+    z.Tiefe = tiefe;
+    z.Gefunden = gefunden;
+    z.Aufrufe = aufrufe;
+}
+
+/// Runs the enumeration with node sets just wide enough for the graph.
+template <template <int> class Lauf, class Senke>
+void MitMengenbreite(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhaken& pause) {
+    switch (Mengenworte(z.Knotenzahl)) {
+    case 1:
+        return Lauf<1>::template Laufen<Senke>(z, v, senke, Fertig, pause);
+    case 2:
+        return Lauf<2>::template Laufen<Senke>(z, v, senke, Fertig, pause);
+    default:
+        return Lauf<16>::template Laufen<Senke>(z, v, senke, Fertig, pause);
+    }
+}
+
+template <int W> struct EulerLauf {
+    template <class Senke>
+    static void Laufen(Suchzustand& z, int v, Senke& senke, bool& Fertig,
+                       const Pausenhaken& pause) {
+        Euler<W>(z, v, senke, Fertig, pause);
+    }
+};
+
+template <int W> struct HamiltonLauf {
+    template <class Senke>
+    static void Laufen(Suchzustand& z, int v, Senke& senke, bool& Fertig,
+                       const Pausenhaken& pause) {
+        Hamilton<W>(z, v, senke, Fertig, pause);
+    }
+};
+
+} // namespace Aufzaehlungsteile
+
+/// Every Euler trail that continues the trail Weg[0..Tiefe] ending at v, passed to the
+/// sink in increasing letter order. The caller sets Tiefe, Weg[0] and Gefunden.
+/// Pauses after every 100th line and after Leerlauf edges without a find,
+/// with the bare count as the label text. Leaves Adjazenz as it found it.
+template <class Senke>
+void EulerWeg(Suchzustand& zustand, int v, Senke& senke, bool& Fertig, const Pausenhaken& pause) {
+    if (Fertig || v > zustand.Knotenzahl) {
+        return;
+    }
+    Aufzaehlungsteile::MitMengenbreite<Aufzaehlungsteile::EulerLauf>(zustand, v, senke, Fertig,
+                                                                     pause);
+}
 
 /// Every Hamilton circuit (or, with NurPfad, path) that continues the path ending at v.
 /// The caller also marks the start node in Besucht and sets Aufrufe.
 /// Pauses after every 100th finished level; the label text is the count found so far,
 /// or empty while nothing has been found.
-void HamiltonWeg(Suchzustand& zustand, int v, Ergebnisliste& liste, bool& Fertig,
-                 const Pausenhaken& pause);
+template <class Senke>
+void HamiltonWeg(Suchzustand& zustand, int v, Senke& senke, bool& Fertig,
+                 const Pausenhaken& pause) {
+    if (Fertig || v > zustand.Knotenzahl) {
+        return;
+    }
+    Aufzaehlungsteile::MitMengenbreite<Aufzaehlungsteile::HamiltonLauf>(zustand, v, senke, Fertig,
+                                                                        pause);
+}

@@ -1,6 +1,9 @@
 // The result list: compact storage and batched announcement to the views.
 #include "ergebnisliste.h"
 
+#include <algorithm>
+#include <new>
+
 Ergebnisliste::Ergebnisliste(QObject* parent) : QAbstractListModel(parent) {}
 
 int Ergebnisliste::rowCount(const QModelIndex& parent) const {
@@ -24,6 +27,59 @@ void Ergebnisliste::Anhaengen(const QString& zeile) {
     Anhaengen(latin1.constData(), static_cast<int>(latin1.size()));
 }
 
+void Ergebnisliste::Wachsen(std::size_t mindestens) {
+    const std::size_t neu = std::max({kapazitaet * 2, belegt + mindestens, std::size_t{4096}});
+    void* block = std::realloc(puffer.get(), neu);
+    if (block == nullptr) {
+        throw std::bad_alloc();
+    }
+    puffer.release();
+    puffer.reset(static_cast<char*>(block));
+    kapazitaet = neu;
+}
+
+bool Ergebnisliste::AlsUtf8Schreiben(std::FILE* datei) const {
+    // Eight bytes at a time: is any of them beyond ASCII?
+    std::uint64_t oder = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= belegt; i += 8) {
+        std::uint64_t wort = 0;
+        std::memcpy(&wort, puffer.get() + i, 8);
+        oder |= wort;
+    }
+    for (; i < belegt; ++i) {
+        oder |= static_cast<unsigned char>(puffer.get()[i]);
+    }
+    const bool ascii = (oder & 0x8080808080808080U) == 0;
+
+    std::string block;
+    block.reserve(1 << 16);
+    for (int z = 0; z < Anzahl(); ++z) {
+        const std::string_view zeile = Rohzeile(z);
+        if (ascii) {
+            block.append(zeile);
+        } else {
+            for (const char c : zeile) {
+                const auto b = static_cast<unsigned char>(c);
+                if (b < 0x80) {
+                    block += c;
+                } else {
+                    block += static_cast<char>(0xC0 | (b >> 6));
+                    block += static_cast<char>(0x80 | (b & 0x3F));
+                }
+            }
+        }
+        block += '\n';
+        if (block.size() >= (1 << 16) - 256) {
+            if (std::fwrite(block.data(), 1, block.size(), datei) != block.size()) {
+                return false;
+            }
+            block.clear();
+        }
+    }
+    return std::fwrite(block.data(), 1, block.size(), datei) == block.size();
+}
+
 void Ergebnisliste::Bekanntgeben() {
     const int neu = Anzahl();
     if (neu == bekannt) {
@@ -36,12 +92,14 @@ void Ergebnisliste::Bekanntgeben() {
 
 void Ergebnisliste::Leeren() {
     beginResetModel();
-    std::vector<char>().swap(bytes);
+    puffer.reset();
+    belegt = 0;
+    kapazitaet = 0;
     std::vector<std::uint32_t>{0}.swap(anfaenge);
     bekannt = 0;
     endResetModel();
 }
 
 std::size_t Ergebnisliste::Speicherbedarf() const {
-    return bytes.capacity() * sizeof(char) + anfaenge.capacity() * sizeof(std::uint32_t);
+    return kapazitaet + anfaenge.capacity() * sizeof(std::uint32_t);
 }

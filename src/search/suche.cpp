@@ -27,10 +27,18 @@ bool SucheDurchfuehren(const Graphzustand& graph, int ausgewaehlteZeile, bool nu
     z.Weg[0] = z.Startknoten;
     z.Gefunden = 0;
     z.Aufrufe = 0;
+    // The views learn of new lines at the pauses, the only moments they can show them.
+    Pausenhaken mitAnzeige;
+    if (pause) {
+        mitAnzeige = [&](const QString& labeltext) {
+            liste.Bekanntgeben();
+            pause(labeltext);
+        };
+    }
     if (graph.Hamiltonmodus) {
-        HamiltonWeg(z, z.Startknoten, liste, Fertig, pause);
+        HamiltonWeg(z, z.Startknoten, liste, Fertig, mitAnzeige);
     } else {
-        EulerWeg(z, z.Startknoten, liste, Fertig, pause);
+        EulerWeg(z, z.Startknoten, liste, Fertig, mitAnzeige);
     }
     liste.Bekanntgeben();
     // Only a finished enumeration leaves the flag alone: the limit and every stop request set it.

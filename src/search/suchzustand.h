@@ -6,6 +6,10 @@
 
 #include <vector>
 
+/// An Euler search that has taken this many edges since its last find pauses anyway,
+/// so that the window answers even while no line turns up for minutes.
+constexpr int Leerlaufschritte = 1 << 16;
+
 struct Suchzustand {
     /// Nodes and edge lines when the search started; the tables are sized from them.
     int Knotenzahl = 0;
@@ -20,6 +24,8 @@ struct Suchzustand {
     int Gefunden = 0;
     int Aufrufe = 0;
     bool NurPfad = false;
+    /// Edges an Euler search takes without a find before it pauses anyway.
+    int Leerlauf = Leerlaufschritte;
 
     int& Kante(int v, int w) {
         return Adjazenz[static_cast<std::size_t>(v * (Knotenzahl + 1) + w)];

@@ -2,6 +2,8 @@
 // while it runs, and every way of stopping it (the button, a double-click on the
 // result list, closing the window), including a search started inside a stopped one.
 #include "fensterhilfe.h"
+#include "graphdatei.h"
+#include "textformen.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -24,6 +26,7 @@ private slots:
     void hamiltonVorDemErstenFundGestoppt();
     void moduswechselWaehrendDerSuche();
     void neueSucheInDerPauseEinerGestoppten();
+    void stoppOhneFund();
 
 private:
     QStringList Zeilen() const;
@@ -192,6 +195,40 @@ void FensterSucheTest::neueSucheInDerPauseEinerGestoppten() {
     QVERIFY(feuler->zustand.Fertig);
     QVERIFY(feuler->Liste->isEnabled());
     QCOMPARE(feuler->B_Suchen->text(), QStringLiteral("Hamiltonkreis suchen"));
+}
+
+void FensterSucheTest::stoppOhneFund() {
+    // Two complete graphs on nine nodes, joined by the edge A-J. From J the search first
+    // crosses to A and then wanders through the first graph's trails for minutes without a
+    // line; it pauses anyway, shows the count so far, and the stop click ends it there.
+    QByteArray datei;
+    for (int i = 1; i <= 18; ++i) {
+        datei += KnotenZeile(i, i <= 9 ? -2 : 2, (i - 1) % 9 - 4).toLatin1() + "\r\n";
+    }
+    datei += "#\r\n";
+    for (int seite = 0; seite < 2; ++seite) {
+        for (int a = 1; a <= 9; ++a) {
+            for (int b = a + 1; b <= 9; ++b) {
+                datei += KantenZeile(seite * 9 + a, seite * 9 + b).toLatin1() + "\r\n";
+            }
+        }
+    }
+    datei += "A-J\r\n#\r\n";
+    GraphdateiUebernehmen(feuler->zustand, GraphdateiLesen(datei));
+    feuler->kp1Paint();
+
+    QString labelInDerPause;
+    InDerPause([&] {
+        labelInDerPause = feuler->Label1->text();
+        QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    });
+    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QCOMPARE(labelInDerPause, QStringLiteral("0"));
+    QCOMPARE(feuler->ergebnisse.Anzahl(), 0);
+    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
+    QCOMPARE(feuler->B_Suchen->text(), QStringLiteral("Eulerkreis suchen"));
+    QVERIFY(feuler->zustand.Fertig);
+    QVERIFY(feuler->B_Knoten->isEnabled());
 }
 
 QTEST_MAIN(FensterSucheTest)

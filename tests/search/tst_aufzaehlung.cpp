@@ -1,6 +1,7 @@
 // The enumerations' results: counts, order, first and last lines, start nodes and
 // reports on the example graphs and on small hand-made graphs. Every line found is
 // also checked to be a genuine Euler trail or Hamilton circuit/path of the graph.
+#include "aufzaehlung.h"
 #include "fehler.h"
 #include "suchhilfe.h"
 #include "suchzustand.h"
@@ -71,6 +72,8 @@ private slots:
     void kleineGraphen();
     void kantenzeileOhneKnoten();
     void nichtLesbareKantenzeile();
+    void senken_data();
+    void senken();
 };
 
 void TestAufzaehlung::beispiele_data() {
@@ -273,6 +276,75 @@ void TestAufzaehlung::nichtLesbareKantenzeile() {
         QCOMPARE(f.Meldung, QStringLiteral("'x' ist kein gültiger Integerwert"));
     }
     QCOMPARE(liste.Anzahl(), 0);
+}
+
+void TestAufzaehlung::senken_data() {
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<bool>("hamilton");
+    QTest::addColumn<bool>("nurPfad");
+    QTest::newRow("Euler, Nikolaus doppelt")
+        << QStringLiteral("Haus des Nikolaus (doppelt)") << false << false;
+    QTest::newRow("Kreise, Dodekaeder") << QStringLiteral("Dodekaeder-Graph") << true << false;
+    QTest::newRow("Pfade, Würfel") << QStringLiteral("Würfel-Graph") << true << true;
+}
+
+void TestAufzaehlung::senken() {
+    // The same enumeration into the window's list, into plain strings and into a bare
+    // count: the same lines, the same stop at the limit, the same state afterwards.
+    QFETCH(QString, beispiel);
+    QFETCH(bool, hamilton);
+    QFETCH(bool, nurPfad);
+    Graphzustand graph;
+    BeispielSetzen(graph, beispiel);
+    const auto vorbereitet = [&] {
+        Suchzustand z = SuchtabellenAufbauen(graph.Knotenzahl(), graph.LKanten.Zeilen());
+        z.NurPfad = nurPfad;
+        z.Startknoten = hamilton ? HamiltonStartknoten(z, -1) : EulerStartknoten(z);
+        z.Besucht[static_cast<std::size_t>(z.Startknoten)] = hamilton ? 1 : 0;
+        z.Weg[0] = z.Startknoten;
+        return z;
+    };
+    const auto laufen = [&](Suchzustand& z, auto& senke) {
+        bool fertig = false;
+        if (hamilton) {
+            HamiltonWeg(z, z.Startknoten, senke, fertig, {});
+        } else {
+            EulerWeg(z, z.Startknoten, senke, fertig, {});
+        }
+        return fertig;
+    };
+    Suchzustand z1 = vorbereitet();
+    Suchzustand z2 = vorbereitet();
+    Suchzustand z3 = vorbereitet();
+    Ergebnisliste liste;
+    Zeilenvektor vektor;
+    Zeilenzaehler zaehler;
+    const bool f1 = laufen(z1, liste);
+    const bool f2 = laufen(z2, vektor);
+    const bool f3 = laufen(z3, zaehler);
+
+    QVERIFY(liste.Anzahl() > 0);
+    QCOMPARE(vektor.Anzahl(), liste.Anzahl());
+    QCOMPARE(zaehler.Anzahl(), liste.Anzahl());
+    for (int i = 0; i < liste.Anzahl(); ++i) {
+        QCOMPARE(vektor.Zeilen[static_cast<std::size_t>(i)], std::string(liste.Rohzeile(i)));
+    }
+    QCOMPARE(f1, liste.Anzahl() > Ergebnisgrenze);
+    QCOMPARE(f2, f1);
+    QCOMPARE(f3, f1);
+    for (const Suchzustand* z : {&z2, &z3}) {
+        QCOMPARE(z->Gefunden, z1.Gefunden);
+        QCOMPARE(z->Aufrufe, z1.Aufrufe);
+        QCOMPARE(z->Tiefe, z1.Tiefe);
+        QCOMPARE(z->Besucht, z1.Besucht);
+        QCOMPARE(z->Adjazenz, z1.Adjazenz);
+    }
+    if (!f1) {
+        // A whole search leaves the tables as it found them.
+        QCOMPARE(z1.Tiefe, -1);
+        QCOMPARE(z1.Adjazenz, vorbereitet().Adjazenz);
+        QCOMPARE(z1.Besucht, vorbereitet().Besucht);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestAufzaehlung)
