@@ -6,6 +6,7 @@ set -euo pipefail
 pakete=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-translations-l10n
   fonts-dejavu-core
   clang clang-format libclang-rt-dev
   xvfb xauth imagemagick locales

@@ -1,5 +1,6 @@
 // Zyklomat's entry point: the application, its one window and the event loop.
 #include "tfeuler.h"
+#include "uebersetzung.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -39,6 +40,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication anwendung(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zyklomat"));
+    DeutscheWerkzeugtexteLaden(anwendung);
     Tfeuler feuler;
     feuler.show();
     return QApplication::exec();

@@ -31,6 +31,22 @@
 #include <QScreen>
 #include <QToolButton>
 
+namespace {
+
+// Counts a run on the stack for as long as its handler runs.
+class Laufzaehler {
+public:
+    explicit Laufzaehler(int& zaehler) : zaehler(zaehler) { ++zaehler; }
+    ~Laufzaehler() { --zaehler; }
+    Laufzaehler(const Laufzaehler&) = delete;
+    Laufzaehler& operator=(const Laufzaehler&) = delete;
+
+private:
+    int& zaehler;
+};
+
+} // namespace
+
 // --- Start-up, mode, examples, closing --------------------------------------
 
 void Tfeuler::showEvent(QShowEvent* ereignis) {
@@ -130,6 +146,11 @@ void Tfeuler::GraphSperren(bool gesperrt) {
     }
 }
 
+bool Tfeuler::ZuTiefVerschachtelt() const {
+    // With Fertig set, every run on the stack has been stopped and is unwinding.
+    return zustand.Fertig && laufendeLaeufe >= LaufgrenzeVerschachtelt;
+}
+
 void Tfeuler::B_SuchenC() {
     const bool nurPfad = CB_Pfad->isChecked();
     if (!zustand.Fertig) {
@@ -138,6 +159,10 @@ void Tfeuler::B_SuchenC() {
         SucheAbschliessen(nurPfad, false);
         return;
     }
+    if (ZuTiefVerschachtelt()) {
+        return;
+    }
+    const Laufzaehler lauf(laufendeLaeufe);
     zustand.Fertig = false;
     B_Suchen->setText(QStringLiteral("Suche stoppen"));
     SuchKnoepfe(false);
@@ -195,6 +220,10 @@ void Tfeuler::B_AnzeigeC() {
         zustand.Fertig = true;
         return;
     }
+    if (ZuTiefVerschachtelt()) {
+        return;
+    }
+    const Laufzaehler lauf(laufendeLaeufe);
     const int gewaehlt = Liste_E->GewaehlteZeile();
     if (gewaehlt >= 0 && gewaehlt < ergebnisse.Anzahl()) {
         B_Anzeige->setText(QStringLiteral("Anzeigen stoppen"));
