@@ -317,8 +317,9 @@ void Tfeuler::TabfolgeSetzen() {
 }
 
 void Tfeuler::Verbinden() {
-    connect(R1Euler, &QRadioButton::clicked, this, &Tfeuler::R1C);
-    connect(R1Hamilton, &QRadioButton::clicked, this, &Tfeuler::R1C);
+    // The mode switch's handler runs when the mode changes, not on a click on the
+    // mode already chosen; the two buttons exclude each other, so one signal suffices.
+    connect(R1Hamilton, &QRadioButton::toggled, this, &Tfeuler::R1C);
     connect(CB_Pfad, &QCheckBox::clicked, this, &Tfeuler::CB6C);
     connect(Liste, &Beispielbox::Geaendert, this, &Tfeuler::Beispielrufen);
     connect(C_Punkte, &QCheckBox::clicked, this, &Tfeuler::kp1Paint);

@@ -53,9 +53,10 @@ void Tfeuler::NachDerSucheZaehlen(bool hamilton, bool nurPfad, int auswahl) {
 }
 
 void Tfeuler::GenauZaehlen(bool hamilton, bool nurPfad, int auswahl) {
-    if (!zustand.Fertig) {
-        return; // a search or a replay runs
+    if (!zustand.Fertig || ZuTiefVerschachtelt()) {
+        return; // a search or a replay runs, or too many stopped ones still unwind
     }
+    ++laufendeLaeufe;
     zustand.Fertig = false;
     B_Suchen->setText(QStringLiteral("Suche stoppen"));
     SuchKnoepfe(false);
@@ -74,6 +75,7 @@ void Tfeuler::GenauZaehlen(bool hamilton, bool nurPfad, int auswahl) {
     if (--laufendeSuchen == 0) {
         GraphSperren(false);
     }
+    --laufendeLaeufe;
     zustand.Fertig = true;
     B_Suchen->setText(Moduswort() + QStringLiteral("kreis suchen"));
     SuchKnoepfe(true);

@@ -4,6 +4,7 @@
 #include "fehler.h"
 #include "fensteraufruf.h"
 #include "tfeuler.h"
+#include "uebersetzung.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -76,6 +77,7 @@ int main(int argc, char* argv[]) {
     DateigrenzeAlsFehler();
     QApplication anwendung(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zyklomat"));
+    DeutscheWerkzeugtexteLaden(anwendung);
     QApplication::setWindowIcon(Programmsymbol());
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZYKLOMAT_ID));

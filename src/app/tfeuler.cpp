@@ -31,6 +31,22 @@
 #include <QScreen>
 #include <QToolButton>
 
+namespace {
+
+// Counts a run on the stack for as long as its handler runs.
+class Laufzaehler {
+public:
+    explicit Laufzaehler(int& zaehler) : zaehler(zaehler) { ++zaehler; }
+    ~Laufzaehler() { --zaehler; }
+    Laufzaehler(const Laufzaehler&) = delete;
+    Laufzaehler& operator=(const Laufzaehler&) = delete;
+
+private:
+    int& zaehler;
+};
+
+} // namespace
+
 // --- Start-up, mode, examples, closing --------------------------------------
 
 void Tfeuler::showEvent(QShowEvent* ereignis) {
@@ -137,6 +153,11 @@ void Tfeuler::GraphSperren(bool gesperrt) {
     }
 }
 
+bool Tfeuler::ZuTiefVerschachtelt() const {
+    // With Fertig set, every run on the stack has been stopped and is unwinding.
+    return zustand.Fertig && laufendeLaeufe >= LaufgrenzeVerschachtelt;
+}
+
 void Tfeuler::B_SuchenC() {
     const bool nurPfad = CB_Pfad->isChecked();
     if (!zustand.Fertig) {
@@ -145,6 +166,10 @@ void Tfeuler::B_SuchenC() {
         SucheAbschliessen(nurPfad, false);
         return;
     }
+    if (ZuTiefVerschachtelt()) {
+        return;
+    }
+    const Laufzaehler lauf(laufendeLaeufe);
     const bool hamilton = zustand.Hamiltonmodus;
     const int auswahl = LKnoten->GewaehlteZeile();
     zustand.Fertig = false;
@@ -205,6 +230,10 @@ void Tfeuler::B_AnzeigeC() {
         zustand.Fertig = true;
         return;
     }
+    if (ZuTiefVerschachtelt()) {
+        return;
+    }
+    const Laufzaehler lauf(laufendeLaeufe);
     const int gewaehlt = Liste_E->GewaehlteZeile();
     if (gewaehlt >= 0 && gewaehlt < ergebnisse.Anzahl()) {
         B_Anzeige->setText(QStringLiteral("Anzeigen stoppen"));

@@ -43,6 +43,14 @@ public:
     enum class Dateidialog { Laden, Speichern };
     std::function<QString(Dateidialog)> DateiWaehlen;
 
+    /// A search or replay can start inside the pause of a stopped one, which unwinds
+    /// only when the new one has ended. While this many stopped runs wait on the stack,
+    /// a further start is ignored, as if its button were disabled: so the stack, and
+    /// the pictures of stopped replays, stay bounded however fast the user clicks.
+    static constexpr int LaufgrenzeVerschachtelt = 8;
+    /// Searches and replays on the stack, the running one included.
+    int LaufendeLaeufe() const { return laufendeLaeufe; }
+
     // Containers.
     QWidget* Panel2;
     QWidget* Panel4;
@@ -186,6 +194,10 @@ private:
     bool gezeigt = false;
     /// Searches on the stack: a search can start inside a stopped one's pause.
     int laufendeSuchen = 0;
+    /// Searches and replays on the stack.
+    int laufendeLaeufe = 0;
+    /// Whether a start now would nest too deep (see LaufgrenzeVerschachtelt).
+    bool ZuTiefVerschachtelt() const;
     QString letzteLadedatei;
     QString letzteSpeicherdatei;
     /// The graph when the mouse gesture in progress began.

@@ -63,7 +63,16 @@ void Pfeil(QPainter& maler, int X1, int Y1, int X2, int Y2) {
     // A head far outside the picture cannot show; the painter is spared the coordinates.
     if (kopf && ImBildbereich(maler, QPoint(X2, Y2), 2 * static_cast<int>(Schenkel))) {
         maler.setBrush(maler.pen().color());
+        const QPen stift = maler.pen();
+        maler.setPen(Qt::NoPen);
         maler.drawPolygon(kopf->data(), static_cast<int>(kopf->size()));
+        // The outline edge by edge: the painter's own outline of a polygon (or of a
+        // chain of lines) leaves out a corner pixel where two edges meet at a sharp
+        // angle, on a barb of leftward and upward arrows.
+        maler.setPen(stift);
+        for (std::size_t i = 0; i < kopf->size(); ++i) {
+            maler.drawLine((*kopf)[i], (*kopf)[(i + 1) % kopf->size()]);
+        }
     }
     maler.setBrush(Qt::NoBrush);
 }

@@ -1,12 +1,17 @@
 // The replay in the real window: the run's visible state, its end, a stop
-// during a wait, a refused message line, and a new replay from a white picture.
+// during a wait, a refused message line, a new replay from a white picture, the
+// left button's double-click only, and arrow heads outlined at every corner.
 #include "animationsansicht.h"
 #include "fensterhilfe.h"
+#include "pfeil.h"
 #include "wiedergabe.h"
+#include "zeichenmittel.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 class FensterAnzeigeTest : public QObject, public Fensterhilfe {
@@ -19,6 +24,9 @@ private slots:
     void meldezeileWirdAbgelehnt();
     void neuerLaufBeginntWeiss();
     void ohneGewaehlteZeile();
+    void doppelklickNurMitLinks_data();
+    void doppelklickNurMitLinks();
+    void pfeilkoepfeImQuadrat();
 
 private:
     /// The picture a replay of the line draws, run alone on the same graph and size.
@@ -136,6 +144,72 @@ void FensterAnzeigeTest::ohneGewaehlteZeile() {
     QCOMPARE(feuler->B_Anzeige->text(), QStringLiteral("Hamiltonkreis anzeigen"));
     QVERIFY(feuler->kp2->Bild().isNull());
     QVERIFY(feuler->zustand.Fertig);
+}
+
+void FensterAnzeigeTest::doppelklickNurMitLinks_data() {
+    QTest::addColumn<Qt::MouseButton>("knopf");
+    QTest::addColumn<bool>("laeuft");
+    QTest::newRow("left: replay") << Qt::LeftButton << true;
+    QTest::newRow("right: nothing") << Qt::RightButton << false;
+    QTest::newRow("middle: nothing") << Qt::MiddleButton << false;
+}
+
+void FensterAnzeigeTest::doppelklickNurMitLinks() {
+    QFETCH(Qt::MouseButton, knopf);
+    QFETCH(bool, laeuft);
+    NikolausKreise();
+    feuler->Liste_E->ZeileWaehlen(0);
+    QString beschriftung;
+    QTimer::singleShot(0, feuler.get(), [&] {
+        beschriftung = feuler->B_Anzeige->text();
+        if (!feuler->zustand.Fertig) {
+            feuler->B_Anzeige->click();
+        }
+    });
+    const QPoint zeile0(20, Ergebnisansicht::Zeilenhoehe / 2);
+    QTest::mouseDClick(feuler->Liste_E->viewport(), knopf, {}, zeile0);
+    QTRY_VERIFY(!beschriftung.isEmpty());
+    QCOMPARE(beschriftung == QStringLiteral("Anzeigen stoppen"), laeuft);
+    QCOMPARE(!feuler->kp2->Bild().isNull(), laeuft);
+    QVERIFY(feuler->zustand.Fertig);
+    QCOMPARE(feuler->B_Anzeige->text(), QStringLiteral("Hamiltonkreis anzeigen"));
+}
+
+void FensterAnzeigeTest::pfeilkoepfeImQuadrat() {
+    // The square A(0|0), B(2|0), C(2|-2), D(0|-2) replayed as ABCDA: each arrow's head is
+    // outlined through both barbs and the tip, leftwards and upwards too.
+    QTest::mouseClick(feuler->S2, Qt::LeftButton);
+    const QPointF ecken[] = {{0, 0}, {2, 0}, {2, -2}, {0, -2}};
+    for (const QPointF& p : ecken) {
+        feuler->EditX->setText(QString::number(p.x()));
+        feuler->EditY->setText(QString::number(p.y()));
+        QTest::mouseClick(feuler->B_Knoten, Qt::LeftButton);
+    }
+    QCOMPARE(feuler->zustand.Knotenzahl(), 4);
+    for (const char* kante : {"AB", "BC", "CD", "AD"}) {
+        feuler->Edit1->setText(QString(QLatin1Char(kante[0])));
+        feuler->Edit2->setText(QString(QLatin1Char(kante[1])));
+        QTest::mouseClick(feuler->B_Kante, Qt::LeftButton);
+    }
+    QTest::mouseClick(feuler->R1Hamilton, Qt::LeftButton);
+    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QCOMPARE(feuler->ergebnisse.Zeile(0), QStringLiteral("ABCDA"));
+    feuler->Liste_E->ZeileWaehlen(0);
+    QTest::mouseClick(feuler->B_Anzeige, Qt::LeftButton);
+
+    const QImage bild = feuler->kp2->Bild();
+    const QSize groesse = feuler->kp2->size();
+    const QString zeile = QStringLiteral("ABCDA");
+    for (int i = 1; i < zeile.size(); ++i) {
+        const Bildpunkt von = Knotenpunkt(feuler->zustand, zeile[i - 1].unicode() - 64, groesse);
+        const Bildpunkt bis = Knotenpunkt(feuler->zustand, zeile[i].unicode() - 64, groesse);
+        const auto kopf = PfeilkopfPunkte(von.x, von.y, bis.x, bis.y);
+        QVERIFY(kopf);
+        // The barbs are blue; the tip lies under the node's circle.
+        for (const QPoint& widerhaken : {(*kopf)[0], (*kopf)[2]}) {
+            QVERIFY2(bild.pixel(widerhaken) == qRgb(0, 0, 255), qPrintable(zeile.mid(i - 1, 2)));
+        }
+    }
 }
 
 QTEST_MAIN(FensterAnzeigeTest)

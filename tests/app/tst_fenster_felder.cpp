@@ -29,6 +29,7 @@ private slots:
     void kanteHinzufuegen();
     void kanteLoeschen();
     void doppelklickKopiertKoordinaten();
+    void rechterDoppelklickKopiertNichts();
 
 private:
     void Eintippen(QLineEdit* feld, const QString& text);
@@ -456,6 +457,16 @@ void FensterFelderTest::doppelklickKopiertKoordinaten() {
     Klicken(feuler->B_Aendern);
     QCOMPARE(feuler->zustand.LKnoten.Zeile(0), QStringLiteral("A\t(0,76|2,14)"));
     QCOMPARE(feuler->zustand.Punkte[1].x, 0.76);
+}
+
+void FensterFelderTest::rechterDoppelklickKopiertNichts() {
+    // A list box's double-click is the left button's.
+    Laden(QStringLiteral("Petersen-Graph"));
+    const QPoint a = ZeilenMitte(feuler->LKnoten, 0);
+    QTest::mouseClick(feuler->LKnoten->viewport(), Qt::LeftButton, {}, a);
+    QTest::mouseDClick(feuler->LKnoten->viewport(), Qt::RightButton, {}, a);
+    QVERIFY(feuler->EditX->text().isEmpty());
+    QVERIFY(feuler->EditY->text().isEmpty());
 }
 
 QTEST_MAIN(FensterFelderTest)

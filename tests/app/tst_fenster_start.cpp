@@ -1,8 +1,15 @@
 // The main window after start-up: layout, captions, the default example, the
-// mode switch, the examples box with its completion, the error box and closing.
+// mode switch, the examples box with its completion, picking and wheel, the
+// toolkit's German texts, the error box and closing.
 #include "fehleranzeige.h"
 #include "fensterhilfe.h"
 #include "textformen.h"
+#include "uebersetzung.h"
+
+#include <QAbstractItemView>
+#include <QFileDialog>
+#include <QMenu>
+#include <QWheelEvent>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -10,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 #include <QtTest>
 
 class FensterStartTest : public QObject, public Fensterhilfe {
@@ -29,15 +37,50 @@ private slots:
     void vervollstaendigenLaedtBeispiel();
     void kleinbuchstabenLadenDasBeispiel();
     void tippenOhneTrefferLaedtNichts();
+    void tippenVervollstaendigtUndLaedt_data();
+    void tippenVervollstaendigtUndLaedt();
+    void loeschenLaedtNichts_data();
+    void loeschenLaedtNichts();
+    void listenauswahlLaedtAuchDenGezeigten_data();
+    void listenauswahlLaedtAuchDenGezeigten();
+    void verlassenDerBoxLaedtNichtNeu();
+    void radUeberDerBox_data();
+    void radUeberDerBox();
+    void klickAufGewaehltenModusAendertNichts();
+    void werkzeugtexteDeutsch();
     void fehlerboxZeigtMeldung();
     void schliessenBeendetLauf();
 
 private:
+    /// Clicks into the examples box's text, which gives the box the keyboard focus.
+    void BoxAnklicken();
+    /// Keys to the focused widget, as a keyboard sends them.
     void Tippen(const QString& text);
+    void Taste(Qt::Key taste, Qt::KeyboardModifiers umschalter = {});
 };
 
+void FensterStartTest::BoxAnklicken() {
+    feuler->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(feuler.get()));
+    QLineEdit* text = feuler->Liste->lineEdit();
+    QTest::mouseClick(text, Qt::LeftButton, {}, text->rect().center());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(feuler->Liste));
+}
+
 void FensterStartTest::Tippen(const QString& text) {
-    QTest::keyClicks(feuler->Liste->lineEdit(), text);
+    for (const QChar zeichen : text) {
+        // A key with its text, as the keyboard sends it; QTest's own character keys
+        // know only ASCII, and "ö" has its key code of the same number.
+        const auto taste = static_cast<Qt::Key>(zeichen.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Press, QApplication::focusWidget(), taste, QString(zeichen),
+                            Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), taste, QString(zeichen),
+                            Qt::NoModifier);
+    }
+}
+
+void FensterStartTest::Taste(Qt::Key taste, Qt::KeyboardModifiers umschalter) {
+    QTest::keyClick(QApplication::focusWidget(), taste, umschalter);
 }
 
 void FensterStartTest::zustandNachDemStart() {
@@ -92,6 +135,7 @@ void FensterStartTest::anordnung_data() {
     QTest::newRow("B_Anzeige") << "B_Anzeige" << QRect(16, 633, 169, 25);
     QTest::newRow("status panel") << "Panel5" << QRect(1, 664, 458, 84);
     QTest::newRow("examples box") << "Liste" << QRect(92, 43, 269, 22);
+    QTest::newRow("result list, whole rows") << "Liste_E" << QRect(8, 20, 449, 98);
 }
 
 void FensterStartTest::anordnung() {
@@ -197,6 +241,7 @@ void FensterStartTest::beispielWaehlen() {
 }
 
 void FensterStartTest::vervollstaendigenLaedtBeispiel() {
+    BoxAnklicken();
     feuler->Liste->lineEdit()->selectAll();
     Tippen(QStringLiteral("H"));
     QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Hanoi-Graph"));
@@ -216,6 +261,7 @@ void FensterStartTest::vervollstaendigenLaedtBeispiel() {
 
 void FensterStartTest::kleinbuchstabenLadenDasBeispiel() {
     // Mended: a name typed in another case than stored still loads its example.
+    BoxAnklicken();
     feuler->Liste->lineEdit()->selectAll();
     Tippen(QStringLiteral("h"));
     QCOMPARE(feuler->Liste->currentText(), QStringLiteral("hanoi-Graph"));
@@ -229,6 +275,7 @@ void FensterStartTest::kleinbuchstabenLadenDasBeispiel() {
 }
 
 void FensterStartTest::tippenOhneTrefferLaedtNichts() {
+    BoxAnklicken();
     feuler->Liste->lineEdit()->selectAll();
     Tippen(QStringLiteral("Hau"));
     QCOMPARE(feuler->zustand.Knotenzahl(), 5);
@@ -236,7 +283,7 @@ void FensterStartTest::tippenOhneTrefferLaedtNichts() {
     QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Haux"));
     QCOMPARE(feuler->Liste->Gewaehlt(), -1);
     QCOMPARE(feuler->zustand.Knotenzahl(), 5);
-    QTest::keyClick(feuler->Liste->lineEdit(), Qt::Key_Backspace);
+    Taste(Qt::Key_Backspace);
     QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Hau"));
     QCOMPARE(feuler->Liste->Gewaehlt(), -1);
     QCOMPARE(feuler->zustand.Knotenzahl(), 5);
@@ -244,6 +291,215 @@ void FensterStartTest::tippenOhneTrefferLaedtNichts() {
     feuler->Label1->setText(QStringLiteral("unverändert"));
     feuler->Beispielrufen();
     QCOMPARE(feuler->Label1->text(), QStringLiteral("unverändert"));
+}
+
+void FensterStartTest::tippenVervollstaendigtUndLaedt_data() {
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("knoten");
+    QTest::newRow("Pet") << "Pet"
+                         << "Petersen-Graph"
+                         << "Petersen-Graph" << 10;
+    QTest::newRow("pet, another case") << "pet"
+                                       << "petersen-Graph"
+                                       << "Petersen-Graph" << 10;
+    QTest::newRow("Vo") << "Vo"
+                        << "Voll-bipartiter Graph 3,3"
+                        << "Voll-bipartiter Graph 3,3" << 6;
+    QTest::newRow("Königsb") << "Königsb"
+                             << "Königsberger Brückengraph"
+                             << "Königsberger Brückengraph" << 7;
+}
+
+void FensterStartTest::tippenVervollstaendigtUndLaedt() {
+    // The keys a keyboard sends go to the box itself, which has the focus, not to
+    // its line edit.
+    QFETCH(QString, getippt);
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+    QFETCH(int, knoten);
+    BoxAnklicken();
+    Taste(Qt::Key_A, Qt::ControlModifier);
+    Tippen(getippt);
+    QCOMPARE(feuler->Liste->currentText(), text);
+    QCOMPARE(feuler->Liste->lineEdit()->selectedText(), text.mid(getippt.size()));
+    QCOMPARE(feuler->Liste->GewaehlterName(), name);
+    QCOMPARE(feuler->zustand.Knotenzahl(), knoten);
+    QCOMPARE(Knotenzeilen().size(), knoten);
+}
+
+void FensterStartTest::loeschenLaedtNichts_data() {
+    QTest::addColumn<Qt::Key>("taste");
+    QTest::newRow("Backspace") << Qt::Key_Backspace;
+    QTest::newRow("Delete") << Qt::Key_Delete;
+}
+
+void FensterStartTest::loeschenLaedtNichts() {
+    // Deleting the completed rest leaves no entry chosen and loads nothing; typing
+    // on completes and loads again.
+    QFETCH(Qt::Key, taste);
+    BoxAnklicken();
+    Taste(Qt::Key_A, Qt::ControlModifier);
+    Tippen(QStringLiteral("Hau"));
+    QCOMPARE(feuler->zustand.Knotenzahl(), 5);
+    Taste(taste);
+    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Hau"));
+    QCOMPARE(feuler->Liste->Gewaehlt(), -1);
+    QCOMPARE(feuler->zustand.Knotenzahl(), 5);
+    Taste(Qt::Key_Backspace);
+    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Ha"));
+    QCOMPARE(feuler->zustand.Knotenzahl(), 5);
+    Tippen(QStringLiteral("n"));
+    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Hanoi-Graph"));
+    QCOMPARE(feuler->zustand.Knotenzahl(), 9);
+}
+
+void FensterStartTest::listenauswahlLaedtAuchDenGezeigten_data() {
+    QTest::addColumn<bool>("mitMaus");
+    QTest::newRow("mouse") << true;
+    QTest::newRow("keys") << false;
+}
+
+void FensterStartTest::listenauswahlLaedtAuchDenGezeigten() {
+    // After the graph was cleared, picking the example the box still shows brings it back.
+    QFETCH(bool, mitMaus);
+    Laden(QStringLiteral("Petersen-Graph"));
+    feuler->B_Suchen->click();
+    QTest::mouseClick(feuler->S2, Qt::LeftButton);
+    QCOMPARE(feuler->zustand.Knotenzahl(), 0);
+    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Petersen-Graph"));
+
+    BoxAnklicken();
+    Taste(Qt::Key_F4);
+    QAbstractItemView* liste = feuler->Liste->view();
+    QTRY_VERIFY(liste->isVisible());
+    QCOMPARE(liste->currentIndex().data().toString(), QStringLiteral("Petersen-Graph"));
+    if (mitMaus) {
+        const QPoint eintrag = liste->visualRect(liste->currentIndex()).center();
+        QTest::mouseMove(liste->viewport(), eintrag);
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, eintrag, 500);
+    } else {
+        Taste(Qt::Key_Return);
+    }
+    QTRY_VERIFY(!liste->isVisible());
+    QCOMPARE(feuler->zustand.Knotenzahl(), 10);
+    QCOMPARE(feuler->zustand.Kantenzahl(), 15);
+    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Petersen-Graph"));
+    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
+
+    // Opening and closing the list without a pick loads nothing.
+    QTest::mouseClick(feuler->S2, Qt::LeftButton);
+    BoxAnklicken();
+    Taste(Qt::Key_F4);
+    QTRY_VERIFY(liste->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!liste->isVisible());
+    QCoreApplication::processEvents();
+    Taste(Qt::Key_Tab);
+    QCOMPARE(feuler->zustand.Knotenzahl(), 0);
+}
+
+void FensterStartTest::verlassenDerBoxLaedtNichtNeu() {
+    // Leaving the box after typing a name in another case keeps the user's edits.
+    BoxAnklicken();
+    Taste(Qt::Key_A, Qt::ControlModifier);
+    Tippen(QStringLiteral("pet"));
+    QCOMPARE(feuler->zustand.Knotenzahl(), 10);
+    QTest::mouseClick(feuler->S2, Qt::LeftButton);
+    Taste(Qt::Key_Tab);
+    QVERIFY(!feuler->Liste->hasFocus());
+    QCOMPARE(feuler->zustand.Knotenzahl(), 0);
+}
+
+void FensterStartTest::radUeberDerBox_data() {
+    QTest::addColumn<bool>("fokus");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("knoten");
+    QTest::newRow("without focus: nothing") << false << "Haus des Nikolaus (doppelt)" << 8;
+    QTest::newRow("with focus: the next entry") << true << "Haus des Nikolaus 2" << 6;
+}
+
+void FensterStartTest::radUeberDerBox() {
+    QFETCH(bool, fokus);
+    QFETCH(QString, text);
+    QFETCH(int, knoten);
+    if (fokus) {
+        BoxAnklicken();
+    } else {
+        feuler->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(feuler.get()));
+        feuler->EditX->setFocus();
+    }
+    // One notch downwards, on the box under the pointer.
+    Beispielbox* box = feuler->Liste;
+    const QPointF ort = QPointF(box->rect().center());
+    QWheelEvent rad(ort, QPointF(box->mapToGlobal(ort.toPoint())), QPoint(), QPoint(0, -120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box, &rad);
+    QCOMPARE(feuler->Liste->currentText(), text);
+    QCOMPARE(feuler->zustand.Knotenzahl(), knoten);
+    QCOMPARE(feuler->Liste->hasFocus(), fokus);
+}
+
+void FensterStartTest::klickAufGewaehltenModusAendertNichts() {
+    Laden(QStringLiteral("Haus des Nikolaus"));
+    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QCOMPARE(feuler->Label1->text(), QStringLiteral("44 Eulerkreise gefunden"));
+    QTest::mouseClick(feuler->R1Euler, Qt::LeftButton);
+    QVERIFY(feuler->R1Euler->isChecked());
+    QCOMPARE(feuler->Label1->text(), QStringLiteral("44 Eulerkreise gefunden"));
+    QCOMPARE(feuler->ergebnisse.Anzahl(), 44);
+    // A change of the mode still resets the label and keeps the list.
+    QTest::mouseClick(feuler->R1Hamilton, Qt::LeftButton);
+    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Hamiltonkreise gefunden"));
+    feuler->Label1->setText(QStringLiteral("unverändert"));
+    QTest::mouseClick(feuler->R1Hamilton, Qt::LeftButton);
+    QCOMPARE(feuler->Label1->text(), QStringLiteral("unverändert"));
+    QCOMPARE(feuler->B_Suchen->text(), QStringLiteral("Hamiltonkreis suchen"));
+    QCOMPARE(feuler->ergebnisse.Anzahl(), 44);
+}
+
+void FensterStartTest::werkzeugtexteDeutsch() {
+    QVERIFY(DeutscheWerkzeugtexteLaden(*QCoreApplication::instance()));
+    feuler->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(feuler.get()));
+
+    // The edit field's context menu, opened by the right button.
+    QStringList eintraege;
+    QTimer::singleShot(0, feuler.get(), [&eintraege] {
+        if (auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* a : menue->actions()) {
+                eintraege.append(a->text().section(u'\t', 0, 0)); // without the shortcut
+            }
+            menue->close();
+        }
+    });
+    QContextMenuEvent rechtsklick(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                  feuler->EditX->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(feuler->EditX, &rechtsklick);
+    QTRY_VERIFY(!eintraege.isEmpty());
+    QVERIFY2(eintraege.contains(QStringLiteral("&Rückgängig")), qPrintable(eintraege.join(u'|')));
+    QVERIFY(eintraege.contains(QStringLiteral("Einf&ügen")));
+    QVERIFY(!eintraege.contains(QStringLiteral("&Undo")));
+
+    // The file dialog of S4.
+    QStringList knoepfe;
+    QStringList beschriftungen;
+    DialogBeantworten<QFileDialog>([&](QFileDialog* dialog) {
+        for (const QAbstractButton* k : dialog->findChildren<QAbstractButton*>()) {
+            knoepfe.append(k->text());
+        }
+        for (const QLabel* l : dialog->findChildren<QLabel*>()) {
+            beschriftungen.append(l->text());
+        }
+        dialog->reject();
+    });
+    QTest::mouseClick(feuler->S4, Qt::LeftButton);
+    QVERIFY2(knoepfe.contains(QStringLiteral("Abbrechen")), qPrintable(knoepfe.join(u'|')));
+    QVERIFY(!knoepfe.contains(QStringLiteral("Cancel")));
+    QVERIFY2(beschriftungen.contains(QStringLiteral("Datei&name:")),
+             qPrintable(beschriftungen.join(u'|')));
 }
 
 void FensterStartTest::fehlerboxZeigtMeldung() {

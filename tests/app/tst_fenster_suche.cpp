@@ -1,6 +1,8 @@
 // The search button in the real window: a whole search, the buttons held back
 // while it runs, and every way of stopping it (the button, a double-click on the
-// result list, closing the window), including a search started inside a stopped one.
+// result list, closing the window), including a search started inside a stopped one,
+// and the bound on runs started inside stopped ones.
+#include "animationsansicht.h"
 #include "fensterhilfe.h"
 #include "graphdatei.h"
 #include "textformen.h"
@@ -27,6 +29,9 @@ private slots:
     void moduswechselWaehrendDerSuche();
     void neueSucheInDerPauseEinerGestoppten();
     void stoppOhneFund();
+    void verschachtelungIstBegrenzt_data();
+    void verschachtelungIstBegrenzt();
+    void rechterDoppelklickStopptNicht();
 
 private:
     QStringList Zeilen() const;
@@ -229,6 +234,104 @@ void FensterSucheTest::stoppOhneFund() {
     QCOMPARE(feuler->B_Suchen->text(), QStringLiteral("Eulerkreis suchen"));
     QVERIFY(feuler->zustand.Fertig);
     QVERIFY(feuler->B_Knoten->isEnabled());
+}
+
+void FensterSucheTest::verschachtelungIstBegrenzt_data() {
+    QTest::addColumn<bool>("wiedergabe");
+    QTest::newRow("searches, by the button") << false;
+    QTest::newRow("replays, by double-clicks on the result list") << true;
+}
+
+void FensterSucheTest::verschachtelungIstBegrenzt() {
+    // A user clicking as fast as the window lets: in the first pause of every run, stop
+    // it and start a new one inside it. Once the stopped runs on the stack reach the
+    // bound, a start does nothing, as on a disabled button, until they have unwound.
+    QFETCH(bool, wiedergabe);
+    Laden(QStringLiteral("Vollständiger Graph K7"));
+    if (wiedergabe) {
+        Laden(QStringLiteral("Haus des Nikolaus"));
+        QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+        QCOMPARE(feuler->ergebnisse.Anzahl(), 44);
+    }
+    const QPoint zeile0(20, Ergebnisansicht::Zeilenhoehe / 2);
+    const auto ausloesen = [&] {
+        if (wiedergabe) {
+            QTest::mouseClick(feuler->Liste_E->viewport(), Qt::LeftButton, {}, zeile0);
+            QTest::mouseDClick(feuler->Liste_E->viewport(), Qt::LeftButton, {}, zeile0);
+        } else {
+            QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+        }
+    };
+    const int grenze = Tfeuler::LaufgrenzeVerschachtelt;
+    int versuche = 0;
+    int tiefste = 0;
+    int abgewiesen = 0;
+    bool beendet = false;
+    std::function<void()> weiter = [&] {
+        if (beendet) {
+            return;
+        }
+        tiefste = std::max(tiefste, feuler->LaufendeLaeufe());
+        if (!feuler->zustand.Fertig) {
+            ausloesen(); // the stop
+        }
+        if (++versuche > 3 * grenze) {
+            beendet = true;
+            return;
+        }
+        const int vorher = feuler->LaufendeLaeufe();
+        const QString label = feuler->Label1->text();
+        const QString suchen = feuler->B_Suchen->text();
+        const QString anzeigen = feuler->B_Anzeige->text();
+        const int zeilen = feuler->ergebnisse.Anzahl();
+        QTimer::singleShot(0, feuler.get(), weiter);
+        ausloesen(); // the new start, which runs to its end in here when it is taken
+        if (vorher >= grenze) {
+            ++abgewiesen;
+            QVERIFY(feuler->zustand.Fertig);
+            QCOMPARE(feuler->Label1->text(), label);
+            QCOMPARE(feuler->B_Suchen->text(), suchen);
+            QCOMPARE(feuler->B_Anzeige->text(), anzeigen);
+            QCOMPARE(feuler->ergebnisse.Anzahl(), zeilen);
+        }
+    };
+    QTimer::singleShot(0, feuler.get(), weiter);
+    ausloesen();
+    // A start refused at the bound leaves its pause in the queue: the clicks go on
+    // from there once the stopped runs have unwound.
+    QTRY_VERIFY(beendet);
+    QTRY_COMPARE(feuler->LaufendeLaeufe(), 0);
+    QCOMPARE(tiefste, grenze);
+    QVERIFY(abgewiesen > 0);
+    // Every run has unwound to the idle state.
+    QVERIFY(feuler->zustand.Fertig);
+    QCOMPARE(feuler->B_Suchen->text(), QStringLiteral("Eulerkreis suchen"));
+    QCOMPARE(feuler->B_Anzeige->text(), QStringLiteral("Eulerkreis anzeigen"));
+    QVERIFY(feuler->B_Knoten->isEnabled());
+    QVERIFY(feuler->B_Anzeige->isEnabled());
+    QVERIFY(feuler->B_Suchen->isEnabled());
+    QVERIFY(feuler->Liste->isEnabled());
+    // Below the bound nothing has changed: the same click starts a search again.
+    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QCOMPARE(feuler->Label1->text(), wiedergabe
+                                         ? QStringLiteral("44 Eulerkreise gefunden")
+                                         : QStringLiteral("mehr als 250000 Eulerkreise gefunden"));
+}
+
+void FensterSucheTest::rechterDoppelklickStopptNicht() {
+    // The result list's double-click is the left button's: a right one leaves the search running.
+    Laden(QStringLiteral("Vollständiger Graph K7"));
+    bool lief = false;
+    InDerPause([&] {
+        QTest::mouseDClick(feuler->Liste_E->viewport(), Qt::RightButton, {}, QPoint(20, 5));
+        lief =
+            !feuler->zustand.Fertig && feuler->B_Suchen->text() == QStringLiteral("Suche stoppen");
+        QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    });
+    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QVERIFY(lief);
+    QCOMPARE(feuler->B_Anzeige->text(), QStringLiteral("Eulerkreis anzeigen"));
+    QVERIFY(feuler->kp2->Bild().isNull());
 }
 
 QTEST_MAIN(FensterSucheTest)

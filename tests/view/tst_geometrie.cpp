@@ -16,6 +16,8 @@ private slots:
     void pfeilOhneLaengeHatKeinenKopf();
     void pfeilAmRandDesZahlbereichs();
     void pfeilZeichnetGefuelltenKopf();
+    void pfeilkopfUmrissTrifftJedeEcke_data();
+    void pfeilkopfUmrissTrifftJedeEcke();
     void zoom_data();
     void zoom();
     void zoomHinUndZurueck();
@@ -84,6 +86,42 @@ void GeometrieTest::pfeilZeichnetGefuelltenKopf() {
     QCOMPARE(bild.pixel(92, 12), blau);
     QCOMPARE(bild.pixel(50, 8), qRgb(255, 255, 255));
     QCOMPARE(bild.pixel(106, 10), qRgb(255, 255, 255));
+}
+
+void GeometrieTest::pfeilkopfUmrissTrifftJedeEcke_data() {
+    QTest::addColumn<int>("laenge");
+    QTest::newRow("short") << 30;
+    QTest::newRow("as in the replay") << 100;
+    QTest::newRow("long") << 217;
+}
+
+void GeometrieTest::pfeilkopfUmrissTrifftJedeEcke() {
+    // The head is a polygon outlined by the pen through barb, tip and other barb, so
+    // each of its three corners is drawn, whichever way the arrow points.
+    QFETCH(int, laenge);
+    const QRgb blau = qRgb(0, 0, 255);
+    const int mitte = laenge + 20;
+    for (int grad = 0; grad < 360; grad += 5) {
+        const double w = grad * M_PI / 180.0;
+        const QPoint von(mitte, mitte);
+        const QPoint bis(mitte + qRound(laenge * std::cos(w)),
+                         mitte - qRound(laenge * std::sin(w)));
+        QImage bild(2 * mitte, 2 * mitte, QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        QPainter maler(&bild);
+        maler.setPen(QColor(blau));
+        Pfeil(maler, von.x(), von.y(), bis.x(), bis.y());
+        maler.end();
+        const auto kopf = PfeilkopfPunkte(von.x(), von.y(), bis.x(), bis.y());
+        QVERIFY(kopf);
+        for (const QPoint& ecke : *kopf) {
+            QVERIFY2(bild.pixel(ecke) == blau,
+                     qPrintable(QStringLiteral("%1 degrees, corner (%2, %3)")
+                                    .arg(grad)
+                                    .arg(ecke.x())
+                                    .arg(ecke.y())));
+        }
+    }
 }
 
 void GeometrieTest::zoom_data() {

@@ -2,6 +2,7 @@
 #include "zeilenansicht.h"
 
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTextOption>
@@ -78,5 +79,8 @@ void Zeilenansicht::Platzieren(const QRect& ort) {
 
 void Zeilenansicht::mouseDoubleClickEvent(QMouseEvent* ereignis) {
     QListView::mouseDoubleClickEvent(ereignis);
-    emit Doppelklick();
+    // A list box's double-click is the left button's.
+    if (ereignis->button() == Qt::LeftButton) {
+        emit Doppelklick();
+    }
 }

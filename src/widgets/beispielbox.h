@@ -1,5 +1,7 @@
 // The examples box: an editable drop-down box with a sorted list that completes
-// typed names inline and reports when another entry is chosen.
+// typed names inline and reports when an entry is picked or another one chosen.
+// The wheel turns it only while it has the keyboard focus, so that a notch over it
+// on the way across the window loads nothing.
 #pragma once
 
 #include <QComboBox>
@@ -18,15 +20,24 @@ public:
     /// The chosen entry's name as stored, or an empty text.
     QString GewaehlterName() const;
 
+    void hidePopup() override;
+
 signals:
-    /// The user chose another entry, by picking it or by typing.
+    /// The user picked an entry from the list (even the one shown), or chose another
+    /// entry by typing, with the arrow keys or with the wheel.
     void Geaendert();
 
 protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void wheelEvent(QWheelEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
+    /// Completes a printable key's character; false for any other key.
+    bool Tastendruck(const QKeyEvent* taste);
     void Getippt(const QString& zeichen);
 
     int gewaehlt = -1;
+    /// The list has just been closed: an entry activated now was picked from it.
+    bool ausDerListe = false;
 };

@@ -1,6 +1,8 @@
 // A layout that docks its widgets to the sides of their parent, in the order
 // they were added: top and bottom first over the full width, then left and
-// right over the height that remains, and one widget fills the rest.
+// right over the height that remains, and one widget fills the rest. A filling
+// widget with a height increment (sizeIncrement) takes whole steps of it, over
+// its base height (baseSize), from the top.
 #pragma once
 
 #include <QLayout>
@@ -26,6 +28,9 @@ public:
     void setGeometry(const QRect& rechteck) override;
 
 private:
+    /// The part of the free rectangle that the filling widget takes.
+    static QRect GanzeSchritte(const QWidget* widget, const QRect& frei);
+
     struct Eintrag {
         QLayoutItem* item;
         Seite seite;

@@ -14,6 +14,9 @@ Ergebnisansicht::Ergebnisansicht(QWidget* eltern) : QAbstractScrollArea(eltern) 
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFocusPolicy(Qt::StrongFocus);
     verticalScrollBar()->setSingleStep(1);
+    // Its height is cut to whole rows where a layout honours the increment.
+    setSizeIncrement(0, Zeilenhoehe);
+    setBaseSize(0, 0);
     // 25 pictures a second are enough to watch a list grow.
     nachfuehrung = new QTimer(this);
     nachfuehrung->setSingleShot(true);
@@ -120,7 +123,10 @@ void Ergebnisansicht::mousePressEvent(QMouseEvent* ereignis) {
 
 void Ergebnisansicht::mouseDoubleClickEvent(QMouseEvent* ereignis) {
     QAbstractScrollArea::mouseDoubleClickEvent(ereignis);
-    emit Doppelklick();
+    // A list box's double-click is the left button's.
+    if (ereignis->button() == Qt::LeftButton) {
+        emit Doppelklick();
+    }
 }
 
 void Ergebnisansicht::keyPressEvent(QKeyEvent* ereignis) {

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 Dockanordnung::Dockanordnung(QWidget* eltern) : QLayout(eltern) {
     setContentsMargins(0, 0, 0, 0);
     setSpacing(0);
@@ -83,7 +85,19 @@ void Dockanordnung::setGeometry(const QRect& rechteck) {
     }
     for (const Eintrag& e : eintraege) {
         if (e.seite == Seite::Fuellen) {
-            e.item->setGeometry(frei);
+            e.item->setGeometry(GanzeSchritte(e.item->widget(), frei));
         }
     }
+}
+
+QRect Dockanordnung::GanzeSchritte(const QWidget* widget, const QRect& frei) {
+    // A list box whose rows have a fixed height sets it as its height increment and
+    // so shows no clipped row at its bottom; what it leaves shows its parent.
+    const int schritt = widget ? widget->sizeIncrement().height() : 0;
+    if (schritt <= 0) {
+        return frei;
+    }
+    const int sockel = widget->baseSize().height();
+    const int schritte = std::max(0, (frei.height() - sockel) / schritt);
+    return {frei.topLeft(), QSize(frei.width(), sockel + schritte * schritt)};
 }

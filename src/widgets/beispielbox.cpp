@@ -6,6 +6,8 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
+#include <QWheelEvent>
 #include <algorithm>
 
 Beispielbox::Beispielbox(QWidget* eltern) : QComboBox(eltern) {
@@ -13,12 +15,21 @@ Beispielbox::Beispielbox(QWidget* eltern) : QComboBox(eltern) {
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     setMaxVisibleItems(8);
+    // Not Qt's WheelFocus: the wheel neither takes the focus nor turns the box without it.
+    setFocusPolicy(Qt::StrongFocus);
+    // The box hands most keys straight to its line edit, past any filter there; the
+    // filter serves keys sent to the line edit itself.
     lineEdit()->installEventFilter(this);
     connect(this, &QComboBox::activated, this, [this](int index) {
-        const bool anderer = index != gewaehlt;
+        // A pick from the list loads even the entry already shown (the graph may have
+        // been edited, cleared or replaced by a file since). Other activations (arrow
+        // keys, wheel, the line edit losing the focus) load only another entry, so that
+        // leaving the box does not throw away the user's edits.
+        const bool laden = index != gewaehlt || ausDerListe;
+        ausDerListe = false;
         gewaehlt = index;
         setEditText(itemText(index));
-        if (anderer) {
+        if (laden) {
             emit Geaendert();
         }
     });
@@ -46,16 +57,42 @@ QString Beispielbox::GewaehlterName() const {
     return gewaehlt >= 0 ? itemText(gewaehlt) : QString();
 }
 
+void Beispielbox::hidePopup() {
+    // The list closes before it reports the picked entry; the flag lives until the
+    // events of this pick are handled, and a close without a pick reports nothing.
+    ausDerListe = true;
+    QTimer::singleShot(0, this, [this] { ausDerListe = false; });
+    QComboBox::hidePopup();
+}
+
+bool Beispielbox::Tastendruck(const QKeyEvent* taste) {
+    const QString text = taste->text();
+    const bool druckbar = !text.isEmpty() && text[0].isPrint() &&
+                          !(taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (druckbar) {
+        Getippt(text);
+    }
+    return druckbar;
+}
+
+void Beispielbox::keyPressEvent(QKeyEvent* ereignis) {
+    if (!Tastendruck(ereignis)) {
+        QComboBox::keyPressEvent(ereignis);
+    }
+}
+
+void Beispielbox::wheelEvent(QWheelEvent* ereignis) {
+    if (!hasFocus()) {
+        ereignis->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(ereignis);
+}
+
 bool Beispielbox::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (objekt == lineEdit() && ereignis->type() == QEvent::KeyPress) {
-        const auto* taste = static_cast<QKeyEvent*>(ereignis);
-        const QString text = taste->text();
-        const bool druckbar = !text.isEmpty() && text[0].isPrint() &&
-                              !(taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-        if (druckbar) {
-            Getippt(text);
-            return true;
-        }
+    if (objekt == lineEdit() && ereignis->type() == QEvent::KeyPress &&
+        Tastendruck(static_cast<QKeyEvent*>(ereignis))) {
+        return true;
     }
     return QComboBox::eventFilter(objekt, ereignis);
 }

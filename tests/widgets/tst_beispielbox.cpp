@@ -1,0 +1,202 @@
+// The examples box on its own: sorted filling, completion of the keys it is sent
+// while it has the focus, deleting, picking from its list (the shown entry too),
+// the arrow keys, and the wheel, which turns it only while it has the focus.
+#include "beispielbox.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+#include <QtTest>
+
+class BeispielboxTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void fuellenSortiert();
+    void tippen_data();
+    void tippen();
+    void loeschen();
+    void listenauswahl();
+    void pfeiltasten();
+    void rad_data();
+    void rad();
+
+private:
+    void Tippen(const QString& text);
+    void Taste(Qt::Key taste, Qt::KeyboardModifiers umschalter = {});
+
+    QWidget* fenster = nullptr;
+    Beispielbox* box = nullptr;
+    QLineEdit* anderes = nullptr;
+    QSignalSpy* geaendert = nullptr;
+};
+
+void BeispielboxTest::init() {
+    fenster = new QWidget;
+    auto* spalte = new QVBoxLayout(fenster);
+    box = new Beispielbox(fenster);
+    anderes = new QLineEdit(fenster);
+    spalte->addWidget(box);
+    spalte->addWidget(anderes);
+    box->Fuellen({QStringLiteral("Würfel-Graph"), QStringLiteral("Petersen-Graph"),
+                  QStringLiteral("Hanoi-Graph"), QStringLiteral("Haus des Nikolaus"),
+                  QStringLiteral("Königsberger Brückengraph"),
+                  QStringLiteral("Kuboktaeder-Graph")});
+    box->Waehlen(1);
+    fenster->show();
+    QVERIFY(QTest::qWaitForWindowActive(fenster));
+    QTest::mouseClick(box->lineEdit(), Qt::LeftButton, {}, box->lineEdit()->rect().center());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+    geaendert = new QSignalSpy(box, &Beispielbox::Geaendert);
+}
+
+void BeispielboxTest::cleanup() {
+    delete geaendert;
+    delete fenster;
+}
+
+void BeispielboxTest::Tippen(const QString& text) {
+    for (const QChar zeichen : text) {
+        const auto taste = static_cast<Qt::Key>(zeichen.toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Press, QApplication::focusWidget(), taste, QString(zeichen),
+                            Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), taste, QString(zeichen),
+                            Qt::NoModifier);
+    }
+}
+
+void BeispielboxTest::Taste(Qt::Key taste, Qt::KeyboardModifiers umschalter) {
+    QTest::keyClick(QApplication::focusWidget(), taste, umschalter);
+}
+
+void BeispielboxTest::fuellenSortiert() {
+    QStringList eintraege;
+    for (int i = 0; i < box->count(); ++i) {
+        eintraege.append(box->itemText(i));
+    }
+    // Umlauts with their base letter, letter case ignored.
+    QCOMPARE(eintraege,
+             QStringList({QStringLiteral("Hanoi-Graph"), QStringLiteral("Haus des Nikolaus"),
+                          QStringLiteral("Königsberger Brückengraph"),
+                          QStringLiteral("Kuboktaeder-Graph"), QStringLiteral("Petersen-Graph"),
+                          QStringLiteral("Würfel-Graph")}));
+    QCOMPARE(box->Gewaehlt(), 1);
+    QCOMPARE(box->currentText(), QStringLiteral("Haus des Nikolaus"));
+    box->Fuellen({QStringLiteral("B"), QStringLiteral("a")});
+    QCOMPARE(box->Gewaehlt(), -1);
+    QVERIFY(box->currentText().isEmpty());
+}
+
+void BeispielboxTest::tippen_data() {
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("markiert");
+    QTest::addColumn<int>("gewaehlt");
+    QTest::addColumn<int>("signale");
+    QTest::newRow("Pet") << "Pet"
+                         << "Petersen-Graph"
+                         << "ersen-Graph" << 4 << 1;
+    QTest::newRow("pet, another case") << "pet"
+                                       << "petersen-Graph"
+                                       << "ersen-Graph" << 4 << 1;
+    QTest::newRow("Kö") << "Kö"
+                        << "Königsberger Brückengraph"
+                        << "nigsberger Brückengraph" << 2 << 1;
+    QTest::newRow("H, Ha, Hau: two entries in turn") << "Hau"
+                                                     << "Haus des Nikolaus"
+                                                     << "s des Nikolaus" << 1 << 2;
+    QTest::newRow("nothing continues") << "Px"
+                                       << "Px"
+                                       << "" << -1 << 1;
+}
+
+void BeispielboxTest::tippen() {
+    QFETCH(QString, getippt);
+    QFETCH(QString, text);
+    QFETCH(QString, markiert);
+    QFETCH(int, gewaehlt);
+    QFETCH(int, signale);
+    Taste(Qt::Key_A, Qt::ControlModifier);
+    Tippen(getippt);
+    QCOMPARE(box->currentText(), text);
+    QCOMPARE(box->lineEdit()->selectedText(), markiert);
+    QCOMPARE(box->Gewaehlt(), gewaehlt);
+    QCOMPARE(geaendert->count(), signale);
+}
+
+void BeispielboxTest::loeschen() {
+    Taste(Qt::Key_A, Qt::ControlModifier);
+    Tippen(QStringLiteral("Pe"));
+    QCOMPARE(geaendert->count(), 1);
+    Taste(Qt::Key_Delete);
+    QCOMPARE(box->currentText(), QStringLiteral("Pe"));
+    QCOMPARE(box->Gewaehlt(), -1);
+    Taste(Qt::Key_Backspace);
+    QCOMPARE(box->currentText(), QStringLiteral("P"));
+    QCOMPARE(geaendert->count(), 1);
+    // Typing on chooses the entry again, which counts as a change.
+    Tippen(QStringLiteral("e"));
+    QCOMPARE(box->Gewaehlt(), 4);
+    QCOMPARE(geaendert->count(), 2);
+}
+
+void BeispielboxTest::listenauswahl() {
+    // Picking the entry already shown reports a change; closing the list does not.
+    Taste(Qt::Key_F4);
+    QTRY_VERIFY(box->view()->isVisible());
+    Taste(Qt::Key_Escape);
+    QTRY_VERIFY(!box->view()->isVisible());
+    QCOMPARE(geaendert->count(), 0);
+    Taste(Qt::Key_F4);
+    QTRY_VERIFY(box->view()->isVisible());
+    QCOMPARE(box->view()->currentIndex().row(), 1);
+    Taste(Qt::Key_Return);
+    QTRY_VERIFY(!box->view()->isVisible());
+    QCOMPARE(geaendert->count(), 1);
+    QCOMPARE(box->Gewaehlt(), 1);
+    // Leaving the box afterwards is no pick.
+    QCoreApplication::processEvents();
+    anderes->setFocus();
+    QCOMPARE(geaendert->count(), 1);
+}
+
+void BeispielboxTest::pfeiltasten() {
+    Taste(Qt::Key_Down);
+    QCOMPARE(box->Gewaehlt(), 2);
+    QCOMPARE(box->currentText(), QStringLiteral("Königsberger Brückengraph"));
+    QCOMPARE(geaendert->count(), 1);
+    Taste(Qt::Key_Up);
+    QCOMPARE(box->Gewaehlt(), 1);
+    QCOMPARE(geaendert->count(), 2);
+}
+
+void BeispielboxTest::rad_data() {
+    QTest::addColumn<bool>("fokus");
+    QTest::addColumn<int>("gewaehlt");
+    QTest::addColumn<int>("signale");
+    QTest::newRow("without focus: nothing") << false << 1 << 0;
+    QTest::newRow("with focus: the next entry") << true << 2 << 1;
+}
+
+void BeispielboxTest::rad() {
+    QFETCH(bool, fokus);
+    QFETCH(int, gewaehlt);
+    QFETCH(int, signale);
+    if (!fokus) {
+        anderes->setFocus();
+    }
+    const QPointF ort = QPointF(box->rect().center());
+    QWheelEvent rad(ort, QPointF(box->mapToGlobal(ort.toPoint())), QPoint(), QPoint(0, -120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box, &rad);
+    QCOMPARE(box->Gewaehlt(), gewaehlt);
+    QCOMPARE(geaendert->count(), signale);
+    // The wheel gives the box no focus.
+    QCOMPARE(box->hasFocus(), fokus);
+}
+
+QTEST_MAIN(BeispielboxTest)
+#include "tst_beispielbox.moc"

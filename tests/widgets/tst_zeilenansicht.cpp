@@ -1,0 +1,88 @@
+// The list box of text lines: its height cut to whole rows of 14 pixels, the
+// selection, and a double-click that is the left button's.
+#include "zeilenansicht.h"
+
+#include <QSignalSpy>
+#include <QStringListModel>
+#include <QtTest>
+
+class ZeilenansichtTest : public QObject {
+    Q_OBJECT
+private slots:
+    void platzieren_data();
+    void platzieren();
+    void zeilenhoehe();
+    void waehlen();
+    void doppelklick_data();
+    void doppelklick();
+
+private:
+    QStringListModel modell{
+        {QStringLiteral("A\t(0|0)"), QStringLiteral("B\t(1|0)"), QStringLiteral("C\t(1|1)")}};
+};
+
+void ZeilenansichtTest::platzieren_data() {
+    QTest::addColumn<QRect>("ort");
+    QTest::addColumn<int>("hoehe");
+    QTest::newRow("node list") << QRect(16, 128, 177, 102) << 100;
+    QTest::newRow("edge list") << QRect(16, 392, 89, 88) << 86;
+    QTest::newRow("whole already") << QRect(0, 0, 50, 44) << 44;
+    QTest::newRow("at least one row") << QRect(0, 0, 50, 5) << 16;
+}
+
+void ZeilenansichtTest::platzieren() {
+    QFETCH(QRect, ort);
+    QFETCH(int, hoehe);
+    QWidget fenster;
+    fenster.resize(300, 600);
+    Zeilenansicht liste(&fenster);
+    liste.Platzieren(ort);
+    QCOMPARE(liste.geometry(), QRect(ort.topLeft(), QSize(ort.width(), hoehe)));
+}
+
+void ZeilenansichtTest::zeilenhoehe() {
+    Zeilenansicht liste(nullptr);
+    liste.setModel(&modell);
+    liste.Platzieren(QRect(0, 0, 120, 60));
+    liste.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&liste));
+    for (int i = 0; i < modell.rowCount(); ++i) {
+        QCOMPARE(liste.visualRect(modell.index(i, 0)).height(), Zeilenansicht::Zeilenhoehe);
+        QCOMPARE(liste.visualRect(modell.index(i, 0)).top(), i * Zeilenansicht::Zeilenhoehe);
+    }
+}
+
+void ZeilenansichtTest::waehlen() {
+    Zeilenansicht liste(nullptr);
+    liste.setModel(&modell);
+    QCOMPARE(liste.GewaehlteZeile(), -1);
+    liste.ZeileWaehlen(2);
+    QCOMPARE(liste.GewaehlteZeile(), 2);
+    liste.ZeileWaehlen(-1);
+    QCOMPARE(liste.GewaehlteZeile(), -1);
+}
+
+void ZeilenansichtTest::doppelklick_data() {
+    QTest::addColumn<Qt::MouseButton>("knopf");
+    QTest::addColumn<int>("signale");
+    QTest::newRow("left") << Qt::LeftButton << 1;
+    QTest::newRow("right") << Qt::RightButton << 0;
+    QTest::newRow("middle") << Qt::MiddleButton << 0;
+}
+
+void ZeilenansichtTest::doppelklick() {
+    QFETCH(Qt::MouseButton, knopf);
+    QFETCH(int, signale);
+    Zeilenansicht liste(nullptr);
+    liste.setModel(&modell);
+    liste.Platzieren(QRect(0, 0, 120, 60));
+    liste.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&liste));
+    QSignalSpy doppelklicks(&liste, &Zeilenansicht::Doppelklick);
+    const QPoint zeile1 = liste.visualRect(modell.index(1, 0)).center();
+    QTest::mouseDClick(liste.viewport(), knopf, {}, zeile1);
+    QCOMPARE(doppelklicks.count(), signale);
+}
+
+QTEST_MAIN(ZeilenansichtTest)
+#include "tst_zeilenansicht.moc"
