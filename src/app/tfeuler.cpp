@@ -47,7 +47,7 @@ void Tfeuler::showEvent(QShowEvent* ereignis) {
 void Tfeuler::FormShow() {
     zustand.Zuruecksetzen();
     Liste->Fuellen(Beispielnamen());
-    Liste->Waehlen(13);
+    Liste->Waehlen(Startbeispiel);
     eulergraphDock->MassSetzen(Panel10, (eulergraph->width() - Panel12->width()) / 2);
     Beispielrufen();
 }
@@ -219,7 +219,9 @@ void Tfeuler::FolgeAnwenden(const Bearbeitungsfolge& folge) {
     if (folge.Neuzeichnen) {
         kp1Paint();
     }
-    Behandeln(this, [&] { folge.FehlerWerfen(); });
+    if (!folge.Fehlermeldung.isEmpty()) {
+        FehlerZeigen(this, folge.Fehlermeldung);
+    }
 }
 
 void Tfeuler::B_KnotenC() {

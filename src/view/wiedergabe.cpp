@@ -4,6 +4,7 @@
 #include "ansichtstransformation.h"
 #include "graphzustand.h"
 #include "pfeil.h"
+#include "textformen.h"
 #include "zeichenmittel.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,7 @@ const QColor Kreisbraun(128, 0, 0);
 bool Schrittknoten(const QString& zeile, int knotenzahl, std::vector<int>& knoten) {
     knoten.clear();
     for (const QChar zeichen : zeile) {
-        const int k = static_cast<int>(zeichen.unicode()) - 64;
+        const int k = BuchstabenKnoten(zeichen);
         if (k < 1 || k > knotenzahl) {
             return false;
         }
