@@ -145,7 +145,8 @@ private:
     void AnzeigeKnoepfe(bool frei);
     /// The tail of every search click: idle state, captions, buttons, report.
     void SucheAbschliessen(bool nurPfad, bool abgeschlossen);
-    /// While a search is on the stack, nothing may replace the graph or add an edge.
+    /// While a search is on the stack, the controls that would replace the graph (the
+    /// examples box, load, clear) are disabled; kp1MD and kp1MU refuse mouse edges.
     void GraphSperren(bool gesperrt);
     void FolgeAnwenden(const Bearbeitungsfolge& folge);
     void MausfolgeAnwenden(const Mausfolge& folge);

@@ -44,7 +44,7 @@ Auftrag ArgumenteLesen(const QStringList& argumente) {
                 QStringLiteral("Nach %1 fehlt ein Wert. %2").arg(arg, QLatin1String(Aufruf)));
         }
         if (arg == QLatin1String("--modus")) {
-            const QString modus = argumente[++i];
+            const QString& modus = argumente[++i];
             if (modus != QLatin1String("euler") && modus != QLatin1String("hamilton") &&
                 modus != QLatin1String("pfad")) {
                 throw Fehler(

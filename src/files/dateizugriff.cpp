@@ -103,7 +103,8 @@ QByteArray DateiLesen(const QString& pfad) {
         throw Fehler(Dateifehlertext(errno, pfad));
     }
     QByteArray inhalt;
-    char puffer[65536];
+    constexpr std::size_t Lesepuffer = 65536; // a graph file is read in a few such blocks
+    char puffer[Lesepuffer];
     for (;;) {
         const ssize_t gelesen = ::read(datei.Nummer(), puffer, sizeof puffer);
         if (gelesen < 0) {

@@ -4,12 +4,11 @@
 #include "dateizugriff.h"
 #include "fehler.h"
 #include "textformen.h"
+#include "trennzeile.h"
 
 #include <optional>
 
 namespace {
-
-const QString Trenner = QStringLiteral("#");
 
 // Splits the bytes into lines: LF ends a line, every CR is dropped (a CR before
 // LF belongs to the line end, a lone one is dropped), Ctrl-Z ends the file.
@@ -89,7 +88,7 @@ QString GraphdateiEndung() {
 Graphdatei GraphdateiLesen(const QByteArray& inhalt) {
     Zeilenleser leser(inhalt);
     Graphdatei datei;
-    for (QString zeile = Naechste(leser, QStringLiteral("Knoten")); zeile != Trenner;
+    for (QString zeile = Naechste(leser, QStringLiteral("Knoten")); zeile != Trennzeile;
          zeile = Naechste(leser, QStringLiteral("Knoten"))) {
         if (datei.knoten.size() == MaxKnoten) {
             throw Fehler(QStringLiteral("Die Datei enthält mehr als %1 Knoten").arg(MaxKnoten));
@@ -98,7 +97,7 @@ Graphdatei GraphdateiLesen(const QByteArray& inhalt) {
         datei.knoten.append(zeile);
     }
     const int knotenzahl = static_cast<int>(datei.knoten.size());
-    for (QString zeile = Naechste(leser, QStringLiteral("Kanten")); zeile != Trenner;
+    for (QString zeile = Naechste(leser, QStringLiteral("Kanten")); zeile != Trennzeile;
          zeile = Naechste(leser, QStringLiteral("Kanten"))) {
         KantenzeilePruefen(zeile, knotenzahl);
         datei.kanten.append(zeile);
@@ -128,11 +127,11 @@ QByteArray GraphdateiInhalt(const Graphzustand& zustand) {
     for (const QString& zeile : zustand.LKnoten.Zeilen()) {
         schreiben(zeile);
     }
-    schreiben(Trenner);
+    schreiben(Trennzeile);
     for (const QString& zeile : zustand.LKanten.Zeilen()) {
         schreiben(zeile);
     }
-    schreiben(Trenner);
+    schreiben(Trennzeile);
     return inhalt;
 }
 

@@ -4,13 +4,14 @@
 #include "aufzaehlung.h"
 
 #include "ergebnisliste.h"
+#include "textformen.h"
 
 #include <vector>
 
 namespace {
 
 char Buchstabe(int knoten) {
-    return static_cast<char>(64 + knoten);
+    return static_cast<char>(KnotenBuchstabe(knoten).unicode());
 }
 
 // What every level of one enumeration shares; the recursion only passes the node.
@@ -54,7 +55,7 @@ struct Lauf {
             if (tiefe == m) {
                 liste.Anhaengen(zeile.data(), m + 1);
                 ++z.Gefunden;
-                if (z.Gefunden % 100 == 0) {
+                if (z.Gefunden % Pausenabstand == 0) {
                     Pausieren(QString::number(z.Gefunden));
                 }
                 if (liste.Anzahl() > Ergebnisgrenze) {
@@ -111,7 +112,7 @@ struct Lauf {
             }
         }
         ++z.Aufrufe;
-        if (z.Aufrufe % 100 == 0) {
+        if (z.Aufrufe % Pausenabstand == 0) {
             // The label follows every find, but nothing shows it before the next pause.
             Pausieren(z.Gefunden > 0 ? QString::number(z.Gefunden) : QString());
         }

@@ -17,6 +17,9 @@ class Ergebnisliste;
 /// A search stops by itself once the list holds more lines than this.
 constexpr int Ergebnisgrenze = 250000;
 
+/// The enumerations pause after every this many results (Euler) or finished levels (Hamilton).
+constexpr int Pausenabstand = 100;
+
 /// Called at each pause: the window shows the text in Label1 (an empty text leaves the
 /// label as it is) and processes pending events. It may set the stop flag.
 using Pausenhaken = std::function<void(const QString& labeltext)>;

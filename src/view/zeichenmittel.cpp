@@ -14,6 +14,13 @@ namespace {
 
 /// How far outside the picture a line end may lie before it is cut back.
 constexpr int Linienrand = 1024;
+/// Margins past which nothing of a node circle, or of a letter, reaches into the picture.
+constexpr int Kreisrand = 8;
+constexpr int Buchstabenrand = 64;
+/// The font size of the letters, in points.
+constexpr int Schriftgroesse = 8;
+/// The side of the square a node circle is drawn in.
+constexpr int Kreisbreite = 6;
 /// Text colour: the pictures are always white, so black whatever the desktop's scheme.
 const QColor Textfarbe(0, 0, 0);
 
@@ -68,7 +75,7 @@ void SchriftersatzEinrichten() {
 QFont Zeichenschrift() {
     SchriftersatzEinrichten();
     QFont schrift(QStringLiteral("Verdana"));
-    schrift.setPointSize(8);
+    schrift.setPointSize(Schriftgroesse);
     return schrift;
 }
 
@@ -92,16 +99,16 @@ void LinieZeichnen(QPainter& maler, QPoint von, QPoint bis) {
 }
 
 void KnotenkreisZeichnen(QPainter& maler, Bildpunkt p) {
-    if (!ImBildbereich(maler, QPoint(p.x, p.y), 8)) {
+    if (!ImBildbereich(maler, QPoint(p.x, p.y), Kreisrand)) {
         return;
     }
     // A 1-pixel pen around a 6 × 6 rectangle covers px − 3 to px + 3: seven pixels.
-    maler.drawEllipse(QRect(p.x - 3, p.y - 3, 6, 6));
+    maler.drawEllipse(QRect(p.x - 3, p.y - 3, Kreisbreite, Kreisbreite));
 }
 
 void BuchstabeSchreiben(QPainter& maler, Bildpunkt p, int i, bool aufWeiss) {
     // One letter is never wider or taller than this margin.
-    if (!ImBildbereich(maler, QPoint(p.x, p.y), 64)) {
+    if (!ImBildbereich(maler, QPoint(p.x, p.y), Buchstabenrand)) {
         return;
     }
     const QString buchstabe(KnotenBuchstabe(i));
