@@ -7,7 +7,7 @@ pakete=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-dejavu-core
-  clang clang-format libclang-rt-dev
+  clang clang-format clang-tidy libclang-rt-dev
   xvfb xauth imagemagick locales
 )
 
