@@ -6,6 +6,7 @@
 #include "ergebnisliste.h"
 #include "textformen.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace {
@@ -25,7 +26,7 @@ struct Lauf {
         }
     }
 
-    int* zeileVon(int v) const { return adj + v * (n + 1); }
+    int* zeileVon(int v) const { return adj + static_cast<std::ptrdiff_t>(v) * (n + 1); }
 
     void Pausieren(const QString& text) {
         liste.Bekanntgeben();
