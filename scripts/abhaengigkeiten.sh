@@ -17,7 +17,7 @@ pakete_bauen=(
 # Tests: compilers and tools of the sanitizer and fuzz runs, formatting, a display for
 # trying the window, and the checkers of the installed desktop files.
 pakete_testen=(
-  clang clang-format libclang-rt-dev
+  clang clang-format clang-tidy libclang-rt-dev
   xvfb xauth imagemagick locales
   desktop-file-utils appstream shared-mime-info
 )

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds and runs every test:
-# once in the normal build, once with AddressSanitizer and UndefinedBehaviorSanitizer.
+# once in the normal build, once with AddressSanitizer and UndefinedBehaviorSanitizer;
+# between the two, clang-tidy checks the sources against the normal build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/abhaengigkeiten.sh testen
@@ -24,6 +25,9 @@ if [ "$(id -u)" -eq 0 ]; then
      env HOME="$ohne_rechte" TMPDIR=/tmp ./tst_graphdatei)
   rm -rf "$ohne_rechte"
 fi
+
+echo "== clang-tidy (src/, Regeln in .clang-tidy)"
+run-clang-tidy -p build -j2 -quiet "^$PWD/src/"
 
 echo "== Tests mit Sanitizern"
 cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZYKLOMAT_SANITIZER=ON \

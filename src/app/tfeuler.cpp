@@ -63,7 +63,7 @@ void Tfeuler::showEvent(QShowEvent* ereignis) {
 void Tfeuler::FormShow() {
     zustand.Zuruecksetzen();
     Liste->Fuellen(Beispielnamen());
-    Liste->Waehlen(13);
+    Liste->Waehlen(Startbeispiel);
     eulergraphDock->MassSetzen(Panel10, (eulergraph->width() - Panel12->width()) / 2);
     Beispielrufen();
     VerlaufBeginnen();
@@ -258,7 +258,9 @@ void Tfeuler::FolgeAnwenden(const Bearbeitungsfolge& folge) {
     if (folge.Neuzeichnen) {
         kp1Paint();
     }
-    Behandeln(this, [&] { folge.FehlerWerfen(); });
+    if (!folge.Fehlermeldung.isEmpty()) {
+        FehlerZeigen(this, folge.Fehlermeldung);
+    }
 }
 
 void Tfeuler::B_KnotenC() {
@@ -323,7 +325,7 @@ void Tfeuler::kp1MD(Qt::MouseButton knopf, int x, int y) {
                             : knopf == Qt::RightButton ? Maustaste::Rechts
                                                        : Maustaste::Mitte;
     GesteBeginnen();
-    MausfolgeAnwenden(MausGedrueckt(zustand, taste, x, y));
+    MausfolgeAnwenden(MausGedrueckt(zustand, taste, x, y, kp1->width(), kp1->height()));
 }
 
 void Tfeuler::kp1MM(int x, int y) {

@@ -164,7 +164,8 @@ private:
     void AnzeigeKnoepfe(bool frei);
     /// The tail of every search click: idle state, captions, buttons, report.
     void SucheAbschliessen(bool nurPfad, bool abgeschlossen);
-    /// While a search is on the stack, nothing may replace the graph or add an edge.
+    /// While a search is on the stack, the controls that would replace the graph (the
+    /// examples box, load, clear) are disabled; kp1MD and kp1MU refuse mouse edges.
     void GraphSperren(bool gesperrt);
     /// Exact totals (genauzaehlen.cpp): the menu entry, the count after a search that
     /// stopped at its limit, and the count as a run of its own.

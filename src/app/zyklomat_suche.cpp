@@ -15,6 +15,7 @@
 #include "fehler.h"
 #include "graphdatei.h"
 #include "graphzustand.h"
+#include "sortierung.h"
 #include "suche.h"
 #include "textformen.h"
 #include "zaehlung.h"
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -106,11 +108,18 @@ Auftrag ArgumenteLesen(const Befehlszeile& befehl) {
     return a;
 }
 
+// The names in the order the examples box shows them.
+QStringList BeispielnamenImAuswahlfeld() {
+    QStringList namen = Beispielnamen();
+    std::stable_sort(namen.begin(), namen.end(), SortiertVor);
+    return namen;
+}
+
 // The example whose name was typed, in any letter case, as the examples box
 // takes a typed name: the first of the box's entries it begins, when it is all
 // of that entry's name.
 QString BeispielnameFinden(const QString& getippt) {
-    const QStringList namen = SortierteBeispielnamen();
+    const QStringList namen = BeispielnamenImAuswahlfeld();
     const Vervollstaendigung v = BeispielVervollstaendigen(namen, getippt);
     if (v.index < 0 || namen[v.index].size() != getippt.size()) {
         throw Fehler(QStringLiteral("Ein Beispiel '%1' gibt es nicht").arg(getippt));
@@ -185,7 +194,7 @@ int Ausfuehren(const QStringList& argumente) {
         break;
     }
     if (befehl.Gesetzt(QStringLiteral("beispiele"))) {
-        if (!Ausgeben(SortierteBeispielnamen().join(QLatin1Char('\n')) + QLatin1Char('\n'))) {
+        if (!Ausgeben(BeispielnamenImAuswahlfeld().join(QLatin1Char('\n')) + QLatin1Char('\n'))) {
             throw Fehler(QStringLiteral("Die Ausgabe ließ sich nicht schreiben"));
         }
         return 0;

@@ -6,8 +6,13 @@
 
 #include <cmath>
 
+namespace {
+/// From here on a node line has no fixed-point text and the view no pixel.
+constexpr double Koordinatengrenze = 1e36;
+} // namespace
+
 bool SchreibbareKoordinate(double x) {
-    return std::isfinite(x) && std::fabs(x) < 1e36;
+    return std::isfinite(x) && std::fabs(x) < Koordinatengrenze;
 }
 
 double KoordinateLesen(const QString& text) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -27,15 +28,18 @@ QString Integerfehler(const QString& text) {
 
 // The digits of round(|x| * 100), halves away from zero, from |x|'s 18 significant digits.
 QString HundertstelZiffern(double betrag) {
-    char puffer[40];
+    // "%.17e": one digit, the point, 17 more digits, "e" and the exponent.
+    constexpr int Nachkommaziffern = 17;
+    constexpr std::size_t Puffergroesse = 40;
+    char puffer[Puffergroesse];
     const locale_t vorher = uselocale(CLocale());
     std::snprintf(puffer, sizeof puffer, "%.17e", betrag);
     uselocale(vorher);
     // puffer: d.ddddddddddddddddde[+-]XX
     QString ziffern;
     ziffern += QLatin1Char(puffer[0]);
-    ziffern += QLatin1String(puffer + 2, 17);
-    const int exponent = std::atoi(puffer + 20);
+    ziffern += QLatin1String(puffer + 2, Nachkommaziffern);
+    const int exponent = std::atoi(puffer + 3 + Nachkommaziffern);
     const int behalten = exponent + 3; // digits of |x| * 100 before its decimal point
 
     if (behalten < 0) {
@@ -69,10 +73,6 @@ bool IstZiffer(QChar c) {
 
 } // namespace
 
-QChar KnotenBuchstabe(int n) {
-    return QChar(static_cast<char16_t>(64 + n));
-}
-
 QString KnotenZeile(int n, double x, double y) {
     return KnotenBuchstabe(n) + QStringLiteral("\t(") + ZahlZuText(x) + QLatin1Char('|') +
            ZahlZuText(y) + QLatin1Char(')');
@@ -105,7 +105,7 @@ Kantenenden KantenEnden(const QString& zeile) {
 
 int KnotenNummer(const QString& bezug) {
     if (bezug.size() == 1) {
-        return bezug[0].unicode() - 64;
+        return BuchstabenKnoten(bezug[0]);
     }
     const QString rest = bezug.mid(1);
     int i = 0;
@@ -123,12 +123,12 @@ int KnotenNummer(const QString& bezug) {
             throw Fehler(Integerfehler(rest));
         }
         wert = wert * 10 + (rest[i].unicode() - '0');
-        if (wert > 2147483648LL) {
+        if (wert > static_cast<long long>(INT_MAX) + 1) {
             throw Fehler(Integerfehler(rest));
         }
     }
     wert = negativ ? -wert : wert;
-    if (wert > 2147483647LL) {
+    if (wert > INT_MAX) {
         throw Fehler(Integerfehler(rest));
     }
     return static_cast<int>(wert);

@@ -20,8 +20,18 @@ struct Kantenenden {
     int b = 0;
 };
 
+/// The character code of the letter of node 0: node n's letter has code 64 + n.
+constexpr int Buchstabenversatz = 64;
+
 /// The character with code 64 + n: "A" for 1, "[" for 27, the backslash for 28.
-QChar KnotenBuchstabe(int n);
+constexpr QChar KnotenBuchstabe(int n) {
+    return QChar(static_cast<char16_t>(Buchstabenversatz + n));
+}
+
+/// The node a single letter names: its code minus 64, with no range check.
+constexpr int BuchstabenKnoten(QChar buchstabe) {
+    return buchstabe.unicode() - Buchstabenversatz;
+}
 
 /// Letter, tab, "(", x text, "|", y text, ")".
 QString KnotenZeile(int n, double x, double y);

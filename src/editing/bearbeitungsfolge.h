@@ -2,8 +2,6 @@
 // the graph state, the window owns the result list, the message boxes and the view.
 #pragma once
 
-#include "fehler.h"
-
 #include <QString>
 
 struct Bearbeitungsfolge {
@@ -13,15 +11,8 @@ struct Bearbeitungsfolge {
     bool Neuzeichnen = false;
     /// Text for a message box with an OK button ("Zu viele Knoten!"); empty for none.
     QString Meldung;
-    /// A conversion failure for the error box; empty for none. It is returned, not
-    /// thrown, because the result reset before it has to happen all the same.
+    /// A conversion failure for the error box, shown last, after the reset, the
+    /// message and the redraw; empty for none. It is returned, not thrown, because
+    /// the result reset before it has to happen all the same.
     QString Fehlermeldung;
-
-    /// Throws the conversion failure, if any, for the window's one error box.
-    /// The window calls it last, after the reset, the message and the redraw.
-    void FehlerWerfen() const {
-        if (!Fehlermeldung.isEmpty()) {
-            throw Fehler(Fehlermeldung);
-        }
-    }
 };

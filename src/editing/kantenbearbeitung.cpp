@@ -11,7 +11,7 @@ int FeldKnoten(const QString& feld, int knotenzahl) {
     if (feld.size() != 1) {
         return 0;
     }
-    const int n = feld[0].unicode() - 64;
+    const int n = BuchstabenKnoten(feld[0]);
     return KnotenImGraph(n, knotenzahl) ? n : 0;
 }
 

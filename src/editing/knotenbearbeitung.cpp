@@ -1,17 +1,16 @@
 // The node commands of the left-hand column.
 #include "knotenbearbeitung.h"
 
+#include "fehler.h"
 #include "koordinatenpruefung.h"
 
 #include <QStringList>
-#include <algorithm>
 #include <vector>
 
 namespace {
 
-// A selected node line that also has its entry in the coordinate table.
 bool GueltigeStelle(const Graphzustand& zustand, int stelle) {
-    return stelle >= 0 && stelle < std::min(zustand.Knotenzahl(), MaxKnoten);
+    return stelle >= 0 && stelle < zustand.Knotenzahl();
 }
 
 // Both fields, x first, so that with two bad fields the message names x.
@@ -28,8 +27,8 @@ std::optional<Punkt> FelderLesen(const QString& textX, const QString& textY,
 }
 
 // The new text of an edge line once node d is gone, or nothing when the line goes.
-// A line that names no node of the graph (only a hand-written file can hold one)
-// goes as well: it could not be renumbered sensibly and would break every reader.
+// Every line names two nodes of the graph (the loaders refuse others); should one
+// not, it goes as well rather than be renumbered into a wrong edge.
 std::optional<QString> UmnummerierteKante(const QString& zeile, int d, int knotenzahl) {
     const std::optional<Kantenenden> enden = KantenendenImGraph(zeile, knotenzahl);
     if (!enden || enden->a == d || enden->b == d) {
@@ -106,7 +105,7 @@ Bearbeitungsfolge KnotenLoeschen(Graphzustand& zustand, int gewaehlt) {
             zustand.LKnoten.Ersetzen(p, neu);
         }
     }
-    for (int k = d; k <= knotenzahl && k < MaxKnoten; ++k) {
+    for (int k = d; k <= knotenzahl; ++k) {
         zustand.Punkte[k] = zustand.Punkte[k + 1];
     }
     // From the back, so that the positions still to come are not moved by a deletion.

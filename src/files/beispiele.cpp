@@ -3,11 +3,10 @@
 
 #include "graphdatei.h"
 #include "graphzustand.h"
-#include "sortierung.h"
 #include "textformen.h"
+#include "trennzeile.h"
 
 #include <QFile>
-#include <algorithm>
 
 namespace {
 
@@ -22,8 +21,6 @@ QStringList LiesBibliothek() {
     }
     return zeilen;
 }
-
-const QString Trenner = QStringLiteral("#");
 
 } // namespace
 
@@ -43,12 +40,6 @@ QStringList Beispielnamen() {
     return namen;
 }
 
-QStringList SortierteBeispielnamen() {
-    QStringList namen = Beispielnamen();
-    std::stable_sort(namen.begin(), namen.end(), SortiertVor);
-    return namen;
-}
-
 bool BeispielLaden(Graphzustand& zustand, const QString& name) {
     const QStringList& bibliothek = Beispielliste();
     const int kopf = static_cast<int>(bibliothek.indexOf(QLatin1Char('[') + name));
@@ -57,12 +48,12 @@ bool BeispielLaden(Graphzustand& zustand, const QString& name) {
     Graphdatei beispiel;
     if (kopf >= 0) {
         int i = kopf + 1;
-        for (; i < bibliothek.size() && bibliothek[i] != Trenner; ++i) {
+        for (; i < bibliothek.size() && bibliothek[i] != Trennzeile; ++i) {
             const Koordinatentexte texte = KoordinatenTexte(bibliothek[i]);
             beispiel.punkte.push_back({TextZuZahl(texte.x), TextZuZahl(texte.y)});
             beispiel.knoten.append(bibliothek[i]);
         }
-        for (++i; i < bibliothek.size() && bibliothek[i] != Trenner; ++i) {
+        for (++i; i < bibliothek.size() && bibliothek[i] != Trennzeile; ++i) {
             beispiel.kanten.append(bibliothek[i]);
         }
     }

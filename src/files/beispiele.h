@@ -13,8 +13,9 @@ const QStringList& Beispielliste();
 /// The name part, in stored order (up to the first line that begins with "[").
 QStringList Beispielnamen();
 
-/// The names in the examples box's order.
-QStringList SortierteBeispielnamen();
+/// The entry of the examples box, in its sorted order, chosen at start-up:
+/// "Haus des Nikolaus (doppelt)".
+constexpr int Startbeispiel = 13;
 
 /// Replaces the graph by the example of that exact name and sets the zoom to 1.
 /// An unknown name leaves an empty graph. Coordinates above the new node count stay.

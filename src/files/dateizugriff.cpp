@@ -132,7 +132,8 @@ Lesedatei::~Lesedatei() {
 }
 
 QByteArray Lesedatei::Block() {
-    QByteArray block(65536, Qt::Uninitialized);
+    constexpr qsizetype Blockgroesse = 65536; // a graph file comes in a few such blocks
+    QByteArray block(Blockgroesse, Qt::Uninitialized);
     for (;;) {
         const ssize_t n = ::read(nummer, block.data(), static_cast<size_t>(block.size()));
         if (n < 0) {

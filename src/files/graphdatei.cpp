@@ -5,12 +5,11 @@
 #include "fehler.h"
 #include "koordinatenpruefung.h"
 #include "textformen.h"
+#include "trennzeile.h"
 
 #include <optional>
 
 namespace {
-
-const QString Trenner = QStringLiteral("#");
 
 // Splits the bytes into lines as they come in, block by block: LF ends a line, every
 // CR is dropped (a CR before LF belongs to the line end, a lone one is dropped),
@@ -129,7 +128,7 @@ Graphdatei GraphdateiLesen(const QByteArray& inhalt) {
 Graphdatei GraphdateiLesen(const Blockquelle& quelle) {
     Zeilenleser leser(quelle);
     Graphdatei datei;
-    for (QString zeile = Naechste(leser, QStringLiteral("Knoten")); zeile != Trenner;
+    for (QString zeile = Naechste(leser, QStringLiteral("Knoten")); zeile != Trennzeile;
          zeile = Naechste(leser, QStringLiteral("Knoten"))) {
         if (datei.knoten.size() == MaxKnoten) {
             throw Fehler(QStringLiteral("Die Datei enthält mehr als %1 Knoten").arg(MaxKnoten));
@@ -138,7 +137,7 @@ Graphdatei GraphdateiLesen(const Blockquelle& quelle) {
         datei.knoten.append(zeile);
     }
     const int knotenzahl = static_cast<int>(datei.knoten.size());
-    for (QString zeile = Naechste(leser, QStringLiteral("Kanten")); zeile != Trenner;
+    for (QString zeile = Naechste(leser, QStringLiteral("Kanten")); zeile != Trennzeile;
          zeile = Naechste(leser, QStringLiteral("Kanten"))) {
         KantenzeilePruefen(zeile, knotenzahl);
         datei.kanten.append(zeile);
@@ -148,7 +147,7 @@ Graphdatei GraphdateiLesen(const Blockquelle& quelle) {
 
 void GraphdateiUebernehmen(Graphzustand& zustand, const Graphdatei& datei) {
     zustand.LKnoten.Setzen(datei.knoten);
-    for (std::size_t i = 0; i < datei.punkte.size() && i < MaxKnoten; ++i) {
+    for (std::size_t i = 0; i < datei.punkte.size(); ++i) {
         zustand.Punkte[i + 1] = datei.punkte[i];
     }
     zustand.LKanten.Setzen(datei.kanten);
@@ -171,11 +170,11 @@ QByteArray GraphdateiInhalt(const Graphzustand& zustand) {
     for (const QString& zeile : zustand.LKnoten.Zeilen()) {
         schreiben(zeile);
     }
-    schreiben(Trenner);
+    schreiben(Trennzeile);
     for (const QString& zeile : zustand.LKanten.Zeilen()) {
         schreiben(zeile);
     }
-    schreiben(Trenner);
+    schreiben(Trennzeile);
     return inhalt;
 }
 

@@ -19,6 +19,7 @@
 #pragma once
 
 #include "suchzustand.h"
+#include "textformen.h"
 
 #include <QString>
 
@@ -30,6 +31,9 @@
 
 /// A search stops by itself once the list holds more lines than this.
 constexpr int Ergebnisgrenze = 250000;
+
+/// The enumerations pause after every this many results (Euler) or finished levels (Hamilton).
+constexpr int Pausenabstand = 100;
 
 /// Called at each pause: the window shows the text in Label1 (an empty text leaves the
 /// label as it is) and processes pending events. It may set the stop flag.
@@ -94,7 +98,7 @@ template <int W> struct Knotenmenge {
 int Mengenworte(int n);
 
 inline char Buchstabe(int knoten) {
-    return static_cast<char>(64 + knoten);
+    return static_cast<char>(KnotenBuchstabe(knoten).unicode());
 }
 
 /// The letters of Weg[0..Tiefe], in a buffer long enough for a whole line. Signed
@@ -194,7 +198,7 @@ void Euler(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhaken&
             senke.Anhaengen(Zeichen(zeile), m + 1);
             ++gefunden;
             schritte = leerlauf;
-            if (gefunden % 100 == 0) {
+            if (gefunden % Pausenabstand == 0) {
                 pausieren();
             }
             if (senke.Anzahl() > Ergebnisgrenze) {
@@ -250,12 +254,12 @@ void Hamilton(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhak
     int tiefe = z.Tiefe;
     int gefunden = z.Gefunden;
     int aufrufe = z.Aufrufe;
-    int bisPause = 100 - aufrufe % 100; // levels to the next multiple of 100
+    int bisPause = Pausenabstand - aufrufe % Pausenabstand; // levels to the next pause
     // A level has finished its loop: counted, and every hundredth is a pause.
     const auto ebeneFertig = [&] {
         ++aufrufe;
         if (--bisPause == 0) {
-            bisPause = 100;
+            bisPause = Pausenabstand;
             if (pause) {
                 // The label follows every find, but nothing shows it before the next pause.
                 pause(gefunden > 0 ? QString::number(gefunden) : QString());

@@ -59,7 +59,8 @@ Suchbericht SuchBericht(const Ergebnisliste& liste, bool hamiltonmodus, bool nur
                                          : QStringLiteral("kein Hamiltonkreis möglich");
         }
     } else if (c > Ergebnisgrenze) {
-        bericht.Labeltext = QStringLiteral("mehr als 250000 ") + wort + QStringLiteral(" gefunden");
+        bericht.Labeltext = QStringLiteral("mehr als ") + QString::number(Ergebnisgrenze) +
+                            QLatin1Char(' ') + wort + QStringLiteral(" gefunden");
     } else {
         bericht.Labeltext =
             QString::number(c) + QLatin1Char(' ') + wort + QStringLiteral(" gefunden");

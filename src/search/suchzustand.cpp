@@ -15,7 +15,7 @@ Suchzustand SuchtabellenAufbauen(int knotenzahl, const QStringList& kantenzeilen
 
     for (const QString& zeile : kantenzeilen) {
         const Kantenenden e = KantenEnden(zeile);
-        // Only a loaded file can name a missing node; such a line has no cell to go in.
+        // The loaders refuse lines that name a missing node; such a line has no cell to go in.
         if (!KnotenImGraph(e.a, knotenzahl) || !KnotenImGraph(e.b, knotenzahl)) {
             continue;
         }

@@ -30,14 +30,11 @@ struct Suchzustand {
     int& Kante(int v, int w) {
         return Adjazenz[static_cast<std::size_t>(v * (Knotenzahl + 1) + w)];
     }
-    int Kante(int v, int w) const {
-        return Adjazenz[static_cast<std::size_t>(v * (Knotenzahl + 1) + w)];
-    }
 };
 
-/// Degrees and adjacency from the edge lines, in list order. A line naming a node
-/// outside 1..knotenzahl is left out of the tables (it still counts as an edge line,
-/// so no Euler trail can use every edge).
+/// Degrees and adjacency from the edge lines, in list order. Every line names two
+/// nodes in 1..knotenzahl (the loaders refuse others); one that did not would be left
+/// out of the tables and still count as an edge line, so no Euler trail could use it.
 /// @throws Fehler when a line holds a reference that is no node reference.
 Suchzustand SuchtabellenAufbauen(int knotenzahl, const QStringList& kantenzeilen);
 

@@ -1,9 +1,10 @@
 // Replaying a result line as arrows.
 #include "wiedergabe.h"
 
-#include "animationsansicht.h"
+#include "ansichtstransformation.h"
 #include "graphzustand.h"
 #include "pfeil.h"
+#include "textformen.h"
 #include "zeichenmittel.h"
 
 #include <QCoreApplication>
@@ -19,13 +20,12 @@ namespace {
 constexpr quint32 Schrittpause = 300;
 const QColor Pfeilblau(0, 0, 255);
 const QColor Kreisbraun(128, 0, 0);
-const QColor Knotengelb(255, 255, 0);
 
 /// The node numbers of the line's letters, or none when one names no node.
 bool Schrittknoten(const QString& zeile, int knotenzahl, std::vector<int>& knoten) {
     knoten.clear();
     for (const QChar zeichen : zeile) {
-        const int k = static_cast<int>(zeichen.unicode()) - 64;
+        const int k = BuchstabenKnoten(zeichen);
         if (k < 1 || k > knotenzahl) {
             return false;
         }
@@ -34,17 +34,17 @@ bool Schrittknoten(const QString& zeile, int knotenzahl, std::vector<int>& knote
     return true;
 }
 
-void KnotenUndBuchstaben(QPainter& maler, const Graphzustand& zustand, QSize bereich) {
+void KnotenUndBuchstaben(QPainter& maler, const std::vector<Bildpunkt>& punkte) {
     maler.setBrush(Knotengelb);
     maler.setPen(Kreisbraun);
-    const int knoten = GezeichneteKnoten(zustand);
+    const int knoten = static_cast<int>(punkte.size()) - 1;
     for (int i = 1; i <= knoten; ++i) {
-        KnotenkreisZeichnen(maler, Knotenpunkt(zustand, i, bereich));
+        KnotenkreisZeichnen(maler, punkte[static_cast<std::size_t>(i)]);
     }
     // Letters without a box: the arrows under them stay visible.
     maler.setBrush(Qt::NoBrush);
     for (int i = 1; i <= knoten; ++i) {
-        BuchstabeSchreiben(maler, Knotenpunkt(zustand, i, bereich), i, false);
+        BuchstabeSchreiben(maler, punkte[static_cast<std::size_t>(i)], i, false);
     }
 }
 
@@ -53,7 +53,7 @@ void KnotenUndBuchstaben(QPainter& maler, const Graphzustand& zustand, QSize ber
 Wiedergabeende KreisAbspielen(Graphzustand& zustand, const QString& zeile, QSize kp2Groesse,
                               const Wiedergabehaken& haken) {
     std::vector<int> schritte;
-    if (!Schrittknoten(zeile, GezeichneteKnoten(zustand), schritte)) {
+    if (!Schrittknoten(zeile, zustand.Knotenzahl(), schritte)) {
         return Wiedergabeende::Abgelehnt;
     }
     QImage bild(kp2Groesse.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
@@ -63,13 +63,16 @@ Wiedergabeende KreisAbspielen(Graphzustand& zustand, const QString& zeile, QSize
 
     Bildpunkt vorher;
     for (std::size_t schritt = 0; schritt < schritte.size(); ++schritt) {
-        const Bildpunkt p = Knotenpunkt(zustand, schritte[schritt], kp2Groesse);
+        const int breite = kp2Groesse.width();
+        const int hoehe = kp2Groesse.height();
+        // The step's own entry: a graph cleared during the run leaves it in the table.
+        const Bildpunkt p = Knotenbildpunkt(zustand, schritte[schritt], breite, hoehe);
         maler.setPen(Pfeilblau);
         if (schritt > 0) {
             Pfeil(maler, vorher.x, vorher.y, p.x, p.y);
         }
         vorher = p;
-        KnotenUndBuchstaben(maler, zustand, kp2Groesse);
+        KnotenUndBuchstaben(maler, Bildpunkte(zustand, breite, hoehe));
         haken.Zeigen(bild);
         haken.Verarbeiten();
         if (zustand.Fertig) {
@@ -78,12 +81,6 @@ Wiedergabeende KreisAbspielen(Graphzustand& zustand, const QString& zeile, QSize
         haken.Warten(Schrittpause);
     }
     return Wiedergabeende::Durchgelaufen;
-}
-
-Wiedergabeende KreisAbspielen(Graphzustand& zustand, const QString& zeile, Animationsansicht& kp2) {
-    const Wiedergabehaken haken{[&kp2](const QImage& bild) { kp2.BildZeigen(bild); },
-                                [] { QCoreApplication::processEvents(); }, &Warten};
-    return KreisAbspielen(zustand, zeile, kp2.size(), haken);
 }
 
 void Warten(quint32 millisekunden) {

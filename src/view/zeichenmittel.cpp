@@ -1,7 +1,6 @@
 // Drawing helpers shared by the graph view and the replay.
 #include "zeichenmittel.h"
 
-#include "ansichtstransformation.h"
 #include "textformen.h"
 
 #include <QFontDatabase>
@@ -15,6 +14,13 @@ namespace {
 
 /// How far outside the picture a line end may lie before it is cut back.
 constexpr int Linienrand = 1024;
+/// Margins past which nothing of a node circle, or of a letter, reaches into the picture.
+constexpr int Kreisrand = 8;
+constexpr int Buchstabenrand = 64;
+/// The font size of the letters, in points.
+constexpr int Schriftgroesse = 8;
+/// The side of the square a node circle is drawn in.
+constexpr int Kreisbreite = 6;
 /// Text colour: the pictures are always white, so black whatever the desktop's scheme.
 const QColor Textfarbe(0, 0, 0);
 
@@ -56,7 +62,7 @@ bool Beschneiden(QLineF& linie, const QRectF& r) {
 
 } // namespace
 
-QFont Zeichenschrift() {
+void SchriftersatzEinrichten() {
     static const bool ersatzGesetzt = [] {
         if (!QFontDatabase::hasFamily(QStringLiteral("Verdana"))) {
             QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
@@ -64,18 +70,13 @@ QFont Zeichenschrift() {
         return true;
     }();
     Q_UNUSED(ersatzGesetzt);
+}
+
+QFont Zeichenschrift() {
+    SchriftersatzEinrichten();
     QFont schrift(QStringLiteral("Verdana"));
-    schrift.setPointSize(8);
+    schrift.setPointSize(Schriftgroesse);
     return schrift;
-}
-
-int GezeichneteKnoten(const Graphzustand& zustand) {
-    return std::clamp(zustand.Knotenzahl(), 0, MaxKnoten);
-}
-
-Bildpunkt Knotenpunkt(const Graphzustand& zustand, int i, QSize bereich) {
-    const Punkt& p = zustand.Punkte[static_cast<std::size_t>(i)];
-    return WeltZuPixel(p.x, p.y, zustand.Zoom, bereich.width(), bereich.height());
 }
 
 bool ImBildbereich(const QPainter& maler, QPoint p, int rand) {
@@ -98,16 +99,16 @@ void LinieZeichnen(QPainter& maler, QPoint von, QPoint bis) {
 }
 
 void KnotenkreisZeichnen(QPainter& maler, Bildpunkt p) {
-    if (!ImBildbereich(maler, QPoint(p.x, p.y), 8)) {
+    if (!ImBildbereich(maler, QPoint(p.x, p.y), Kreisrand)) {
         return;
     }
     // A 1-pixel pen around a 6 × 6 rectangle covers px − 3 to px + 3: seven pixels.
-    maler.drawEllipse(QRect(p.x - 3, p.y - 3, 6, 6));
+    maler.drawEllipse(QRect(p.x - 3, p.y - 3, Kreisbreite, Kreisbreite));
 }
 
 void BuchstabeSchreiben(QPainter& maler, Bildpunkt p, int i, bool aufWeiss) {
     // One letter is never wider or taller than this margin.
-    if (!ImBildbereich(maler, QPoint(p.x, p.y), 64)) {
+    if (!ImBildbereich(maler, QPoint(p.x, p.y), Buchstabenrand)) {
         return;
     }
     const QString buchstabe(KnotenBuchstabe(i));

@@ -4,20 +4,21 @@
 
 #include "graphzustand.h"
 
+#include <QColor>
 #include <QFont>
 #include <QPoint>
-#include <QSize>
 
 class QPainter;
 
-/// "Verdana", 8 points; where Verdana is missing, "DejaVu Sans" stands in.
+/// The fill of the node circles in both views.
+constexpr QColor Knotengelb(255, 255, 0);
+
+/// Lets "DejaVu Sans" stand in for "Verdana" where Verdana is missing, for every
+/// font of the program that names Verdana. Only the first call does anything.
+void SchriftersatzEinrichten();
+
+/// "Verdana", 8 points, with the stand-in above.
 QFont Zeichenschrift();
-
-/// The nodes that have an entry in the tables: 1 to this number.
-int GezeichneteKnoten(const Graphzustand& zustand);
-
-/// Node i's pixel point in an area of the given size, at the current zoom.
-Bildpunkt Knotenpunkt(const Graphzustand& zustand, int i, QSize bereich);
 
 /// Whether p lies in the painter's device or at most `rand` pixels outside it.
 bool ImBildbereich(const QPainter& maler, QPoint p, int rand);

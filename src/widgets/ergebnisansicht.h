@@ -4,6 +4,8 @@
 // lays out every row again after each batch).
 #pragma once
 
+#include "zeilenhoehe.h"
+
 #include <QAbstractScrollArea>
 #include <QTimer>
 
@@ -12,7 +14,7 @@ class QAbstractItemModel;
 class Ergebnisansicht : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    static constexpr int Zeilenhoehe = 14;
+    static constexpr int Zeilenhoehe = Listenzeilenhoehe;
 
     explicit Ergebnisansicht(QWidget* eltern = nullptr);
 

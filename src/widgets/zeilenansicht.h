@@ -1,14 +1,16 @@
-// A list box of text lines: rows 14 pixels high, tab stops for node lines, its
-// height cut to whole rows. It only ever draws the rows on screen, so it shows
-// long result lists without strain.
+// A list box of text lines for the node and edge lists: rows 14 pixels high, tab
+// stops for node lines, its height cut to whole rows. The result list has a view
+// of its own (Ergebnisansicht).
 #pragma once
+
+#include "zeilenhoehe.h"
 
 #include <QListView>
 
 class Zeilenansicht : public QListView {
     Q_OBJECT
 public:
-    static constexpr int Zeilenhoehe = 14;
+    static constexpr int Zeilenhoehe = Listenzeilenhoehe;
 
     explicit Zeilenansicht(QWidget* eltern);
 

@@ -117,7 +117,8 @@ void FensterAufrufTest::startdatei() {
     // The view has drawn the graph that was loaded.
     for (int i = 1; i <= knoten.size(); ++i) {
         const Punkt& p = feuler->zustand.Punkte[i];
-        QCOMPARE(feuler->zustand.Bildpunkte[i],
+        QCOMPARE(Bildpunkte(feuler->zustand, feuler->kp1->width(),
+                            feuler->kp1->height())[static_cast<std::size_t>(i)],
                  WeltZuPixel(p.x, p.y, 1.0, feuler->kp1->width(), feuler->kp1->height()));
     }
 }

@@ -208,14 +208,14 @@ void FensterVerlaufTest::jedeAenderung() {
     QTest::mouseClick(feuler->S5, Qt::LeftButton);
     Suchen();
     const Abbild vorher(z);
-    const Bildpunkt pixelVorher = z.Bildpunkte[2];
+    const Bildpunkt pixelVorher = Bildpunkte(z, feuler->kp1->width(), feuler->kp1->height())[2];
 
     aenderung();
     const Abbild nachher(z);
     QVERIFY(nachher.knoten != vorher.knoten || nachher.kanten != vorher.kanten ||
             z.Punkte[2].x != vorher.punkte[2].x);
     const int knotenNachher = z.Knotenzahl();
-    const Bildpunkt pixelNachher = z.Bildpunkte[2];
+    const Bildpunkt pixelNachher = Bildpunkte(z, feuler->kp1->width(), feuler->kp1->height())[2];
 
     feuler->LKnoten->setFocus();
     Taste(Qt::ControlModifier | Qt::Key_Z);
@@ -223,7 +223,7 @@ void FensterVerlaufTest::jedeAenderung() {
     QCOMPARE(z.Knotenzahl(), vorher.knoten.size());
     QCOMPARE(z.Kantenzahl(), vorher.kanten.size());
     // Redrawn: the pixel points are those of the graph shown.
-    QCOMPARE(z.Bildpunkte[2], pixelVorher);
+    QCOMPARE(Bildpunkte(z, feuler->kp1->width(), feuler->kp1->height())[2], pixelVorher);
     // The results found belong to the graph before the change: an undo shows
     // another graph than the one shown a moment ago, and the list is emptied.
     QCOMPARE(feuler->ergebnisse.Anzahl(), 0);
@@ -234,7 +234,7 @@ void FensterVerlaufTest::jedeAenderung() {
     Vergleichen(z, nachher);
     QCOMPARE(z.Knotenzahl(), knotenNachher);
     if (knotenNachher >= 2) {
-        QCOMPARE(z.Bildpunkte[2], pixelNachher);
+        QCOMPARE(Bildpunkte(z, feuler->kp1->width(), feuler->kp1->height())[2], pixelNachher);
     }
     Taste(Qt::ControlModifier | Qt::Key_Z);
     Vergleichen(z, vorher);

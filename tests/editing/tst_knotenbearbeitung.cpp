@@ -36,7 +36,7 @@ private slots:
     void knotenHinzufuegen();
     void feldfehlerAendernNichts_data();
     void feldfehlerAendernNichts();
-    void fehlerWirdGeworfen();
+    void fehlermeldungImErgebnis();
     void knotengrenze();
     void knotenAendern();
     void ohneAuswahl();
@@ -135,17 +135,18 @@ void KnotenbearbeitungTest::feldfehlerAendernNichts() {
     QVERIFY(Abbild(z) == vorher);
 }
 
-void KnotenbearbeitungTest::fehlerWirdGeworfen() {
+void KnotenbearbeitungTest::fehlermeldungImErgebnis() {
+    // The failure comes back in the result, nothing is thrown past the command.
     Graphzustand z;
     z.Zuruecksetzen();
-    const Bearbeitungsfolge folge = KnotenHinzufuegen(z, QStringLiteral("1.5.1"), QString());
+    Bearbeitungsfolge folge;
     try {
-        folge.FehlerWerfen();
-        QFAIL("no failure thrown");
-    } catch (const Fehler& f) {
-        QCOMPARE(f.Meldung, QStringLiteral("'1,5,1' ist kein gültiger Gleitkommawert"));
+        folge = KnotenHinzufuegen(z, QStringLiteral("1.5.1"), QString());
+    } catch (...) {
+        QFAIL("the command threw");
     }
-    KnotenHinzufuegen(z, QStringLiteral("1"), QStringLiteral("2")).FehlerWerfen();
+    QCOMPARE(folge.Fehlermeldung, QStringLiteral("'1,5,1' ist kein gültiger Gleitkommawert"));
+    QVERIFY(KnotenHinzufuegen(z, QStringLiteral("1"), QStringLiteral("2")).Fehlermeldung.isEmpty());
     QCOMPARE(z.Knotenzahl(), 1);
 }
 
@@ -340,7 +341,8 @@ void KnotenbearbeitungTest::kanteHinzufuegen() {
 
 void KnotenbearbeitungTest::kanteDoppeltOhneGrossKlein() {
     Graphzustand z;
-    KnotenReihe(z, 2, {QStringLiteral("a-b")}); // from a file, in lower case
+    // A line in lower case, which no loader lets in any more: the lookup ignores case.
+    KnotenReihe(z, 2, {QStringLiteral("a-b")});
     for (const auto& [von, bis] : {std::pair{"B", "A"}, std::pair{"A", "B"}}) {
         const Bearbeitungsfolge folge =
             KanteHinzufuegen(z, QString::fromLatin1(von), QString::fromLatin1(bis));

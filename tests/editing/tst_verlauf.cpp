@@ -1,6 +1,7 @@
 // The undo history: every kind of graph change undone and redone exactly, the
 // redo steps dropped by a new change, commands that change nothing, the bound of
 // 100 steps, and whether the graph shown holds edits that are in no file.
+#include "ansichtstransformation.h"
 #include "beispiele.h"
 #include "graphdatei.h"
 #include "graphvorlage.h"
@@ -46,7 +47,6 @@ void Ausgangsgraph(Graphzustand& z) {
     KnotenReihe(z, 4, {QStringLiteral("A-B"), QStringLiteral("B-C"), QStringLiteral("A-D")});
     z.Punkte[7] = {0.3, -0.7};
     z.Zoom = 1.5;
-    Zeichnen(z, Breite, Hoehe);
 }
 
 // Runs the command and records it, as the window does around every handler.
@@ -55,34 +55,31 @@ void Ausfuehren(Verlauf& verlauf, Graphzustand& z, const Befehl& befehl,
     const Graphstand vorher = Graphstand::Von(z);
     befehl(z);
     verlauf.Aufzeichnen(vorher, Graphstand::Von(z), art);
-    Zeichnen(z, Breite, Hoehe);
 }
 
 void Rueckgaengig(Verlauf& verlauf, Graphzustand& z) {
     const Graphstand* stand = verlauf.Rueckgaengig();
     QVERIFY(stand);
     stand->Einsetzen(z);
-    Zeichnen(z, Breite, Hoehe);
 }
 
 void Wiederholen(Verlauf& verlauf, Graphzustand& z) {
     const Graphstand* stand = verlauf.Wiederholen();
     QVERIFY(stand);
     stand->Einsetzen(z);
-    Zeichnen(z, Breite, Hoehe);
 }
 
 void Ziehen(Graphzustand& z, int knoten, int dx, int dy) {
-    const Bildpunkt p = z.Bildpunkte[knoten];
-    MausGedrueckt(z, Maustaste::Links, p.x, p.y);
+    const Bildpunkt p = Bildpunkte(z, Breite, Hoehe)[static_cast<std::size_t>(knoten)];
+    MausGedrueckt(z, Maustaste::Links, p.x, p.y, Breite, Hoehe);
     MausBewegt(z, p.x + dx / 2, p.y + dy / 2, Breite, Hoehe);
     MausLosgelassen(z, p.x + dx, p.y + dy, Breite, Hoehe);
 }
 
 void KanteZiehen(Graphzustand& z, int von, int bis) {
-    const Bildpunkt a = z.Bildpunkte[von];
-    const Bildpunkt b = z.Bildpunkte[bis];
-    MausGedrueckt(z, Maustaste::Rechts, a.x, a.y);
+    const Bildpunkt a = Bildpunkte(z, Breite, Hoehe)[static_cast<std::size_t>(von)];
+    const Bildpunkt b = Bildpunkte(z, Breite, Hoehe)[static_cast<std::size_t>(bis)];
+    MausGedrueckt(z, Maustaste::Rechts, a.x, a.y, Breite, Hoehe);
     MausBewegt(z, b.x, b.y, Breite, Hoehe);
     MausLosgelassen(z, b.x, b.y, Breite, Hoehe);
 }
@@ -227,7 +224,7 @@ void VerlaufTest::unveraenderterGraphMachtKeinenSchritt() {
         KanteHinzufuegen(g, QStringLiteral("B"), QStringLiteral("A"));
         KnotenHinzufuegen(g, QStringLiteral("x"), QStringLiteral("1"));
         KnotenLoeschen(g, -1);
-        MausGedrueckt(g, Maustaste::Links, 1, 1);
+        MausGedrueckt(g, Maustaste::Links, 1, 1, Breite, Hoehe);
         MausLosgelassen(g, 3, 3, Breite, Hoehe);
     });
     QCOMPARE(verlauf.Schritte(), 0);

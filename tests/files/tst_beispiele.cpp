@@ -2,9 +2,22 @@
 // loading, and the completion of typed names.
 #include "beispiele.h"
 #include "graphzustand.h"
+#include "sortierung.h"
 #include "textformen.h"
 
 #include <QtTest>
+#include <algorithm>
+
+namespace {
+
+/// The names as the examples box lists them: sorted with the box's comparison.
+QStringList Boxnamen() {
+    QStringList namen = Beispielnamen();
+    std::stable_sort(namen.begin(), namen.end(), SortiertVor);
+    return namen;
+}
+
+} // namespace
 
 class BeispieleTest : public QObject {
     Q_OBJECT
@@ -106,10 +119,10 @@ void BeispieleTest::jedesBeispiel() {
 }
 
 void BeispieleTest::boxReihenfolge() {
-    const QStringList namen = SortierteBeispielnamen();
+    const QStringList namen = Boxnamen();
     QCOMPARE(namen.size(), 32);
     QCOMPARE(namen[0], QStringLiteral("Antiprismen-Graph 3"));
-    QCOMPARE(namen[13], QStringLiteral("Haus des Nikolaus (doppelt)"));
+    QCOMPARE(namen[Startbeispiel], QStringLiteral("Haus des Nikolaus (doppelt)"));
     QCOMPARE(namen[31], QStringLiteral("Würfel-Graph"));
     const QStringList erwartet = {
         QStringLiteral("Antiprismen-Graph 3"),
@@ -225,7 +238,7 @@ void BeispieleTest::vervollstaendigen() {
     QFETCH(QString, getippt);
     QFETCH(QString, eintrag);
     QFETCH(QString, text);
-    const QStringList namen = SortierteBeispielnamen();
+    const QStringList namen = Boxnamen();
     const Vervollstaendigung v = BeispielVervollstaendigen(namen, getippt);
     QCOMPARE(v.index, eintrag.isEmpty() ? -1 : static_cast<int>(namen.indexOf(eintrag)));
     QCOMPARE(v.text, text);

@@ -248,8 +248,9 @@ void TestAufzaehlung::kleineGraphen() {
 }
 
 void TestAufzaehlung::kantenzeileOhneKnoten() {
-    // A loaded file may name a node the graph lacks: that line never indexes the tables,
-    // still counts as an edge line (no trail uses it), and leaves the rest searchable.
+    // The loaders refuse a line naming a node the graph lacks; should one reach the search
+    // all the same, it never indexes the tables, still counts as an edge line (no trail
+    // uses it), and leaves the rest searchable.
     Graphzustand graph;
     GraphSetzen(graph, 3,
                 {QStringLiteral("A-B"), QStringLiteral("A-C"), QStringLiteral("B-C"),

@@ -2,6 +2,7 @@
 // input, the example names, help and version, and one German error line with
 // status 2 for every kind of bad call.
 #include "beispiele.h"
+#include "sortierung.h"
 
 #include <QObject>
 #include <QProcess>
@@ -274,7 +275,10 @@ void TestZyklomatSuche::beispielnamen() {
     QCOMPARE(r.fehler, QByteArray());
     const QStringList namen = Zeilen(r.aus);
     QCOMPARE(namen.size(), 32);
-    QCOMPARE(namen, SortierteBeispielnamen());
+    // The box's order: the library's names sorted as the sorted lists sort.
+    QStringList sortiert = Beispielnamen();
+    std::stable_sort(sortiert.begin(), sortiert.end(), SortiertVor);
+    QCOMPARE(namen, sortiert);
     // The box's entry at position 13 is the one shown after the start.
     QCOMPARE(namen[13], QStringLiteral("Haus des Nikolaus (doppelt)"));
 }
