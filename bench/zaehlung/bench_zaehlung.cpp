@@ -114,14 +114,14 @@ int main(int argc, char** argv) {
     const bool schnell = app.arguments().contains(QStringLiteral("--schnell"));
     std::printf("| Fall | Zahl | Zeit (s) | CPU (s) |\n|---|---|---|---|\n");
 
-    for (const QString& name : SortierteBeispielnamen()) {
+    for (const QString& name : Beispielnamen()) {
         const std::string b = name.toStdString();
         const Lauf l = Ausfuehren({"--anzahl", "--beispiel", b});
         Zeile(b + ", Euler", Zahl(l), l.sekunden, l.cpu);
     }
 
     // Hamilton modes: the figure from node A, the slowest start node's times.
-    for (const QString& name : SortierteBeispielnamen()) {
+    for (const QString& name : Beispielnamen()) {
         Graphzustand graph;
         BeispielLaden(graph, name);
         const std::string b = name.toStdString();

@@ -30,6 +30,9 @@ struct Suchzustand {
     int& Kante(int v, int w) {
         return Adjazenz[static_cast<std::size_t>(v * (Knotenzahl + 1) + w)];
     }
+    int Kante(int v, int w) const {
+        return Adjazenz[static_cast<std::size_t>(v * (Knotenzahl + 1) + w)];
+    }
 };
 
 /// Degrees and adjacency from the edge lines, in list order. Every line names two

@@ -4,6 +4,7 @@
 #include "animationsansicht.h"
 #include "fensterhilfe.h"
 #include "pfeil.h"
+#include "textformen.h"
 #include "wiedergabe.h"
 #include "zeichenmittel.h"
 
@@ -201,8 +202,10 @@ void FensterAnzeigeTest::pfeilkoepfeImQuadrat() {
     const QSize groesse = feuler->kp2->size();
     const QString zeile = QStringLiteral("ABCDA");
     for (int i = 1; i < zeile.size(); ++i) {
-        const Bildpunkt von = Knotenpunkt(feuler->zustand, zeile[i - 1].unicode() - 64, groesse);
-        const Bildpunkt bis = Knotenpunkt(feuler->zustand, zeile[i].unicode() - 64, groesse);
+        const Bildpunkt von = Knotenbildpunkt(feuler->zustand, BuchstabenKnoten(zeile[i - 1]),
+                                              groesse.width(), groesse.height());
+        const Bildpunkt bis = Knotenbildpunkt(feuler->zustand, BuchstabenKnoten(zeile[i]),
+                                              groesse.width(), groesse.height());
         const auto kopf = PfeilkopfPunkte(von.x, von.y, bis.x, bis.y);
         QVERIFY(kopf);
         // The barbs are blue; the tip lies under the node's circle.

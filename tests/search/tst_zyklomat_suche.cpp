@@ -287,7 +287,8 @@ void TestZyklomatSuche::hilfeUndVersion_data() {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("anfang");
 
-    const QString hilfe = QStringLiteral("Aufruf: zyklomat-suche [--modus euler|hamilton|pfad]");
+    const QString hilfe =
+        QStringLiteral("Aufruf: zyklomat-suche [--anzahl] [--modus euler|hamilton|pfad]");
     const QString version = QStringLiteral("zyklomat-suche " ZYKLOMAT_VERSION "\n");
     QTest::newRow("--help") << QStringLiteral("--help") << hilfe;
     QTest::newRow("-h") << QStringLiteral("-h") << hilfe;
@@ -306,7 +307,7 @@ void TestZyklomatSuche::hilfeUndVersion() {
     const QString aus = QString::fromUtf8(r.aus);
     QVERIFY2(aus.startsWith(anfang), r.aus.constData());
     if (anfang.startsWith(QLatin1String("Aufruf"))) {
-        for (const char* teil : {"--modus", "--start", "--beispiel NAME", "--beispiele",
+        for (const char* teil : {"--anzahl", "--modus", "--start", "--beispiel NAME", "--beispiele",
                                  "--version", "Standardeingabe"}) {
             QVERIFY2(aus.contains(QString::fromUtf8(teil)), teil);
         }
