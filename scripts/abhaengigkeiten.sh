@@ -5,7 +5,7 @@ set -euo pipefail
 
 pakete=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   fonts-dejavu-core
   clang clang-format libclang-rt-dev
   xvfb xauth imagemagick locales

@@ -3,7 +3,7 @@
 
 #include "animationsansicht.h"
 #include "graphzustand.h"
-#include "pfeil.h"
+#include "wiedergabebild.h"
 #include "zeichenmittel.h"
 
 #include <QCoreApplication>
@@ -17,43 +17,13 @@
 namespace {
 
 constexpr quint32 Schrittpause = 300;
-const QColor Pfeilblau(0, 0, 255);
-const QColor Kreisbraun(128, 0, 0);
-const QColor Knotengelb(255, 255, 0);
-
-/// The node numbers of the line's letters, or none when one names no node.
-bool Schrittknoten(const QString& zeile, int knotenzahl, std::vector<int>& knoten) {
-    knoten.clear();
-    for (const QChar zeichen : zeile) {
-        const int k = static_cast<int>(zeichen.unicode()) - 64;
-        if (k < 1 || k > knotenzahl) {
-            return false;
-        }
-        knoten.push_back(k);
-    }
-    return true;
-}
-
-void KnotenUndBuchstaben(QPainter& maler, const Graphzustand& zustand, QSize bereich) {
-    maler.setBrush(Knotengelb);
-    maler.setPen(Kreisbraun);
-    const int knoten = GezeichneteKnoten(zustand);
-    for (int i = 1; i <= knoten; ++i) {
-        KnotenkreisZeichnen(maler, Knotenpunkt(zustand, i, bereich));
-    }
-    // Letters without a box: the arrows under them stay visible.
-    maler.setBrush(Qt::NoBrush);
-    for (int i = 1; i <= knoten; ++i) {
-        BuchstabeSchreiben(maler, Knotenpunkt(zustand, i, bereich), i, false);
-    }
-}
 
 } // namespace
 
 Wiedergabeende KreisAbspielen(Graphzustand& zustand, const QString& zeile, QSize kp2Groesse,
                               const Wiedergabehaken& haken) {
-    std::vector<int> schritte;
-    if (!Schrittknoten(zeile, GezeichneteKnoten(zustand), schritte)) {
+    const std::optional<std::vector<int>> schritte = Wiedergabeknoten(zustand, zeile);
+    if (!schritte) {
         return Wiedergabeende::Abgelehnt;
     }
     QImage bild(kp2Groesse.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
@@ -61,15 +31,9 @@ Wiedergabeende KreisAbspielen(Graphzustand& zustand, const QString& zeile, QSize
     QPainter maler(&bild);
     maler.setFont(Zeichenschrift());
 
-    Bildpunkt vorher;
-    for (std::size_t schritt = 0; schritt < schritte.size(); ++schritt) {
-        const Bildpunkt p = Knotenpunkt(zustand, schritte[schritt], kp2Groesse);
-        maler.setPen(Pfeilblau);
-        if (schritt > 0) {
-            Pfeil(maler, vorher.x, vorher.y, p.x, p.y);
-        }
-        vorher = p;
-        KnotenUndBuchstaben(maler, zustand, kp2Groesse);
+    std::optional<Bildpunkt> vorher;
+    for (const int k : *schritte) {
+        vorher = WiedergabeschrittZeichnen(maler, zustand, k, vorher, 0, kp2Groesse);
         haken.Zeigen(bild);
         haken.Verarbeiten();
         if (zustand.Fertig) {

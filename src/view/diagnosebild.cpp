@@ -1,0 +1,102 @@
+// Drawing the findings of an Euler search without results.
+#include "diagnosebild.h"
+
+#include "eulerdiagnose.h"
+#include "graphzustand.h"
+#include "textformen.h"
+#include "zeichenmittel.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+const QColor Befundrot(220, 0, 0);
+const QColor Kreisbraun(128, 0, 0);
+const QColor Knotengelb(255, 255, 0);
+constexpr int Ringradius = 8;
+constexpr int Randabstand = 6;
+
+void KantenZeichnen(QPainter& maler, const Graphzustand& zustand, const Eulerdiagnose& diagnose,
+                    QSize bereich) {
+    const QStringList& zeilen = zustand.LKanten.Zeilen();
+    const int knoten = GezeichneteKnoten(zustand);
+    const QPen normal(Qt::black);
+    QPen markiert(Befundrot);
+    markiert.setWidth(3);
+    for (int i = 0; i < zeilen.size(); ++i) {
+        const std::optional<Kantenenden> enden = KantenendenImGraph(zeilen[i], knoten);
+        if (!enden) {
+            continue;
+        }
+        const auto& unerreichbar = diagnose.UnerreichbareKanten;
+        const auto& doppelt = diagnose.DoppelteKanten;
+        const bool befund =
+            std::find(unerreichbar.begin(), unerreichbar.end(), i) != unerreichbar.end() ||
+            std::find(doppelt.begin(), doppelt.end(), i) != doppelt.end();
+        maler.setPen(befund ? markiert : normal);
+        const Bildpunkt a = Knotenpunkt(zustand, enden->a, bereich);
+        const Bildpunkt b = Knotenpunkt(zustand, enden->b, bereich);
+        if (enden->a == enden->b && befund) {
+            // A self loop has no line of its own: ring the node instead.
+            maler.setBrush(Qt::NoBrush);
+            maler.drawEllipse(QPoint(a.x, a.y), Ringradius + 4, Ringradius + 4);
+            continue;
+        }
+        LinieZeichnen(maler, QPoint(a.x, a.y), QPoint(b.x, b.y));
+    }
+}
+
+void UngeradeZeichnen(QPainter& maler, const Graphzustand& zustand, const Eulerdiagnose& diagnose,
+                      QSize bereich) {
+    if (diagnose.UngeradeKnoten.size() <= 2) {
+        return;
+    }
+    QPen ring(Befundrot);
+    ring.setWidth(2);
+    for (const UngeraderKnoten& u : diagnose.UngeradeKnoten) {
+        const Bildpunkt p = Knotenpunkt(zustand, u.Knoten, bereich);
+        maler.setPen(ring);
+        maler.setBrush(Qt::NoBrush);
+        maler.drawEllipse(QPoint(p.x, p.y), Ringradius, Ringradius);
+        // The degree above and right of the ring, clear of the letter below right.
+        const QFontMetrics masse = maler.fontMetrics();
+        maler.drawText(p.x + Ringradius + 2, p.y - Ringradius - 2 - masse.descent(),
+                       QString::number(u.Grad));
+    }
+}
+
+void BeschriftungSchreiben(QPainter& maler, const Eulerdiagnose& diagnose) {
+    const QFontMetrics masse = maler.fontMetrics();
+    int oben = Randabstand;
+    for (const QString& zeile : diagnose.Beschriftung) {
+        const QRect kasten(Randabstand, oben, masse.horizontalAdvance(zeile) + 4, masse.height());
+        maler.fillRect(kasten, Qt::white);
+        maler.setPen(Befundrot);
+        maler.drawText(kasten.left() + 2, oben + masse.ascent(), zeile);
+        oben += masse.height() + 2;
+    }
+}
+
+} // namespace
+
+void DiagnosebildZeichnen(QPainter& maler, const Graphzustand& zustand,
+                          const Eulerdiagnose& diagnose, QSize bereich) {
+    maler.setFont(Zeichenschrift());
+    KantenZeichnen(maler, zustand, diagnose, bereich);
+
+    maler.setPen(Kreisbraun);
+    maler.setBrush(Knotengelb);
+    const int knoten = GezeichneteKnoten(zustand);
+    for (int i = 1; i <= knoten; ++i) {
+        KnotenkreisZeichnen(maler, Knotenpunkt(zustand, i, bereich));
+    }
+    maler.setBrush(Qt::NoBrush);
+    for (int i = 1; i <= knoten; ++i) {
+        BuchstabeSchreiben(maler, Knotenpunkt(zustand, i, bereich), i, false);
+    }
+    UngeradeZeichnen(maler, zustand, diagnose, bereich);
+    BeschriftungSchreiben(maler, diagnose);
+}
