@@ -17,6 +17,8 @@ const QColor Kreisbraun(128, 0, 0);
 const QColor Knotengelb(255, 255, 0);
 /// How far a step number stands from the middle of its arrow, across it.
 constexpr double Nummernabstand = 9.0;
+/// Where along its arrow a step number stands, from its start.
+constexpr double Nummernstelle = 0.4;
 
 void PfeilZeichnen(QPainter& maler, Bildpunkt von, Bildpunkt bis, int nummer,
                    const Wiedergabeoptionen& optionen) {
@@ -25,9 +27,10 @@ void PfeilZeichnen(QPainter& maler, Bildpunkt von, Bildpunkt bis, int nummer,
     if (!optionen.Nummern || nummer <= 0) {
         return;
     }
-    const QPointF mitte((von.x + static_cast<double>(bis.x)) / 2.0,
-                        (von.y + static_cast<double>(bis.y)) / 2.0);
-    if (!ImBildbereich(maler, mitte.toPoint(), 64)) {
+    // Short of the middle: two arrows crossing at their middles keep their numbers apart.
+    const QPointF stelle(von.x + Nummernstelle * (static_cast<double>(bis.x) - von.x),
+                        von.y + Nummernstelle * (static_cast<double>(bis.y) - von.y));
+    if (!ImBildbereich(maler, stelle.toPoint(), 64)) {
         return;
     }
     // To the left of the direction of travel; straight up for a step that stays put.
@@ -37,7 +40,7 @@ void PfeilZeichnen(QPainter& maler, Bildpunkt von, Bildpunkt bis, int nummer,
     const QPointF quer = laenge > 0 ? QPointF(dy / laenge, -dx / laenge) : QPointF(0, -1);
     const QString text = QString::number(nummer);
     const QFontMetrics masse = maler.fontMetrics();
-    const QPointF mittelpunkt = mitte + Nummernabstand * quer;
+    const QPointF mittelpunkt = stelle + Nummernabstand * quer;
     const QRectF kasten(mittelpunkt.x() - masse.horizontalAdvance(text) / 2.0,
                         mittelpunkt.y() - masse.height() / 2.0, masse.horizontalAdvance(text),
                         masse.height());

@@ -13,7 +13,7 @@
 class QPainter;
 
 struct Wiedergabeoptionen {
-    /// Each arrow's step number beside its middle (not in the window's replay).
+    /// Each arrow's step number beside it (not in the window's replay).
     bool Nummern = false;
     /// The node letters, as the window's replay always draws them.
     bool Buchstaben = true;
