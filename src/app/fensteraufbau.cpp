@@ -8,6 +8,7 @@
 #include "ergebnisansicht.h"
 #include "graphansicht.h"
 #include "knopfbilder.h"
+#include "kontextmenues.h"
 #include "zeilenansicht.h"
 
 #include <QCheckBox>
@@ -115,10 +116,12 @@ Tfeuler::Tfeuler(QWidget* eltern) : QWidget(eltern) {
     Faerben(this, Hellgrau);
     setFixedSize(1120, 749);
     DateiWaehlen = [this](Dateidialog art) { return DateidialogZeigen(art); };
+    DruckerWaehlen = [this](QPrinter& drucker) { return DruckdialogZeigen(drucker); };
     Aufbauen();
     Benennen();
     TabfolgeSetzen();
     Verbinden();
+    KontextmenuesEinrichten(*this);
 }
 
 Tfeuler::~Tfeuler() = default;
@@ -329,7 +332,7 @@ void Tfeuler::Verbinden() {
 
     connect(B_Suchen, &QPushButton::clicked, this, &Tfeuler::B_SuchenC);
     connect(B_Anzeige, &QPushButton::clicked, this, &Tfeuler::B_AnzeigeC);
-    connect(Liste_E, &Ergebnisansicht::Doppelklick, this, &Tfeuler::B_AnzeigeC);
+    connect(Liste_E, &Ergebnisansicht::Doppelklick, this, &Tfeuler::Liste_EDoppelklick);
 
     connect(B_Knoten, &QPushButton::clicked, this, &Tfeuler::B_KnotenC);
     connect(B_Aendern, &QPushButton::clicked, this, &Tfeuler::B_AendernC);

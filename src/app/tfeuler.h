@@ -2,12 +2,14 @@
 // each event into one call of the logic plus what the window must show.
 #pragma once
 
+#include "bildausgabe.h"
 #include "ergebnisliste.h"
 #include "graphzustand.h"
 #include "zoomschritt.h"
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class Animationsansicht;
 class Beispielbox;
@@ -18,6 +20,7 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
@@ -37,8 +40,15 @@ public:
 
     /// Asks for a graph file's name; an empty text means the dialog was cancelled.
     /// Tests put their own in place of the file dialogs.
-    enum class Dateidialog { Laden, Speichern };
+    enum class Dateidialog { Laden, Speichern, BildSpeichern, ListeSpeichern };
     std::function<QString(Dateidialog)> DateiWaehlen;
+    /// Lets the user set up the printer; false when the dialog was cancelled.
+    /// Tests put their own in place of the print dialog.
+    std::function<bool(QPrinter&)> DruckerWaehlen;
+
+    /// The picture "Bild speichern …" saves: the graph of kp1, what kp2 shows, or the
+    /// finished replay of the selected result line.
+    enum class Bildquelle { Graph, Wiedergabe, GewaehlteZeile };
 
     // Containers.
     QWidget* Panel2;
@@ -120,6 +130,30 @@ public slots:
     void SSpeichern();
     void SLoeschen();
 
+    // Pictures, printing and the result list as text (ausgaben.cpp); the context
+    // menus and shortcuts that call them are set up in kontextmenues.cpp.
+    void BildSpeichernC(Bildquelle quelle);
+    void DruckenC();
+    void ZeileKopierenC();
+    void AlleZeilenKopierenC();
+    void ListeSpeichernC();
+    void WarumKeinEulerkreisC();
+    /// A double-click on the result list: the replay's command, except that the line
+    /// "kein Eulerkreis möglich" shows why instead.
+    void Liste_EDoppelklick();
+
+public:
+    /// Nothing runs: the list and the pictures stand still and may be read.
+    bool AusgabenFrei() const { return zustand.Fertig; }
+    /// The last search was an Euler search that ran to its end and found nothing.
+    bool KeinEulerkreis() const { return keinEulerkreis; }
+    /// The picture of the selected result line's finished replay; none when the line
+    /// is no replayable line.
+    std::optional<Bildseite> GewaehlteWiedergabe() const;
+    /// What kp2 shows, to be saved or printed: the last replay as it ended, or why no
+    /// Euler trail exists; none before either.
+    std::optional<Bildseite> kp2Inhalt;
+
 protected:
     void showEvent(QShowEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
@@ -150,6 +184,11 @@ private:
     void FolgeAnwenden(const Bearbeitungsfolge& folge);
     void MausfolgeAnwenden(const Mausfolge& folge);
     QString DateidialogZeigen(Dateidialog art);
+    bool DruckdialogZeigen(QPrinter& drucker);
+    /// Notes after each search's report whether it was an Euler search that found nothing.
+    void SuchergebnisMerken(bool abgeschlossen);
+    /// Replays the line in kp2 and keeps what kp2 shows at its end for saving and printing.
+    void WiedergabeZeigen(const QString& zeile);
 
     Dockanordnung* eulergraphDock = nullptr;
     bool gezeigt = false;
@@ -157,4 +196,7 @@ private:
     int laufendeSuchen = 0;
     QString letzteLadedatei;
     QString letzteSpeicherdatei;
+    QString letzteBilddatei;
+    QString letzteListendatei;
+    bool keinEulerkreis = false;
 };

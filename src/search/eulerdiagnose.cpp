@@ -50,6 +50,10 @@ std::vector<bool> Erreichbar(int knotenzahl, const std::vector<Kante>& kanten, i
 
 } // namespace
 
+QString KeinEulerkreisMeldung() {
+    return QStringLiteral("kein Eulerkreis möglich");
+}
+
 Eulerdiagnose EulerDiagnostizieren(int knotenzahl, const QStringList& kantenzeilen) {
     Eulerdiagnose d;
     if (knotenzahl < 2) {

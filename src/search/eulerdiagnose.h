@@ -29,6 +29,9 @@ struct Eulerdiagnose {
     QStringList Beschriftung;
 };
 
+/// The line an Euler search lists when more than two nodes have odd degree.
+QString KeinEulerkreisMeldung();
+
 /// Examines the graph an Euler search has just found nothing in. Lines that cannot be
 /// read or name no node of the graph take no part. Graphs of fewer than two nodes are
 /// not searched and get no findings.
