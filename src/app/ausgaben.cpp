@@ -11,6 +11,7 @@
 #include "eulerdiagnose.h"
 #include "fehleranzeige.h"
 #include "graphansicht.h"
+#include "kontextmenues.h"
 #include "wiedergabe.h"
 
 #include <QCheckBox>
@@ -32,6 +33,13 @@ QImage Bildschirmbild(const Bildseite& seite) {
 }
 
 } // namespace
+
+void Tfeuler::AusgabenEinrichten() {
+    DruckerWaehlen = [this](QPrinter& drucker) { return DruckdialogZeigen(drucker); };
+    // Every command that empties the list ends what a search found.
+    connect(&ergebnisse, &QAbstractItemModel::modelReset, this, [this] { keinEulerkreis = false; });
+    KontextmenuesEinrichten(*this);
+}
 
 void Tfeuler::SuchergebnisMerken(bool abgeschlossen) {
     const int zeilen = ergebnisse.Anzahl();

@@ -8,7 +8,6 @@
 #include "ergebnisansicht.h"
 #include "graphansicht.h"
 #include "knopfbilder.h"
-#include "kontextmenues.h"
 #include "zeilenansicht.h"
 
 #include <QCheckBox>
@@ -116,12 +115,11 @@ Tfeuler::Tfeuler(QWidget* eltern) : QWidget(eltern) {
     Faerben(this, Hellgrau);
     setFixedSize(1120, 749);
     DateiWaehlen = [this](Dateidialog art) { return DateidialogZeigen(art); };
-    DruckerWaehlen = [this](QPrinter& drucker) { return DruckdialogZeigen(drucker); };
     Aufbauen();
     Benennen();
     TabfolgeSetzen();
     Verbinden();
-    KontextmenuesEinrichten(*this);
+    AusgabenEinrichten();
 }
 
 Tfeuler::~Tfeuler() = default;

@@ -128,19 +128,17 @@ void KontextmenuesEinrichten(Tfeuler& f) {
         MenueZeigen(f, &WiedergabemenueFuellen, f.kp2->mapToGlobal(p));
     });
 
-    // The list's rows are painted on its viewport, which receives the click.
-    QWidget* zeilen = f.Liste_E->viewport();
-    zeilen->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(zeilen, &QWidget::customContextMenuRequested, &f,
-                     [&f, zeilen](const QPoint& p) {
-                         // The menu is about the row under the mouse, as a left click would choose
-                         // it.
-                         const int zeile = f.Liste_E->ZeileBei(p);
-                         if (zeile >= 0) {
-                             f.Liste_E->ZeileWaehlen(zeile);
-                         }
-                         MenueZeigen(f, &ErgebnismenueFuellen, zeilen->mapToGlobal(p));
-                     });
+    // The list's rows are painted on its viewport; a scroll area reports the menu's
+    // point in the viewport's coordinates.
+    f.Liste_E->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(f.Liste_E, &QWidget::customContextMenuRequested, &f, [&f](const QPoint& p) {
+        // The menu is about the row under the mouse, as a left click would choose it.
+        const int zeile = f.Liste_E->ZeileBei(p);
+        if (zeile >= 0) {
+            f.Liste_E->ZeileWaehlen(zeile);
+        }
+        MenueZeigen(f, &ErgebnismenueFuellen, f.Liste_E->viewport()->mapToGlobal(p));
+    });
 
     auto* kopieren = new QShortcut(QKeySequence::Copy, f.Liste_E);
     kopieren->setContext(Qt::WidgetShortcut);

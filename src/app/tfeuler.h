@@ -185,6 +185,9 @@ private:
     void MausfolgeAnwenden(const Mausfolge& folge);
     QString DateidialogZeigen(Dateidialog art);
     bool DruckdialogZeigen(QPrinter& drucker);
+    /// The print dialog, the context menus and shortcuts, and forgetting a search's
+    /// finding when the list is emptied.
+    void AusgabenEinrichten();
     /// Notes after each search's report whether it was an Euler search that found nothing.
     void SuchergebnisMerken(bool abgeschlossen);
     /// Replays the line in kp2 and keeps what kp2 shows at its end for saving and printing.
