@@ -46,8 +46,10 @@ protected:
             const auto* maus = static_cast<QMouseEvent*>(ereignis);
             const QPoint p = maus->position().toPoint();
             const Graphzustand& z = fenster.zustand;
-            klick = maus->button() == Qt::RightButton && maus->buttons() == Qt::RightButton &&
-                    !z.Ziehen && !z.Kantenzug && KnotenUnterMaus(z, p.x(), p.y()) == 0;
+            klick =
+                maus->button() == Qt::RightButton && maus->buttons() == Qt::RightButton &&
+                !z.Ziehen && !z.Kantenzug &&
+                KnotenUnterMaus(z, p.x(), p.y(), fenster.kp1->width(), fenster.kp1->height()) == 0;
             start = p;
             break;
         }

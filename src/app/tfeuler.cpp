@@ -274,7 +274,7 @@ void Tfeuler::kp1MD(Qt::MouseButton knopf, int x, int y) {
     const Maustaste taste = knopf == Qt::LeftButton    ? Maustaste::Links
                             : knopf == Qt::RightButton ? Maustaste::Rechts
                                                        : Maustaste::Mitte;
-    MausfolgeAnwenden(MausGedrueckt(zustand, taste, x, y));
+    MausfolgeAnwenden(MausGedrueckt(zustand, taste, x, y, kp1->width(), kp1->height()));
 }
 
 void Tfeuler::kp1MM(int x, int y) {

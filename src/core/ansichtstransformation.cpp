@@ -24,7 +24,8 @@ int Runden(long double wert) {
 } // namespace
 
 Bildpunkt WeltZuPixel(double x, double y, double zoom, int breite, int hoehe) {
-    const long double massstab = 50.0L * static_cast<long double>(zoom);
+    const long double massstab =
+        static_cast<long double>(PixelProEinheit) * static_cast<long double>(zoom);
     const int cx = breite / 2;
     const int cy = hoehe / 2;
     return {Runden(massstab * static_cast<long double>(x) + cx),
@@ -36,7 +37,23 @@ Punkt PixelZuWelt(int px, int py, double zoom, int breite, int hoehe) {
     const int cy = hoehe / 2;
     // The differences in extended precision: a point far outside the area, as a
     // held mouse may deliver, must not overflow int.
-    const double x = static_cast<double>(((static_cast<long double>(px) - cx) / 50.0L) / zoom);
-    const double y = static_cast<double>(((static_cast<long double>(py) - cy) / 50.0L) / zoom);
+    const double x =
+        static_cast<double>(((static_cast<long double>(px) - cx) / PixelProEinheit) / zoom);
+    const double y =
+        static_cast<double>(((static_cast<long double>(py) - cy) / PixelProEinheit) / zoom);
     return {x, -y};
+}
+
+Bildpunkt Knotenbildpunkt(const Graphzustand& zustand, int i, int breite, int hoehe) {
+    const Punkt& p = zustand.Punkte[static_cast<std::size_t>(i)];
+    return WeltZuPixel(p.x, p.y, zustand.Zoom, breite, hoehe);
+}
+
+std::vector<Bildpunkt> Bildpunkte(const Graphzustand& zustand, int breite, int hoehe) {
+    const int knotenzahl = zustand.Knotenzahl();
+    std::vector<Bildpunkt> punkte(static_cast<std::size_t>(knotenzahl) + 1);
+    for (int i = 1; i <= knotenzahl; ++i) {
+        punkte[static_cast<std::size_t>(i)] = Knotenbildpunkt(zustand, i, breite, hoehe);
+    }
+    return punkte;
 }

@@ -1,8 +1,14 @@
 // The view transform between world coordinates and the pixels of a drawing area:
-// 50 pixels per unit at zoom 1, the origin at the area's centre, world y upwards.
+// 50 pixels per unit at zoom 1, the origin at the area's centre, world y upwards;
+// and the nodes' pixel points, derived from the graph state wherever they are needed.
 #pragma once
 
 #include "graphzustand.h"
+
+#include <vector>
+
+/// Pixels per world unit at zoom 1.
+constexpr int PixelProEinheit = 50;
 
 /// World point to pixel point for an area of breite × hoehe pixels.
 /// Computed in extended precision, rounded to the nearest pixel (halves to even);
@@ -11,3 +17,13 @@ Bildpunkt WeltZuPixel(double x, double y, double zoom, int breite, int hoehe);
 
 /// Pixel point to world point, not rounded to any grid.
 Punkt PixelZuWelt(int px, int py, double zoom, int breite, int hoehe);
+
+/// Node i's pixel point in an area of breite × hoehe at the graph's zoom, for any
+/// entry i of the coordinate table.
+Bildpunkt Knotenbildpunkt(const Graphzustand& zustand, int i, int breite, int hoehe);
+
+/// The pixel point of every node in an area of breite × hoehe at the graph's zoom:
+/// entry i for node i (1 to Knotenzahl), entry 0 unused. Drawing, the hit tests of
+/// the mouse and the replay all read the points from here, so they always agree
+/// with Punkte and Zoom as they are now.
+std::vector<Bildpunkt> Bildpunkte(const Graphzustand& zustand, int breite, int hoehe);

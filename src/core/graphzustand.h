@@ -1,7 +1,8 @@
-// The graph being edited: its node and edge lines, the coordinate and pixel
-// tables, the zoom, the run flag and the state of a mouse gesture.
+// The graph being edited: its node and edge lines, the coordinate table, the
+// zoom, the run flag and the state of a mouse gesture. The nodes' pixel points
+// are not kept here: Bildpunkte (ansichtstransformation.h) derives them.
 //
-// Node i (from 1) is line i of LKnoten and entry i of Punkte and Bildpunkte.
+// Node i (from 1) is line i of LKnoten and entry i of Punkte.
 // The counts are read off the lists, so they always agree with them.
 #pragma once
 
@@ -20,7 +21,7 @@ struct Bildpunkt {
     bool operator==(const Bildpunkt& o) const { return x == o.x && y == o.y; }
 };
 
-/// Size of the coordinate and pixel tables.
+/// Size of the coordinate table.
 constexpr int MaxKnoten = 100;
 /// Nodes the add command creates at most: "A" to "Z", "[" and the backslash.
 constexpr int MaxNeueKnoten = 28;
@@ -41,8 +42,6 @@ public:
 
     /// World coordinates; entry i for node i, entry 0 unused.
     std::array<Punkt, MaxKnoten + 1> Punkte{};
-    /// Pixel points of the last drawing of the graph view; entry i for node i.
-    std::array<Bildpunkt, MaxKnoten + 1> Bildpunkte{};
 
     double Zoom = 0.0;
     /// True while no search and no replay runs; setting it asks a run to stop.

@@ -6,16 +6,15 @@
 #include "koordinatenpruefung.h"
 #include "textformen.h"
 
-#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
 // The caught node may be gone by the time of the move or release: the buttons stay
 // usable while an edge is drawn, and a keyboard can reach them during a drag.
 bool GriffknotenGueltig(const Graphzustand& zustand) {
-    return zustand.Griffknoten >= 1 &&
-           zustand.Griffknoten <= std::min(zustand.Knotenzahl(), MaxKnoten);
+    return KnotenImGraph(zustand.Griffknoten, zustand.Knotenzahl());
 }
 
 // The world point under the mouse for the caught node. With an extreme zoom the
@@ -36,10 +35,10 @@ void ZeileSchreiben(Graphzustand& zustand, int knoten) {
 
 } // namespace
 
-int KnotenUnterMaus(const Graphzustand& zustand, int x, int y) {
-    const int letzter = std::min(zustand.Knotenzahl(), MaxKnoten);
-    for (int i = letzter; i >= 1; --i) {
-        const Bildpunkt& p = zustand.Bildpunkte[i];
+int KnotenUnterMaus(const Graphzustand& zustand, int x, int y, int breite, int hoehe) {
+    const std::vector<Bildpunkt> punkte = Bildpunkte(zustand, breite, hoehe);
+    for (int i = zustand.Knotenzahl(); i >= 1; --i) {
+        const Bildpunkt& p = punkte[static_cast<std::size_t>(i)];
         // In 64 bits: pixel points are held at the ends of the int range.
         if (std::llabs(static_cast<long long>(p.x) - x) < 5 &&
             std::llabs(static_cast<long long>(p.y) - y) < 5) {
@@ -49,9 +48,10 @@ int KnotenUnterMaus(const Graphzustand& zustand, int x, int y) {
     return 0;
 }
 
-Mausfolge MausGedrueckt(Graphzustand& zustand, Maustaste taste, int x, int y) {
+Mausfolge MausGedrueckt(Graphzustand& zustand, Maustaste taste, int x, int y, int breite,
+                        int hoehe) {
     Mausfolge folge;
-    const int knoten = KnotenUnterMaus(zustand, x, y);
+    const int knoten = KnotenUnterMaus(zustand, x, y, breite, hoehe);
     if (knoten == 0) {
         return folge;
     }
@@ -81,7 +81,8 @@ Mausfolge MausBewegt(Graphzustand& zustand, int x, int y, int breite, int hoehe)
         }
         folge.Neuzeichnen = true;
     } else {
-        folge.Zeiger = KnotenUnterMaus(zustand, x, y) != 0 ? Mauszeiger::Hand : Mauszeiger::Pfeil;
+        folge.Zeiger = KnotenUnterMaus(zustand, x, y, breite, hoehe) != 0 ? Mauszeiger::Hand
+                                                                          : Mauszeiger::Pfeil;
     }
     return folge;
 }
@@ -93,16 +94,12 @@ Mausfolge MausLosgelassen(Graphzustand& zustand, int x, int y, int breite, int h
             const int g = zustand.Griffknoten;
             GriffknotenVerschieben(zustand, x, y, breite, hoehe);
             ZeileSchreiben(zustand, g);
-            const Punkt& punkt = zustand.Punkte[g];
-            // The redraw that follows stores this pixel point; the edge's hit test
-            // below must already see the node where it was dropped.
-            zustand.Bildpunkte[g] = WeltZuPixel(punkt.x, punkt.y, zustand.Zoom, breite, hoehe);
         }
         folge.Neuzeichnen = true;
         zustand.Ziehen = false;
     }
     if (zustand.Kantenzug) {
-        const int ende = KnotenUnterMaus(zustand, x, y);
+        const int ende = KnotenUnterMaus(zustand, x, y, breite, hoehe);
         if (ende != 0 && ende != zustand.Griffknoten && GriffknotenGueltig(zustand)) {
             KanteEintragen(zustand, KantenZeile(zustand.Griffknoten, ende));
         }

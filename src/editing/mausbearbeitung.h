@@ -1,7 +1,7 @@
 // Editing the graph with the mouse in the graph view: dragging a node with the
 // left button, drawing an edge with another button, the hand over a node.
-// Positions are pixels of the view, whose current size the caller passes in;
-// Bildpunkte are those of the last redraw. Which events reach these functions
+// Positions are pixels of the view, whose current size the caller passes in; the
+// nodes' pixel points come from Bildpunkte for that size. Which events reach these functions
 // (only the left button holds the mouse outside the view) is the view's affair.
 #pragma once
 
@@ -19,13 +19,14 @@ struct Mausfolge {
 
 /// The node whose pixel point lies less than 5 pixels away in x and in y (the
 /// 9 × 9 square); the highest number wins; 0 for none.
-int KnotenUnterMaus(const Graphzustand& zustand, int x, int y);
+int KnotenUnterMaus(const Graphzustand& zustand, int x, int y, int breite, int hoehe);
 
 /// Mouse pressed: on a node, the left button starts a drag and the others an edge,
 /// both catching the node. A press beside every node changes nothing. A second
 /// button that catches another node during a drag writes the line of the node
 /// dragged so far: from then on the drag belongs to the newly caught node.
-Mausfolge MausGedrueckt(Graphzustand& zustand, Maustaste taste, int x, int y);
+Mausfolge MausGedrueckt(Graphzustand& zustand, Maustaste taste, int x, int y, int breite,
+                        int hoehe);
 
 /// Mouse moved: follows a drawn edge first, else a dragged node (its line keeps
 /// its text until the release), else only sets the cursor, without a redraw.

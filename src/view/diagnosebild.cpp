@@ -1,6 +1,7 @@
 // Drawing the findings of an Euler search without results.
 #include "diagnosebild.h"
 
+#include "ansichtstransformation.h"
 #include "eulerdiagnose.h"
 #include "graphzustand.h"
 #include "textformen.h"
@@ -15,14 +16,14 @@ namespace {
 
 const QColor Befundrot(220, 0, 0);
 const QColor Kreisbraun(128, 0, 0);
-const QColor Knotengelb(255, 255, 0);
 constexpr int Ringradius = 8;
 constexpr int Randabstand = 6;
 
 void KantenZeichnen(QPainter& maler, const Graphzustand& zustand, const Eulerdiagnose& diagnose,
                     QSize bereich) {
     const QStringList& zeilen = zustand.LKanten.Zeilen();
-    const int knoten = GezeichneteKnoten(zustand);
+    const int knoten = zustand.Knotenzahl();
+    const std::vector<Bildpunkt> punkte = Bildpunkte(zustand, bereich.width(), bereich.height());
     const QPen normal(Qt::black);
     QPen markiert(Befundrot);
     markiert.setWidth(3);
@@ -37,8 +38,8 @@ void KantenZeichnen(QPainter& maler, const Graphzustand& zustand, const Eulerdia
             std::find(unerreichbar.begin(), unerreichbar.end(), i) != unerreichbar.end() ||
             std::find(doppelt.begin(), doppelt.end(), i) != doppelt.end();
         maler.setPen(befund ? markiert : normal);
-        const Bildpunkt a = Knotenpunkt(zustand, enden->a, bereich);
-        const Bildpunkt b = Knotenpunkt(zustand, enden->b, bereich);
+        const Bildpunkt a = punkte[static_cast<std::size_t>(enden->a)];
+        const Bildpunkt b = punkte[static_cast<std::size_t>(enden->b)];
         if (enden->a == enden->b && befund) {
             // A self loop has no line of its own: ring the node instead.
             maler.setBrush(Qt::NoBrush);
@@ -57,7 +58,7 @@ void UngeradeZeichnen(QPainter& maler, const Graphzustand& zustand, const Eulerd
     QPen ring(Befundrot);
     ring.setWidth(2);
     for (const UngeraderKnoten& u : diagnose.UngeradeKnoten) {
-        const Bildpunkt p = Knotenpunkt(zustand, u.Knoten, bereich);
+        const Bildpunkt p = Knotenbildpunkt(zustand, u.Knoten, bereich.width(), bereich.height());
         maler.setPen(ring);
         maler.setBrush(Qt::NoBrush);
         maler.drawEllipse(QPoint(p.x, p.y), Ringradius, Ringradius);
@@ -89,13 +90,13 @@ void DiagnosebildZeichnen(QPainter& maler, const Graphzustand& zustand,
 
     maler.setPen(Kreisbraun);
     maler.setBrush(Knotengelb);
-    const int knoten = GezeichneteKnoten(zustand);
-    for (int i = 1; i <= knoten; ++i) {
-        KnotenkreisZeichnen(maler, Knotenpunkt(zustand, i, bereich));
+    const std::vector<Bildpunkt> punkte = Bildpunkte(zustand, bereich.width(), bereich.height());
+    for (std::size_t i = 1; i < punkte.size(); ++i) {
+        KnotenkreisZeichnen(maler, punkte[i]);
     }
     maler.setBrush(Qt::NoBrush);
-    for (int i = 1; i <= knoten; ++i) {
-        BuchstabeSchreiben(maler, Knotenpunkt(zustand, i, bereich), i, false);
+    for (std::size_t i = 1; i < punkte.size(); ++i) {
+        BuchstabeSchreiben(maler, punkte[i], static_cast<int>(i), false);
     }
     UngeradeZeichnen(maler, zustand, diagnose, bereich);
     BeschriftungSchreiben(maler, diagnose);

@@ -26,18 +26,12 @@ Graphansicht::Graphansicht(Graphzustand& zustand, std::function<bool()> beschrif
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QImage Graphansicht::Bild() {
+QImage Graphansicht::Bild() const {
     return kp1Bild(zustand, size(), beschriftet && beschriftet());
 }
 
 void Graphansicht::kp1Paint() {
-    const unsigned vorher = gemalt;
     repaint();
-    // A hidden or unexposed view gets no paint event, but the hit tests still need
-    // the pixel points of the current state.
-    if (gemalt == vorher) {
-        Bild();
-    }
 }
 
 void Graphansicht::SGroesse(Zoomknopf knopf) {
@@ -46,7 +40,6 @@ void Graphansicht::SGroesse(Zoomknopf knopf) {
 }
 
 void Graphansicht::paintEvent(QPaintEvent*) {
-    ++gemalt;
     const QImage bild = Bild();
     QPainter maler(this);
     maler.drawImage(0, 0, bild);

@@ -17,12 +17,11 @@ public:
     Graphansicht(Graphzustand& zustand, std::function<bool()> beschriftet,
                  QWidget* eltern = nullptr);
 
-    /// The picture a redraw would show now; refreshes Bildpunkte like a redraw.
-    QImage Bild();
+    /// The picture a redraw would show now.
+    QImage Bild() const;
 
 public slots:
-    /// Redraws at once: when it returns the view shows the new picture and
-    /// Bildpunkte holds the new pixel points, also while the view is hidden.
+    /// Redraws at once: when it returns the view shows the new picture.
     void kp1Paint();
     /// One click on a zoom button, then the redraw.
     void SGroesse(Zoomknopf knopf);
@@ -47,5 +46,4 @@ private:
 
     Graphzustand& zustand;
     std::function<bool()> beschriftet;
-    unsigned gemalt = 0;
 };

@@ -1,6 +1,7 @@
 // Drawing the steps of a replay.
 #include "wiedergabebild.h"
 
+#include "ansichtstransformation.h"
 #include "pfeil.h"
 #include "zeichenmittel.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 const QColor Pfeilblau(0, 0, 255);
 const QColor Kreisbraun(128, 0, 0);
-const QColor Knotengelb(255, 255, 0);
 /// How far a step number stands from the middle of its arrow, across it.
 constexpr double Nummernabstand = 9.0;
 /// Where along its arrow a step number stands, from its start.
@@ -29,7 +29,7 @@ void PfeilZeichnen(QPainter& maler, Bildpunkt von, Bildpunkt bis, int nummer,
     }
     // Short of the middle: two arrows crossing at their middles keep their numbers apart.
     const QPointF stelle(von.x + Nummernstelle * (static_cast<double>(bis.x) - von.x),
-                        von.y + Nummernstelle * (static_cast<double>(bis.y) - von.y));
+                         von.y + Nummernstelle * (static_cast<double>(bis.y) - von.y));
     if (!ImBildbereich(maler, stelle.toPoint(), 64)) {
         return;
     }
@@ -51,9 +51,10 @@ void KnotenUndBuchstaben(QPainter& maler, const Graphzustand& zustand, QSize ber
                          const Wiedergabeoptionen& optionen) {
     maler.setBrush(Knotengelb);
     maler.setPen(Kreisbraun);
-    const int knoten = GezeichneteKnoten(zustand);
+    const std::vector<Bildpunkt> punkte = Bildpunkte(zustand, bereich.width(), bereich.height());
+    const int knoten = static_cast<int>(punkte.size()) - 1;
     for (int i = 1; i <= knoten; ++i) {
-        KnotenkreisZeichnen(maler, Knotenpunkt(zustand, i, bereich));
+        KnotenkreisZeichnen(maler, punkte[static_cast<std::size_t>(i)]);
     }
     // Letters without a box: the arrows under them stay visible.
     maler.setBrush(Qt::NoBrush);
@@ -61,7 +62,7 @@ void KnotenUndBuchstaben(QPainter& maler, const Graphzustand& zustand, QSize ber
         return;
     }
     for (int i = 1; i <= knoten; ++i) {
-        BuchstabeSchreiben(maler, Knotenpunkt(zustand, i, bereich), i, false);
+        BuchstabeSchreiben(maler, punkte[static_cast<std::size_t>(i)], i, false);
     }
 }
 
@@ -70,7 +71,8 @@ void KnotenUndBuchstaben(QPainter& maler, const Graphzustand& zustand, QSize ber
 Bildpunkt WiedergabeschrittZeichnen(QPainter& maler, const Graphzustand& zustand, int k,
                                     std::optional<Bildpunkt> vorher, int nummer, QSize bereich,
                                     const Wiedergabeoptionen& optionen) {
-    const Bildpunkt p = Knotenpunkt(zustand, k, bereich);
+    // The step's own entry: a graph cleared during a run leaves it in the table.
+    const Bildpunkt p = Knotenbildpunkt(zustand, k, bereich.width(), bereich.height());
     maler.setPen(Pfeilblau);
     if (vorher) {
         PfeilZeichnen(maler, *vorher, p, nummer, optionen);
@@ -97,8 +99,10 @@ void WiedergabebildZeichnen(QPainter& maler, const Graphzustand& zustand,
         return;
     }
     for (std::size_t s = 1; s < schritte; ++s) {
-        PfeilZeichnen(maler, Knotenpunkt(zustand, knoten[s - 1], bereich),
-                      Knotenpunkt(zustand, knoten[s], bereich), static_cast<int>(s), optionen);
+        PfeilZeichnen(maler,
+                      Knotenbildpunkt(zustand, knoten[s - 1], bereich.width(), bereich.height()),
+                      Knotenbildpunkt(zustand, knoten[s], bereich.width(), bereich.height()),
+                      static_cast<int>(s), optionen);
     }
     KnotenUndBuchstaben(maler, zustand, bereich, optionen);
 }
@@ -106,7 +110,7 @@ void WiedergabebildZeichnen(QPainter& maler, const Graphzustand& zustand,
 std::optional<std::vector<int>> Wiedergabeknoten(const Graphzustand& zustand,
                                                  const QString& zeile) {
     std::vector<int> knoten;
-    const int knotenzahl = GezeichneteKnoten(zustand);
+    const int knotenzahl = zustand.Knotenzahl();
     for (const QChar zeichen : zeile) {
         const int k = static_cast<int>(zeichen.unicode()) - 64;
         if (k < 1 || k > knotenzahl) {

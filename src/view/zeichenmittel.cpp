@@ -1,7 +1,6 @@
 // Drawing helpers shared by the graph view and the replay.
 #include "zeichenmittel.h"
 
-#include "ansichtstransformation.h"
 #include "textformen.h"
 
 #include <QFontDatabase>
@@ -67,15 +66,6 @@ QFont Zeichenschrift() {
     QFont schrift(QStringLiteral("Verdana"));
     schrift.setPointSize(8);
     return schrift;
-}
-
-int GezeichneteKnoten(const Graphzustand& zustand) {
-    return std::clamp(zustand.Knotenzahl(), 0, MaxKnoten);
-}
-
-Bildpunkt Knotenpunkt(const Graphzustand& zustand, int i, QSize bereich) {
-    const Punkt& p = zustand.Punkte[static_cast<std::size_t>(i)];
-    return WeltZuPixel(p.x, p.y, zustand.Zoom, bereich.width(), bereich.height());
 }
 
 bool ImBildbereich(const QPainter& maler, QPoint p, int rand) {

@@ -4,20 +4,17 @@
 
 #include "graphzustand.h"
 
+#include <QColor>
 #include <QFont>
 #include <QPoint>
-#include <QSize>
 
 class QPainter;
 
+/// The fill of the node circles in both views.
+constexpr QColor Knotengelb(255, 255, 0);
+
 /// "Verdana", 8 points; where Verdana is missing, "DejaVu Sans" stands in.
 QFont Zeichenschrift();
-
-/// The nodes that have an entry in the tables: 1 to this number.
-int GezeichneteKnoten(const Graphzustand& zustand);
-
-/// Node i's pixel point in an area of the given size, at the current zoom.
-Bildpunkt Knotenpunkt(const Graphzustand& zustand, int i, QSize bereich);
 
 /// Whether p lies in the painter's device or at most `rand` pixels outside it.
 bool ImBildbereich(const QPainter& maler, QPoint p, int rand);

@@ -4,8 +4,10 @@
 // and accepted; and the places in the lists and the graph view that tests click.
 #pragma once
 
+#include "ansichtstransformation.h"
 #include "beispielbox.h"
 #include "ergebnisansicht.h"
+#include "graphansicht.h"
 #include "tfeuler.h"
 #include "zeilenansicht.h"
 
@@ -112,7 +114,8 @@ protected:
 
     /// Where the node (counted from 1) is drawn in the graph view.
     QPoint Pixel(int knoten) const {
-        const Bildpunkt& p = feuler->zustand.Bildpunkte[knoten];
+        const Bildpunkt p =
+            Knotenbildpunkt(feuler->zustand, knoten, feuler->kp1->width(), feuler->kp1->height());
         return {p.x, p.y};
     }
 

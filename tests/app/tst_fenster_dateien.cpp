@@ -160,7 +160,7 @@ void FensterDateienTest::speichernUndLaden() {
     QCOMPARE(feuler->Liste_E->model()->rowCount(), 0);
     QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
     // Redrawn at once, at zoom 1.
-    QCOMPARE(z.Bildpunkte[9],
+    QCOMPARE(Bildpunkte(z, feuler->kp1->width(), feuler->kp1->height())[9],
              WeltZuPixel(1.23, -0.5, 1.0, feuler->kp1->width(), feuler->kp1->height()));
 }
 
@@ -188,7 +188,7 @@ void FensterDateienTest::ladenImHamiltonmodus() {
     QCOMPARE(z.Punkte[1].x, 1.5);
     QCOMPARE(z.Punkte[2].x, -1.25);
     QCOMPARE(z.Punkte[3].y, -3.0);
-    QCOMPARE(z.Bildpunkte[1],
+    QCOMPARE(Bildpunkte(z, feuler->kp1->width(), feuler->kp1->height())[1],
              WeltZuPixel(1.5, 2.0, 1.0, feuler->kp1->width(), feuler->kp1->height()));
 }
 

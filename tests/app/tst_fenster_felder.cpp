@@ -200,7 +200,7 @@ void FensterFelderTest::knotenHinzufuegen() {
     QCOMPARE(z.Punkte[9].y, wertY);
     QCOMPARE(z.Kantenzahl(), 15);
     // Redrawn at once: the new node can be hit with the mouse.
-    QCOMPARE(z.Bildpunkte[9],
+    QCOMPARE(Bildpunkte(z, feuler->kp1->width(), feuler->kp1->height())[9],
              WeltZuPixel(wertX, wertY, z.Zoom, feuler->kp1->width(), feuler->kp1->height()));
     // The fields keep what was typed.
     QCOMPARE(feuler->EditX->text(), x);
@@ -300,7 +300,7 @@ void FensterFelderTest::knotenAendern() {
     QCOMPARE(z.LKnoten.Zeile(2), QStringLiteral("C\t(3,46|-0,5)"));
     QCOMPARE(z.Punkte[3].x, 3.456);
     QCOMPARE(z.Punkte[3].y, -0.5);
-    QCOMPARE(z.Bildpunkte[3],
+    QCOMPARE(Bildpunkte(z, feuler->kp1->width(), feuler->kp1->height())[3],
              WeltZuPixel(3.456, -0.5, z.Zoom, feuler->kp1->width(), feuler->kp1->height()));
     QCOMPARE(z.Knotenzahl(), 8);
     QCOMPARE(Kantenzeilen(), kanten);
@@ -334,7 +334,7 @@ void FensterFelderTest::knotenLoeschen() {
     }
     QCOMPARE(Kantenzeilen(),
              QStringList({QStringLiteral("A-B"), QStringLiteral("A-C"), QStringLiteral("B-C")}));
-    const Bildpunkt pixelC = z.Bildpunkte[3];
+    const Bildpunkt pixelC = Bildpunkte(z, feuler->kp1->width(), feuler->kp1->height())[3];
 
     ZeileAnklicken(feuler->LKnoten, 1);
     QCOMPARE(Klicken(feuler->B_Loeschen).text, QString());
@@ -346,7 +346,7 @@ void FensterFelderTest::knotenLoeschen() {
     QCOMPARE(feuler->LKanten->model()->rowCount(), 1);
     QCOMPARE(z.Punkte[2].x, 2.25);
     QCOMPARE(z.Punkte[2].y, -3.0);
-    QCOMPARE(z.Bildpunkte[2], pixelC);
+    QCOMPARE(Bildpunkte(z, feuler->kp1->width(), feuler->kp1->height())[2], pixelC);
     QCOMPARE(feuler->LKnoten->GewaehlteZeile(), -1);
 
     // Nothing is selected now: a second click deletes nothing more.

@@ -3,6 +3,7 @@
 
 #include <QtTest>
 #include <climits>
+#include <limits>
 
 class AnsichtstransformationTest : public QObject {
     Q_OBJECT
@@ -11,6 +12,9 @@ private slots:
     void weltZuPixel();
     void pixelZuWelt();
     void riesigeWerteBleibenImBereich();
+    void bildpunkte();
+    void bildpunkteRiesigerWerte_data();
+    void bildpunkteRiesigerWerte();
 };
 
 void AnsichtstransformationTest::weltZuPixel_data() {
@@ -55,6 +59,68 @@ void AnsichtstransformationTest::riesigeWerteBleibenImBereich() {
     QCOMPARE(WeltZuPixel(1e300, 0, 1.0, 458, 663).x, INT_MAX);
     QCOMPARE(WeltZuPixel(0, 1e300, 1.0, 458, 663).y, INT_MIN);
     QCOMPARE(WeltZuPixel(1.0, 1.0, 1e308, 458, 663).x, INT_MAX);
+}
+
+void AnsichtstransformationTest::bildpunkte() {
+    Graphzustand zustand;
+    zustand.Zoom = 1.0;
+    const QList<Punkt> punkte = {{0, 0}, {1, 1}, {0, 0.25}, {-30, 0}, {0, 0}};
+    QStringList zeilen;
+    for (int i = 1; i <= punkte.size(); ++i) {
+        zustand.Punkte[static_cast<std::size_t>(i)] = punkte[i - 1];
+        zeilen << QString();
+    }
+    zustand.LKnoten.Setzen(zeilen);
+    zustand.Punkte[6] = {5, 5}; // beyond Knotenzahl: no entry
+
+    std::vector<Bildpunkt> bild = Bildpunkte(zustand, 458, 663);
+    QCOMPARE(bild.size(), std::size_t(6));
+    QCOMPARE(bild[1], (Bildpunkt{229, 331}));
+    QCOMPARE(bild[2], (Bildpunkt{279, 281}));
+    QCOMPARE(bild[3], (Bildpunkt{229, 318}));   // 318.5 goes to the even neighbour
+    QCOMPARE(bild[4], (Bildpunkt{-1271, 331})); // off the area, still there
+    QCOMPARE(bild[5], bild[1]);
+    QCOMPARE(Knotenbildpunkt(zustand, 6, 458, 663), (Bildpunkt{479, 81}));
+
+    // Derived afresh from the state: the zoom and the area's size count at once.
+    zustand.Zoom = 1.1;
+    QCOMPARE(Bildpunkte(zustand, 458, 663)[2], (Bildpunkt{284, 276}));
+    zustand.Zoom = 1.0;
+    QCOMPARE(Bildpunkte(zustand, 457, 617)[1], (Bildpunkt{228, 308}));
+
+    zustand.LKnoten.Leeren();
+    QCOMPARE(Bildpunkte(zustand, 458, 663).size(), std::size_t(1));
+}
+
+void AnsichtstransformationTest::bildpunkteRiesigerWerte_data() {
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<double>("weit");
+    QTest::newRow("huge zoom") << 1e300 << 1.0;
+    QTest::newRow("infinite zoom") << std::numeric_limits<double>::infinity() << 1.0;
+    QTest::newRow("tiny zoom") << 1e-300 << 1.0;
+    QTest::newRow("huge coordinates") << 1.0 << 1e200;
+    QTest::newRow("just beyond the int range") << 1.0 << 4.3e7;
+}
+
+void AnsichtstransformationTest::bildpunkteRiesigerWerte() {
+    QFETCH(double, zoom);
+    QFETCH(double, weit);
+    Graphzustand zustand;
+    zustand.Zoom = zoom;
+    zustand.LKnoten.Setzen({QString(), QString(), QString()});
+    zustand.Punkte[1] = {weit, weit};
+    zustand.Punkte[2] = {-weit, -weit};
+    zustand.Punkte[3] = {weit, -weit};
+    const std::vector<Bildpunkt> bild = Bildpunkte(zustand, 458, 663);
+    for (int i = 1; i <= 3; ++i) {
+        const Punkt& p = zustand.Punkte[static_cast<std::size_t>(i)];
+        QCOMPARE(bild[static_cast<std::size_t>(i)], WeltZuPixel(p.x, p.y, zoom, 458, 663));
+    }
+    // Far off to the right and above, held at the ends of the int range.
+    if (zoom >= 1.0) {
+        QCOMPARE(bild[1], (Bildpunkt{INT_MAX, INT_MIN}));
+        QCOMPARE(bild[2], (Bildpunkt{INT_MIN, INT_MAX}));
+    }
 }
 
 QTEST_GUILESS_MAIN(AnsichtstransformationTest)

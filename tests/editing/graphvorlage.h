@@ -1,5 +1,4 @@
-// Small graphs for the editing tests, the redraw's pixel points, and a check of
-// the graph state's invariants.
+// Small graphs for the editing tests and a check of the graph state's invariants.
 #pragma once
 
 #include "ansichtstransformation.h"
@@ -28,14 +27,6 @@ inline void KnotenReihe(Graphzustand& zustand, int n, const QStringList& kanten 
         knoten << KnotenZeile(i, i, -i / 2.0);
     }
     GraphLaden(zustand, knoten, kanten);
-}
-
-/// What every redraw of the view leaves in Bildpunkte.
-inline void Zeichnen(Graphzustand& zustand, int breite, int hoehe) {
-    for (int i = 1; i <= zustand.Knotenzahl(); ++i) {
-        const Punkt& p = zustand.Punkte[i];
-        zustand.Bildpunkte[i] = WeltZuPixel(p.x, p.y, zustand.Zoom, breite, hoehe);
-    }
 }
 
 /// The first broken invariant, or an empty text. With programmGeschrieben every node

@@ -61,12 +61,13 @@ void BearbeitungsinvariantenTest::gemischteBefehle() {
     Graphzustand z;
     KnotenReihe(z, 4, {QStringLiteral("A-B"), QStringLiteral("B-D"), QStringLiteral("C-C")});
     z.Zoom = 1.0;
-    Zeichnen(z, Breite, Hoehe);
 
     for (int schritt = 0; schritt < 4000; ++schritt) {
         const int n = z.Knotenzahl();
         // Mouse points near a node's pixel point, or anywhere, also outside the view.
-        const Bildpunkt nahe = n > 0 ? z.Bildpunkte[1 + zufall.bis(n)] : Bildpunkt{};
+        const Bildpunkt nahe =
+            n > 0 ? Bildpunkte(z, Breite, Hoehe)[static_cast<std::size_t>(1 + zufall.bis(n))]
+                  : Bildpunkt{};
         const auto nebenan = [&zufall](int pixel) {
             // Pixel points of far nodes sit at the ends of the int range.
             return static_cast<int>(std::clamp<long long>(
@@ -74,43 +75,36 @@ void BearbeitungsinvariantenTest::gemischteBefehle() {
         };
         const int x = zufall.bis(3) == 0 ? zufall.bis(700) - 100 : nebenan(nahe.x);
         const int y = zufall.bis(3) == 0 ? zufall.bis(500) - 100 : nebenan(nahe.y);
-        bool neuzeichnen = false;
         switch (zufall.bis(10)) {
         case 0:
         case 1:
-            neuzeichnen =
-                KnotenHinzufuegen(z, zufall.aus(koordinaten), zufall.aus(koordinaten)).Neuzeichnen;
+            KnotenHinzufuegen(z, zufall.aus(koordinaten), zufall.aus(koordinaten));
             break;
         case 2:
-            neuzeichnen = KnotenAendern(z, zufall.bis(n + 2) - 1, zufall.aus(koordinaten),
-                                        zufall.aus(koordinaten))
-                              .Neuzeichnen;
+            KnotenAendern(z, zufall.bis(n + 2) - 1, zufall.aus(koordinaten),
+                          zufall.aus(koordinaten));
             break;
         case 3:
-            neuzeichnen = KnotenLoeschen(z, zufall.bis(n + 2) - 1).Neuzeichnen;
+            KnotenLoeschen(z, zufall.bis(n + 2) - 1);
             break;
         case 4:
-            neuzeichnen = KanteHinzufuegen(z, zufall.aus(felder), zufall.aus(felder)).Neuzeichnen;
+            KanteHinzufuegen(z, zufall.aus(felder), zufall.aus(felder));
             break;
         case 5:
-            neuzeichnen = KanteLoeschen(z, zufall.bis(z.Kantenzahl() + 2) - 1).Neuzeichnen;
+            KanteLoeschen(z, zufall.bis(z.Kantenzahl() + 2) - 1);
             break;
         case 6:
-            neuzeichnen = MausGedrueckt(z, zufall.aus(tasten), x, y).Neuzeichnen;
+            MausGedrueckt(z, zufall.aus(tasten), x, y, Breite, Hoehe);
             break;
         case 7:
-            neuzeichnen = MausBewegt(z, x, y, Breite, Hoehe).Neuzeichnen;
+            MausBewegt(z, x, y, Breite, Hoehe);
             break;
         case 8:
-            neuzeichnen = MausLosgelassen(z, x, y, Breite, Hoehe).Neuzeichnen;
+            MausLosgelassen(z, x, y, Breite, Hoehe);
             break;
         case 9:
             z.Zoom = zufall.aus(zooms);
-            neuzeichnen = true;
             break;
-        }
-        if (neuzeichnen) {
-            Zeichnen(z, Breite, Hoehe);
         }
         const QString verletzung = InvariantenVerletzung(z, true);
         if (!verletzung.isEmpty()) {

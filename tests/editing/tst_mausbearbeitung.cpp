@@ -19,11 +19,10 @@ void Fuenfeck(Graphzustand& z) {
         knoten << KnotenZeile(i, 2.0 * i - 6.0, 0.0);
     }
     GraphLaden(z, knoten, {});
-    Zeichnen(z, Breite, Hoehe);
 }
 
-Bildpunkt Pixel(const Graphzustand& z, int knoten) {
-    return z.Bildpunkte[knoten];
+Bildpunkt Pixel(const Graphzustand& z, int knoten, int breite = Breite, int hoehe = Hoehe) {
+    return Bildpunkte(z, breite, hoehe)[static_cast<std::size_t>(knoten)];
 }
 
 } // namespace
@@ -70,9 +69,9 @@ void MausbearbeitungTest::trefferquadrat() {
     Graphzustand z;
     Fuenfeck(z);
     const Bildpunkt c = Pixel(z, 3);
-    QCOMPARE(KnotenUnterMaus(z, c.x + dx, c.y + dy), trifft ? 3 : 0);
+    QCOMPARE(KnotenUnterMaus(z, c.x + dx, c.y + dy, Breite, Hoehe), trifft ? 3 : 0);
 
-    MausGedrueckt(z, Maustaste::Links, c.x + dx, c.y + dy);
+    MausGedrueckt(z, Maustaste::Links, c.x + dx, c.y + dy, Breite, Hoehe);
     QCOMPARE(z.Ziehen, trifft);
     QCOMPARE(z.Griffknoten, trifft ? 3 : 0);
 }
@@ -80,14 +79,18 @@ void MausbearbeitungTest::trefferquadrat() {
 void MausbearbeitungTest::hoechsterKnotenGewinnt() {
     Graphzustand z;
     Fuenfeck(z);
-    z.Bildpunkte[2] = {100, 100};
-    z.Bildpunkte[4] = {103, 102};
+    // B at pixel (100, 100) and D at (103, 102) in the 600 × 400 view.
+    z.Punkte[2] = {-4.0, 2.0};
+    z.Punkte[4] = {-3.94, 1.96};
     // Pixel points at the ends of the int range must not overflow the distance.
-    z.Bildpunkte[5] = {INT_MAX, INT_MIN};
-    QCOMPARE(KnotenUnterMaus(z, 101, 101), 4);
-    QCOMPARE(KnotenUnterMaus(z, 98, 100), 2);
-    QCOMPARE(KnotenUnterMaus(z, INT_MIN, INT_MAX), 0);
-    MausGedrueckt(z, Maustaste::Rechts, 101, 101);
+    z.Punkte[5] = {1e300, 1e300};
+    QCOMPARE(Pixel(z, 2), (Bildpunkt{100, 100}));
+    QCOMPARE(Pixel(z, 4), (Bildpunkt{103, 102}));
+    QCOMPARE(Pixel(z, 5), (Bildpunkt{INT_MAX, INT_MIN}));
+    QCOMPARE(KnotenUnterMaus(z, 101, 101, Breite, Hoehe), 4);
+    QCOMPARE(KnotenUnterMaus(z, 98, 100, Breite, Hoehe), 2);
+    QCOMPARE(KnotenUnterMaus(z, INT_MIN, INT_MAX, Breite, Hoehe), 0);
+    MausGedrueckt(z, Maustaste::Rechts, 101, 101, Breite, Hoehe);
     QCOMPARE(z.Griffknoten, 4);
     QVERIFY(z.Kantenzug);
 }
@@ -119,7 +122,7 @@ void MausbearbeitungTest::druecken() {
         z.Griffknoten = 5;
     }
     const Bildpunkt b = Pixel(z, 2);
-    const Mausfolge folge = MausGedrueckt(z, taste, b.x, aufKnoten ? b.y : b.y + 20);
+    const Mausfolge folge = MausGedrueckt(z, taste, b.x, aufKnoten ? b.y : b.y + 20, Breite, Hoehe);
     QCOMPARE(z.Ziehen, ziehen);
     QCOMPARE(z.Kantenzug, kantenzug);
     QCOMPARE(z.Griffknoten, griffknoten);
@@ -133,11 +136,10 @@ void MausbearbeitungTest::klickRuecktKnoten() {
     GraphLaden(z, {QStringLiteral("A\t(0|0)"), QStringLiteral("B\t(2|1)")},
                {QStringLiteral("A-B")});
     z.Zoom = 1.0;
-    Zeichnen(z, Breite, Hoehe);
     const Bildpunkt b = Pixel(z, 2);
     QCOMPARE(b, (Bildpunkt{400, 150}));
 
-    MausGedrueckt(z, Maustaste::Links, b.x + 1, b.y);
+    MausGedrueckt(z, Maustaste::Links, b.x + 1, b.y, Breite, Hoehe);
     const Mausfolge folge = MausLosgelassen(z, b.x + 1, b.y, Breite, Hoehe);
     QVERIFY(folge.Neuzeichnen);
     QVERIFY(!z.Ziehen);
@@ -152,7 +154,7 @@ void MausbearbeitungTest::ziehen() {
     Fuenfeck(z);
     const QString alteZeile = z.LKnoten.Zeile(2);
     const Bildpunkt c = Pixel(z, 3);
-    MausGedrueckt(z, Maustaste::Links, c.x, c.y);
+    MausGedrueckt(z, Maustaste::Links, c.x, c.y, Breite, Hoehe);
 
     // Held by the view, the mouse may leave it: negative and too large pixels.
     const QList<QPoint> weg = {{333, 177}, {-40, 900}, {617, -3}};
@@ -164,7 +166,6 @@ void MausbearbeitungTest::ziehen() {
         QCOMPARE(z.Punkte[3].x, welt.x);
         QCOMPARE(z.Punkte[3].y, welt.y);
         QCOMPARE(z.LKnoten.Zeile(2), alteZeile);
-        Zeichnen(z, Breite, Hoehe);
     }
     MausLosgelassen(z, 333, 177, Breite, Hoehe);
     QCOMPARE(z.Punkte[3].x, 33 / 50.0);
@@ -204,7 +205,7 @@ void MausbearbeitungTest::kanteZiehen() {
     for (int mal = 0; mal < 2; ++mal) {
         const Bildpunkt start = Pixel(z, von);
         const Bildpunkt ziel = bis == 0 ? Bildpunkt{start.x, start.y + 30} : Pixel(z, bis);
-        MausGedrueckt(z, Maustaste::Rechts, start.x, start.y);
+        MausGedrueckt(z, Maustaste::Rechts, start.x, start.y, Breite, Hoehe);
         const Mausfolge zug = MausBewegt(z, ziel.x + 1, ziel.y - 2, Breite, Hoehe);
         QVERIFY(zug.Neuzeichnen);
         QCOMPARE(z.MausX, ziel.x + 1);
@@ -222,10 +223,9 @@ void MausbearbeitungTest::kanteBisZeichenHinterZ() {
     Graphzustand z;
     KnotenReihe(z, 28);
     z.Zoom = 0.5;
-    Zeichnen(z, 1600, 400);
-    const Bildpunkt von = Pixel(z, 27);
-    const Bildpunkt bis = Pixel(z, 26);
-    MausGedrueckt(z, Maustaste::Mitte, von.x, von.y);
+    const Bildpunkt von = Pixel(z, 27, 1600, 400);
+    const Bildpunkt bis = Pixel(z, 26, 1600, 400);
+    MausGedrueckt(z, Maustaste::Mitte, von.x, von.y, 1600, 400);
     MausLosgelassen(z, bis.x, bis.y, 1600, 400);
     QCOMPARE(z.LKanten.Zeilen(), QStringList{QStringLiteral("Z-[")});
 }
@@ -236,11 +236,11 @@ void MausbearbeitungTest::beideFlaggen() {
     const Bildpunkt a = Pixel(z, 1);
     const Bildpunkt c = Pixel(z, 3);
     const Bildpunkt d = Pixel(z, 4);
-    MausGedrueckt(z, Maustaste::Links, a.x, a.y);
+    MausGedrueckt(z, Maustaste::Links, a.x, a.y, Breite, Hoehe);
     MausBewegt(z, a.x, a.y + 50, Breite, Hoehe);
     // The second press hands the drag over to D; A keeps where it was dragged,
     // and its line says so.
-    MausGedrueckt(z, Maustaste::Rechts, d.x, d.y);
+    MausGedrueckt(z, Maustaste::Rechts, d.x, d.y, Breite, Hoehe);
     QCOMPARE(z.LKnoten.Zeile(0), QStringLiteral("A\t(-4|-1)"));
     QVERIFY(z.Ziehen);
     QVERIFY(z.Kantenzug);
@@ -276,7 +276,7 @@ void MausbearbeitungTest::zeiger() {
     QVERIFY(!neben.Neuzeichnen);
 
     // During a gesture the cursor stays as the last idle move left it.
-    MausGedrueckt(z, Maustaste::Rechts, b.x, b.y);
+    MausGedrueckt(z, Maustaste::Rechts, b.x, b.y, Breite, Hoehe);
     QCOMPARE(MausBewegt(z, 0, 0, Breite, Hoehe).Zeiger, Mauszeiger::Unveraendert);
 }
 
@@ -292,7 +292,7 @@ void MausbearbeitungTest::extremerZoom() {
     Graphzustand z;
     Fuenfeck(z);
     const Bildpunkt b = Pixel(z, 2);
-    MausGedrueckt(z, Maustaste::Links, b.x, b.y);
+    MausGedrueckt(z, Maustaste::Links, b.x, b.y, Breite, Hoehe);
     z.Zoom = zoom; // zoomed out while the button is held
     // Off the centre the world point is too large or infinite; at zoom 0 the
     // centre itself gives no number.
@@ -317,16 +317,15 @@ void MausbearbeitungTest::griffknotenGeloescht() {
     // stays at E, now D, and the release over A adds the edge from the node pressed.
     Graphzustand z;
     Fuenfeck(z);
-    MausGedrueckt(z, Maustaste::Rechts, Pixel(z, 5).x, Pixel(z, 5).y);
+    MausGedrueckt(z, Maustaste::Rechts, Pixel(z, 5).x, Pixel(z, 5).y, Breite, Hoehe);
     KnotenLoeschen(z, 1);
-    Zeichnen(z, Breite, Hoehe);
     QCOMPARE(z.Griffknoten, 4);
     QVERIFY(z.Kantenzug);
     QVERIFY(MausLosgelassen(z, Pixel(z, 1).x, Pixel(z, 1).y, Breite, Hoehe).Neuzeichnen);
     QCOMPARE(z.LKanten.Zeilen(), QStringList{QStringLiteral("A-D")});
 
     // Deleting the caught node itself ends the gesture: nothing is added or moved.
-    MausGedrueckt(z, Maustaste::Rechts, Pixel(z, 4).x, Pixel(z, 4).y);
+    MausGedrueckt(z, Maustaste::Rechts, Pixel(z, 4).x, Pixel(z, 4).y, Breite, Hoehe);
     KnotenLoeschen(z, 3);
     QVERIFY(!z.Kantenzug);
     MausLosgelassen(z, Pixel(z, 1).x, Pixel(z, 1).y, Breite, Hoehe);
@@ -334,7 +333,7 @@ void MausbearbeitungTest::griffknotenGeloescht() {
 
     // A dragged node renumbered under the drag gets its own line written at the release.
     Fuenfeck(z);
-    MausGedrueckt(z, Maustaste::Links, Pixel(z, 4).x, Pixel(z, 4).y);
+    MausGedrueckt(z, Maustaste::Links, Pixel(z, 4).x, Pixel(z, 4).y, Breite, Hoehe);
     MausBewegt(z, 5, 5, Breite, Hoehe);
     KnotenLoeschen(z, 0);
     QVERIFY(z.Ziehen);

@@ -1,6 +1,7 @@
 // Pictures leaving the program: a PNG is the views' own picture pixel for pixel,
 // an SVG holds lines, circles and letters (no bitmap), a PDF has a page per
 // picture, and the picture of why no Euler trail exists marks what it names.
+#include "ansichtstransformation.h"
 #include "beispiele.h"
 #include "bildseiten.h"
 #include "graphbild.h"
@@ -156,8 +157,10 @@ void TestBildausgabe::pngIstDasBildDerAnsicht() {
     QCOMPARE(png.size(), Kp1Groesse());
     QVERIFY(png == ansicht);
     // The nodes sit where the hit tests look for them, yellow inside a black ring.
+    const std::vector<Bildpunkt> punkte =
+        Bildpunkte(zustand, Kp1Groesse().width(), Kp1Groesse().height());
     for (int i = 1; i <= zustand.Knotenzahl(); ++i) {
-        const Bildpunkt p = zustand.Bildpunkte[static_cast<std::size_t>(i)];
+        const Bildpunkt p = punkte[static_cast<std::size_t>(i)];
         if (png.rect().contains(p.x + 3, p.y)) {
             QCOMPARE(png.pixel(p.x + 3, p.y), qRgb(0, 0, 0));
         }
@@ -193,7 +196,7 @@ void TestBildausgabe::pngIstDasEndbildDerWiedergabe() {
         Bildformat::Png, Wiedergabeseite(zustand, knoten, knoten.size(), kp2, mitNummern)));
     QVERIFY(nummeriert != fenster);
     for (int i = 1; i <= zustand.Knotenzahl(); ++i) {
-        const Bildpunkt p = Knotenpunkt(zustand, i, kp2);
+        const Bildpunkt p = Knotenbildpunkt(zustand, i, kp2.width(), kp2.height());
         QCOMPARE(nummeriert.pixel(p.x, p.y), fenster.pixel(p.x, p.y));
     }
 }
@@ -272,7 +275,7 @@ void TestBildausgabe::koenigsbergWarumNicht() {
     // A, B, E and F (nodes 1, 2, 5, 6) are ringed in red; C, D and G are not.
     for (int i = 1; i <= 7; ++i) {
         const bool ungerade = i == 1 || i == 2 || i == 5 || i == 6;
-        const int rot = RotImRing(bild, Knotenpunkt(zustand, i, kp2));
+        const int rot = RotImRing(bild, Knotenbildpunkt(zustand, i, kp2.width(), kp2.height()));
         QVERIFY2(ungerade ? rot > 20 : rot == 0,
                  qPrintable(QStringLiteral("Knoten %1: %2 rote Pixel").arg(i).arg(rot)));
     }
@@ -292,8 +295,8 @@ void TestBildausgabe::nichtZusammenhaengend() {
     const QSize kp2(457, 617);
     const QImage bild = PngLesen(BildDaten(Bildformat::Png, Diagnoseseite(zustand, kp2)));
     const auto mitte = [&](int a, int b) {
-        const Bildpunkt p = Knotenpunkt(zustand, a, kp2);
-        const Bildpunkt q = Knotenpunkt(zustand, b, kp2);
+        const Bildpunkt p = Knotenbildpunkt(zustand, a, kp2.width(), kp2.height());
+        const Bildpunkt q = Knotenbildpunkt(zustand, b, kp2.width(), kp2.height());
         return QPoint((p.x + q.x) / 2, (p.y + q.y) / 2);
     };
     QVERIFY(Rotlich(bild.pixel(mitte(4, 5))));

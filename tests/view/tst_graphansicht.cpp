@@ -1,5 +1,6 @@
 // The graph view widget: synchronous redraws, the label switch, zoom through the
 // view, and which mouse events it reports.
+#include "ansichtstransformation.h"
 #include "graphansicht.h"
 #include "testgraph.h"
 
@@ -28,7 +29,7 @@ class GraphansichtTest : public QObject {
 private slots:
     void init();
     void neuzeichnenIstSofort();
-    void verborgeneAnsichtFrischtBildpunkteAuf();
+    void verborgeneAnsichtMaltNicht();
     void beschriftungSchalter();
     void zoomHineinHinausZurueck();
     void maus_data();
@@ -55,18 +56,21 @@ void GraphansichtTest::neuzeichnenIstSofort() {
     zustand.Punkte[2] = {2, 1};
     ansicht.kp1Paint();
     QCOMPARE(zaehler.anzahl, 1);
-    QCOMPARE(zustand.Bildpunkte[2], (Bildpunkt{329, 281}));
     const QImage bild = ansicht.grab().toImage();
     QCOMPARE(bild.pixel(329, 281), Gelb);
     QCOMPARE(bild.pixel(279, 306), Schwarz); // the edge to the new place
 }
 
-void GraphansichtTest::verborgeneAnsichtFrischtBildpunkteAuf() {
+void GraphansichtTest::verborgeneAnsichtMaltNicht() {
+    // A hidden view paints nothing, yet its picture is that of the current state.
     Graphansicht ansicht(zustand, [this] { return beschriftet; });
     ansicht.resize(Kp1Groesse());
+    Malzaehler zaehler;
+    ansicht.installEventFilter(&zaehler);
     zustand.Punkte[2] = {-1, -1};
     ansicht.kp1Paint();
-    QCOMPARE(zustand.Bildpunkte[2], (Bildpunkt{179, 381}));
+    QCOMPARE(zaehler.anzahl, 0);
+    QCOMPARE(ansicht.Bild().pixel(179, 381), Gelb);
 }
 
 void GraphansichtTest::beschriftungSchalter() {
@@ -91,20 +95,22 @@ void GraphansichtTest::zoomHineinHinausZurueck() {
     Graphansicht ansicht(zustand, [this] { return beschriftet; });
     ansicht.resize(Kp1Groesse());
 
+    const auto b = [this] { return Bildpunkte(zustand, 458, 663)[2]; };
     ansicht.SGroesse(Zoomknopf::Vergroessern);
     QCOMPARE(zustand.Zoom, 1.1);
-    QCOMPARE(zustand.Bildpunkte[2], (Bildpunkt{229 + 55, 331}));
+    QCOMPARE(b(), (Bildpunkt{229 + 55, 331}));
+    QCOMPARE(ansicht.Bild().pixel(229 + 55, 331), Gelb);
     ansicht.SGroesse(Zoomknopf::Verkleinern);
     QVERIFY(zustand.Zoom == 1.0);
-    QCOMPARE(zustand.Bildpunkte[2], (Bildpunkt{229 + 50, 331}));
+    QCOMPARE(b(), (Bildpunkt{229 + 50, 331}));
 
     for (int i = 0; i < 3; ++i) {
         ansicht.SGroesse(Zoomknopf::Verkleinern);
     }
-    QCOMPARE(zustand.Bildpunkte[2], (Bildpunkt{229 + 38, 331}));
+    QCOMPARE(b(), (Bildpunkt{229 + 38, 331}));
     ansicht.SGroesse(Zoomknopf::Normalgroesse);
     QVERIFY(zustand.Zoom == 1.0);
-    QCOMPARE(zustand.Bildpunkte[2], (Bildpunkt{229 + 50, 331}));
+    QCOMPARE(b(), (Bildpunkt{229 + 50, 331}));
 }
 
 void GraphansichtTest::maus_data() {

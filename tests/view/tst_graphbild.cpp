@@ -53,29 +53,31 @@ private slots:
 void GraphbildTest::leererGraphIstWeiss() {
     Graphzustand zustand;
     GraphSetzen(zustand, {});
-    zustand.Bildpunkte[1] = {7, 8};
     const QImage bild = kp1Bild(zustand, Kp1Groesse(), true);
     QCOMPARE(bild.size(), Kp1Groesse());
     QCOMPARE(bild.format(), QImage::Format_RGB32);
     QCOMPARE(Anzahl(bild, bild.rect(), Weiss), 458 * 663);
-    QCOMPARE(zustand.Bildpunkte[1], (Bildpunkt{7, 8}));
+    // Before the view is laid out there is nothing to draw on.
+    QVERIFY(kp1Bild(zustand, QSize(0, 0), true).isNull());
 }
 
 void GraphbildTest::bildpunkte() {
+    // Each circle is centred on the node's entry of Bildpunkte, the points the
+    // mouse hit tests use, also after a zoom.
     Graphzustand zustand;
-    GraphSetzen(zustand, {{0, 0}, {1, 1}, {0, 0.25}, {-30, 0}, {0, 0}});
-    zustand.Bildpunkte[6] = {-1, -2};
-    kp1Bild(zustand, Kp1Groesse(), false);
-    QCOMPARE(zustand.Bildpunkte[1], (Bildpunkt{229, 331}));
-    QCOMPARE(zustand.Bildpunkte[2], (Bildpunkt{279, 281}));
-    QCOMPARE(zustand.Bildpunkte[3], (Bildpunkt{229, 318}));   // 318.5 goes to the even neighbour
-    QCOMPARE(zustand.Bildpunkte[4], (Bildpunkt{-1271, 331})); // off the picture, still recorded
-    QCOMPARE(zustand.Bildpunkte[5], zustand.Bildpunkte[1]);
-    QCOMPARE(zustand.Bildpunkte[6], (Bildpunkt{-1, -2})); // beyond Knotenzahl: left alone
-
-    zustand.Zoom = 1.1;
-    kp1Bild(zustand, Kp1Groesse(), false);
-    QCOMPARE(zustand.Bildpunkte[2], (Bildpunkt{284, 276}));
+    GraphSetzen(zustand, {{0, 0}, {1, 1}, {-2, 0.25}, {-3, -2}});
+    for (const double zoom : {1.0, 1.1, 0.5}) {
+        zustand.Zoom = zoom;
+        const QImage bild = kp1Bild(zustand, Kp1Groesse(), false);
+        const std::vector<Bildpunkt> punkte = Bildpunkte(zustand, 458, 663);
+        for (int i = 1; i <= zustand.Knotenzahl(); ++i) {
+            const Bildpunkt p = punkte[static_cast<std::size_t>(i)];
+            QCOMPARE(bild.pixel(p.x, p.y), Gelb);
+            QCOMPARE(bild.pixel(p.x - 3, p.y), Schwarz);
+            QCOMPARE(bild.pixel(p.x + 3, p.y), Schwarz);
+            QCOMPARE(bild.pixel(p.x, p.y - 4), Weiss);
+        }
+    }
 }
 
 void GraphbildTest::pixel_data() {
@@ -120,7 +122,7 @@ void GraphbildTest::beschriftungUeberKantenUndKnoten() {
     const QPoint mitteD(236, 338);
 
     const QImage ohne = kp1Bild(zustand, Kp1Groesse(), false);
-    QCOMPARE(zustand.Bildpunkte[4], (Bildpunkt{mitteD.x(), mitteD.y()}));
+    QCOMPARE(Bildpunkte(zustand, 458, 663)[4], (Bildpunkt{mitteD.x(), mitteD.y()}));
     QCOMPARE(ohne.pixel(feldA.left() + 1, zeile), Schwarz);
     QCOMPARE(ohne.pixel(mitteD), Gelb);
     QVERIFY(Anzahl(ohne, feldA.adjusted(0, 0, 0, -1), Schwarz) > 0); // D's outline
@@ -163,7 +165,7 @@ void GraphbildTest::fehlerhafteKantenWerdenAusgelassen() {
                  QStringLiteral("A-Kx"), QStringLiteral("AB"), QStringLiteral("A-K1000")});
     const QImage bild = kp1Bild(zustand, Kp1Groesse(), false);
     QCOMPARE(bild.pixel(279, 331), Schwarz);
-    QCOMPARE(zustand.Bildpunkte[2], (Bildpunkt{329, 331}));
+    QCOMPARE(bild.pixel(329, 331), Gelb);
 }
 
 void GraphbildTest::riesigeWerteZeichnenOhneUeberlauf_data() {
@@ -189,11 +191,6 @@ void GraphbildTest::riesigeWerteZeichnenOhneUeberlauf() {
     zustand.MausY = 10;
     const QImage bild = kp1Bild(zustand, Kp1Groesse(), true);
     QCOMPARE(bild.size(), Kp1Groesse());
-    for (int i = 1; i <= 3; ++i) {
-        const Punkt& p = zustand.Punkte[static_cast<std::size_t>(i)];
-        QCOMPARE(zustand.Bildpunkte[static_cast<std::size_t>(i)],
-                 WeltZuPixel(p.x, p.y, zoom, 458, 663));
-    }
 }
 
 void GraphbildTest::ferneKanteLaeuftInRichtungWeiter() {
@@ -202,7 +199,7 @@ void GraphbildTest::ferneKanteLaeuftInRichtungWeiter() {
     GraphSetzen(zustand, {{0, 0}, {1e12, 0}, {-1e5, -1e5}},
                 {QStringLiteral("A-B"), QStringLiteral("A-C")});
     const QImage bild = kp1Bild(zustand, Kp1Groesse(), false);
-    QCOMPARE(zustand.Bildpunkte[2], (Bildpunkt{INT_MAX, 331}));
+    QCOMPARE(Bildpunkte(zustand, 458, 663)[2], (Bildpunkt{INT_MAX, 331}));
     QCOMPARE(bild.pixel(457, 331), Schwarz);
     QCOMPARE(bild.pixel(300, 331), Schwarz);
     // C far down-left on the diagonal: the line leaves A at 45 degrees.
