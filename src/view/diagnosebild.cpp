@@ -50,8 +50,9 @@ void KantenZeichnen(QPainter& maler, const Graphzustand& zustand, const Eulerdia
     }
 }
 
+/// The rings go under the nodes and letters, the degrees over them.
 void UngeradeZeichnen(QPainter& maler, const Graphzustand& zustand, const Eulerdiagnose& diagnose,
-                      QSize bereich) {
+                      QSize bereich, bool ringe) {
     if (diagnose.UngeradeKnoten.size() <= 2) {
         return;
     }
@@ -59,13 +60,17 @@ void UngeradeZeichnen(QPainter& maler, const Graphzustand& zustand, const Eulerd
     ring.setWidth(2);
     for (const UngeraderKnoten& u : diagnose.UngeradeKnoten) {
         const Bildpunkt p = Knotenbildpunkt(zustand, u.Knoten, bereich.width(), bereich.height());
-        maler.setPen(ring);
-        maler.setBrush(Qt::NoBrush);
-        maler.drawEllipse(QPoint(p.x, p.y), Ringradius, Ringradius);
-        // The degree above and right of the ring, clear of the letter below right.
-        const QFontMetrics masse = maler.fontMetrics();
-        maler.drawText(p.x + Ringradius + 2, p.y - Ringradius - 2 - masse.descent(),
-                       QString::number(u.Grad));
+        if (ringe) {
+            maler.setPen(ring);
+            maler.setBrush(Qt::NoBrush);
+            maler.drawEllipse(QPoint(p.x, p.y), Ringradius, Ringradius);
+        } else {
+            // The degree above and right of the ring, clear of the letter below right.
+            const QFontMetrics masse = maler.fontMetrics();
+            maler.setPen(Befundrot);
+            maler.drawText(p.x + Ringradius + 2, p.y - Ringradius - 2 - masse.descent(),
+                           QString::number(u.Grad));
+        }
     }
 }
 
@@ -87,6 +92,7 @@ void DiagnosebildZeichnen(QPainter& maler, const Graphzustand& zustand,
                           const Eulerdiagnose& diagnose, QSize bereich) {
     maler.setFont(Zeichenschrift());
     KantenZeichnen(maler, zustand, diagnose, bereich);
+    UngeradeZeichnen(maler, zustand, diagnose, bereich, true);
 
     maler.setPen(Kreisbraun);
     maler.setBrush(Knotengelb);
@@ -98,6 +104,6 @@ void DiagnosebildZeichnen(QPainter& maler, const Graphzustand& zustand,
     for (std::size_t i = 1; i < punkte.size(); ++i) {
         BuchstabeSchreiben(maler, punkte[i], static_cast<int>(i), false);
     }
-    UngeradeZeichnen(maler, zustand, diagnose, bereich);
+    UngeradeZeichnen(maler, zustand, diagnose, bereich, false);
     BeschriftungSchreiben(maler, diagnose);
 }
