@@ -8,6 +8,7 @@
 #include "ergebnisansicht.h"
 #include "graphansicht.h"
 #include "knopfbilder.h"
+#include "zeichenmittel.h"
 #include "zeilenansicht.h"
 
 #include <QCheckBox>
@@ -107,7 +108,7 @@ QToolButton* Schnellknopf(QWidget* eltern, int x, Knopfbild bild, const QString&
 } // namespace
 
 Tfeuler::Tfeuler(QWidget* eltern) : QWidget(eltern) {
-    QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+    SchriftersatzEinrichten();
     setWindowTitle(QStringLiteral("Zyklomat"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

@@ -1,7 +1,6 @@
 // Replaying a result line as arrows.
 #include "wiedergabe.h"
 
-#include "animationsansicht.h"
 #include "graphzustand.h"
 #include "wiedergabebild.h"
 #include "zeichenmittel.h"
@@ -42,12 +41,6 @@ Wiedergabeende KreisAbspielen(Graphzustand& zustand, const QString& zeile, QSize
         haken.Warten(Schrittpause);
     }
     return Wiedergabeende::Durchgelaufen;
-}
-
-Wiedergabeende KreisAbspielen(Graphzustand& zustand, const QString& zeile, Animationsansicht& kp2) {
-    const Wiedergabehaken haken{[&kp2](const QImage& bild) { kp2.BildZeigen(bild); },
-                                [] { QCoreApplication::processEvents(); }, &Warten};
-    return KreisAbspielen(zustand, zeile, kp2.size(), haken);
 }
 
 void Warten(quint32 millisekunden) {

@@ -9,7 +9,6 @@
 
 #include <functional>
 
-class Animationsansicht;
 class Graphzustand;
 
 /// What the replay does besides drawing; tests put their own in.
@@ -36,10 +35,6 @@ enum class Wiedergabeende {
 /// @param kp2Groesse the size of kp2 at the start of the run
 Wiedergabeende KreisAbspielen(Graphzustand& zustand, const QString& zeile, QSize kp2Groesse,
                               const Wiedergabehaken& haken);
-
-/// The same with the window's hooks: pictures go to kp2, events are handled with
-/// QCoreApplication::processEvents, and the waits are Warten.
-Wiedergabeende KreisAbspielen(Graphzustand& zustand, const QString& zeile, Animationsansicht& kp2);
 
 /// Returns after that many milliseconds, handling the window's events all the
 /// while, at least once even for 0. Sleeps until an event or the deadline comes,

@@ -55,7 +55,7 @@ bool Beschneiden(QLineF& linie, const QRectF& r) {
 
 } // namespace
 
-QFont Zeichenschrift() {
+void SchriftersatzEinrichten() {
     static const bool ersatzGesetzt = [] {
         if (!QFontDatabase::hasFamily(QStringLiteral("Verdana"))) {
             QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
@@ -63,6 +63,10 @@ QFont Zeichenschrift() {
         return true;
     }();
     Q_UNUSED(ersatzGesetzt);
+}
+
+QFont Zeichenschrift() {
+    SchriftersatzEinrichten();
     QFont schrift(QStringLiteral("Verdana"));
     schrift.setPointSize(8);
     return schrift;

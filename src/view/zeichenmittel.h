@@ -13,7 +13,11 @@ class QPainter;
 /// The fill of the node circles in both views.
 constexpr QColor Knotengelb(255, 255, 0);
 
-/// "Verdana", 8 points; where Verdana is missing, "DejaVu Sans" stands in.
+/// Lets "DejaVu Sans" stand in for "Verdana" where Verdana is missing, for every
+/// font of the program that names Verdana. Only the first call does anything.
+void SchriftersatzEinrichten();
+
+/// "Verdana", 8 points, with the stand-in above.
 QFont Zeichenschrift();
 
 /// Whether p lies in the painter's device or at most `rand` pixels outside it.

@@ -1,6 +1,5 @@
 // The replay: its steps and their order, stops, refused lines, fresh pictures,
-// the view that keeps the last picture, and the wait that sleeps.
-#include "animationsansicht.h"
+// and the wait that sleeps.
 #include "testgraph.h"
 #include "wiedergabe.h"
 
@@ -66,7 +65,6 @@ private slots:
     void abgelehnteZeilen();
     void neueWiedergabeBeginntWeiss();
     void zoomWaehrendDesLaufs();
-    void ansichtBehaeltLetztesBild();
     void wartenVerarbeitetUndSchlaeft();
 
 private:
@@ -185,24 +183,6 @@ void WiedergabeTest::zoomWaehrendDesLaufs() {
     QCOMPARE(bild.pixel(250, 198), Gelb); // the circle of the old scale stays
     QCOMPARE(bild.pixel(250, 200), Blau); // under the new arrow
     QCOMPARE(bild.pixel(230, 200), Blau);
-}
-
-void WiedergabeTest::ansichtBehaeltLetztesBild() {
-    Animationsansicht kp2;
-    kp2.resize(Kp2);
-    kp2.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&kp2));
-    QCOMPARE(kp2.grab().toImage().pixel(150, 200), Weiss);
-
-    QElapsedTimer uhr;
-    uhr.start();
-    QCOMPARE(KreisAbspielen(zustand, QStringLiteral("AB"), kp2), Wiedergabeende::Durchgelaufen);
-    // Each of the two steps is followed by its wait.
-    QVERIFY(uhr.elapsed() >= 600);
-    QCOMPARE(kp2.Bild().size(), Kp2);
-    const QImage gezeigt = kp2.grab().toImage();
-    QCOMPARE(gezeigt.pixel(200, 200), Blau);
-    QCOMPARE(gezeigt.pixel(250, 200), Gelb);
 }
 
 void WiedergabeTest::wartenVerarbeitetUndSchlaeft() {

@@ -1,6 +1,8 @@
 // The replay view kp2: shows the last picture the replay copied to it.
 #pragma once
 
+#include "wiedergabe.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -22,3 +24,7 @@ protected:
 private:
     QImage bild;
 };
+
+/// Replays the line in kp2 with the window's hooks: pictures go to kp2, events are
+/// handled with QCoreApplication::processEvents, and the waits are Warten.
+Wiedergabeende KreisAbspielen(Graphzustand& zustand, const QString& zeile, Animationsansicht& kp2);

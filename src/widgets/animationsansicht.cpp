@@ -1,6 +1,7 @@
 // The replay view widget.
 #include "animationsansicht.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 Animationsansicht::Animationsansicht(QWidget* eltern) : QWidget(eltern) {
@@ -18,4 +19,10 @@ void Animationsansicht::paintEvent(QPaintEvent*) {
     QPainter maler(this);
     maler.fillRect(rect(), Qt::white);
     maler.drawImage(0, 0, bild);
+}
+
+Wiedergabeende KreisAbspielen(Graphzustand& zustand, const QString& zeile, Animationsansicht& kp2) {
+    const Wiedergabehaken haken{[&kp2](const QImage& bild) { kp2.BildZeigen(bild); },
+                                [] { QCoreApplication::processEvents(); }, &Warten};
+    return KreisAbspielen(zustand, zeile, kp2.size(), haken);
 }
