@@ -121,6 +121,7 @@ Tfeuler::Tfeuler(QWidget* eltern) : QWidget(eltern) {
     TabfolgeSetzen();
     Verbinden();
     VerlaufAnbinden();
+    AusgabenEinrichten();
 }
 
 Tfeuler::~Tfeuler() = default;
@@ -333,7 +334,7 @@ void Tfeuler::Verbinden() {
 
     connect(B_Suchen, &QPushButton::clicked, this, &Tfeuler::B_SuchenC);
     connect(B_Anzeige, &QPushButton::clicked, this, &Tfeuler::B_AnzeigeC);
-    connect(Liste_E, &Ergebnisansicht::Doppelklick, this, &Tfeuler::B_AnzeigeC);
+    connect(Liste_E, &Ergebnisansicht::Doppelklick, this, &Tfeuler::Liste_EDoppelklick);
 
     connect(B_Knoten, &QPushButton::clicked, this, &Tfeuler::B_KnotenC);
     connect(B_Aendern, &QPushButton::clicked, this, &Tfeuler::B_AendernC);

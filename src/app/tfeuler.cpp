@@ -213,6 +213,7 @@ void Tfeuler::SucheAbschliessen(bool nurPfad, bool abgeschlossen) {
     B_Suchen->setText(Moduswort() + QStringLiteral("kreis suchen"));
     SuchKnoepfe(true);
     Label1->setText(SucheBerichten(ergebnisse, zustand.Hamiltonmodus, nurPfad, abgeschlossen));
+    SuchergebnisMerken(abgeschlossen);
 }
 
 // --- Replay -------------------------------------------------------------------
@@ -238,7 +239,7 @@ void Tfeuler::B_AnzeigeC() {
     if (gewaehlt >= 0 && gewaehlt < ergebnisse.Anzahl()) {
         B_Anzeige->setText(QStringLiteral("Anzeigen stoppen"));
         AnzeigeKnoepfe(false);
-        KreisAbspielen(zustand, ergebnisse.Zeile(gewaehlt), *kp2);
+        WiedergabeZeigen(ergebnisse.Zeile(gewaehlt));
     }
     AnzeigeKnoepfe(true);
     B_Anzeige->setText(Moduswort() + QStringLiteral("kreis anzeigen"));
@@ -348,23 +349,36 @@ void Tfeuler::kp1MU(Qt::MouseButton, int x, int y) {
 // --- Graph files ----------------------------------------------------------------
 
 QString Tfeuler::DateidialogZeigen(Dateidialog art) {
-    const bool speichern = art == Dateidialog::Speichern;
-    QString& letzte = speichern ? letzteSpeicherdatei : letzteLadedatei;
+    const bool speichern = art != Dateidialog::Laden;
+    QString* letzte = &letzteLadedatei;
+    QString filter = GraphdateiFilter();
+    QString endung = GraphdateiEndung();
+    if (art == Dateidialog::Speichern) {
+        letzte = &letzteSpeicherdatei;
+    } else if (art == Dateidialog::BildSpeichern) {
+        letzte = &letzteBilddatei;
+        filter = QStringLiteral("Bild (*.png *.svg *.pdf)");
+        endung = QStringLiteral("png");
+    } else if (art == Dateidialog::ListeSpeichern) {
+        letzte = &letzteListendatei;
+        filter = QStringLiteral("Text (*.txt)");
+        endung = QStringLiteral("txt");
+    }
     QFileDialog dialog(this);
-    dialog.setNameFilter(GraphdateiFilter());
-    dialog.setDefaultSuffix(GraphdateiEndung());
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(endung);
     dialog.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // The open dialog takes any name; a missing file is reported by the load.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (!letzte.isEmpty()) {
-        dialog.selectFile(letzte);
+    if (!letzte->isEmpty()) {
+        dialog.selectFile(*letzte);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
-    letzte = dialog.selectedFiles().first();
-    return letzte;
+    *letzte = dialog.selectedFiles().first();
+    return *letzte;
 }
 
 void Tfeuler::SSpeichern() {

@@ -2,6 +2,7 @@
 // each event into one call of the logic plus what the window must show.
 #pragma once
 
+#include "bildausgabe.h"
 #include "ergebnisliste.h"
 #include "graphzustand.h"
 #include "verlauf.h"
@@ -9,6 +10,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class Animationsansicht;
 class Beispielbox;
@@ -19,6 +21,7 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
@@ -40,8 +43,15 @@ public:
 
     /// Asks for a graph file's name; an empty text means the dialog was cancelled.
     /// Tests put their own in place of the file dialogs.
-    enum class Dateidialog { Laden, Speichern };
+    enum class Dateidialog { Laden, Speichern, BildSpeichern, ListeSpeichern };
     std::function<QString(Dateidialog)> DateiWaehlen;
+    /// Lets the user set up the printer; false when the dialog was cancelled.
+    /// Tests put their own in place of the print dialog.
+    std::function<bool(QPrinter&)> DruckerWaehlen;
+
+    /// The picture "Bild speichern …" saves: the graph of kp1, what kp2 shows, or the
+    /// finished replay of the selected result line.
+    enum class Bildquelle { Graph, Wiedergabe, GewaehlteZeile };
 
     /// A search or replay can start inside the pause of a stopped one, which unwinds
     /// only when the new one has ended. While this many stopped runs wait on the stack,
@@ -139,6 +149,30 @@ public slots:
     void Rueckgaengig();
     void Wiederholen();
 
+    // Pictures, printing and the result list as text (ausgaben.cpp); the context
+    // menus and shortcuts that call them are set up in kontextmenues.cpp.
+    void BildSpeichernC(Bildquelle quelle);
+    void DruckenC();
+    void ZeileKopierenC();
+    void AlleZeilenKopierenC();
+    void ListeSpeichernC();
+    void WarumKeinEulerkreisC();
+    /// A double-click on the result list: the replay's command, except that the line
+    /// "kein Eulerkreis möglich" shows why instead.
+    void Liste_EDoppelklick();
+
+public:
+    /// Nothing runs: the list and the pictures stand still and may be read.
+    bool AusgabenFrei() const { return zustand.Fertig; }
+    /// The last search was an Euler search that ran to its end and found nothing.
+    bool KeinEulerkreis() const { return keinEulerkreis; }
+    /// The picture of the selected result line's finished replay; none when the line
+    /// is no replayable line.
+    std::optional<Bildseite> GewaehlteWiedergabe() const;
+    /// What kp2 shows, to be saved or printed: the last replay as it ended, or why no
+    /// Euler trail exists; none before either.
+    std::optional<Bildseite> kp2Inhalt;
+
 protected:
     void showEvent(QShowEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
@@ -190,6 +224,14 @@ private:
     void StandZeigen(const Graphstand* stand);
     /// The question before closing a graph with unsaved edits. @return whether to close.
     bool SchliessenBestaetigt();
+    bool DruckdialogZeigen(QPrinter& drucker);
+    /// The print dialog, the context menus and shortcuts, and forgetting a search's
+    /// finding when the list is emptied.
+    void AusgabenEinrichten();
+    /// Notes after each search's report whether it was an Euler search that found nothing.
+    void SuchergebnisMerken(bool abgeschlossen);
+    /// Replays the line in kp2 and keeps what kp2 shows at its end for saving and printing.
+    void WiedergabeZeigen(const QString& zeile);
 
     Dockanordnung* eulergraphDock = nullptr;
     bool gezeigt = false;
@@ -203,4 +245,7 @@ private:
     QString letzteSpeicherdatei;
     /// The graph when the mouse gesture in progress began.
     Graphstand gesteVorher;
+    QString letzteBilddatei;
+    QString letzteListendatei;
+    bool keinEulerkreis = false;
 };

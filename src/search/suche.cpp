@@ -2,6 +2,7 @@
 #include "suche.h"
 
 #include "ergebnisliste.h"
+#include "eulerdiagnose.h"
 #include "graphzustand.h"
 
 bool SucheDurchfuehren(const Graphzustand& graph, int ausgewaehlteZeile, bool nurPfad,
@@ -18,7 +19,7 @@ bool SucheDurchfuehren(const Graphzustand& graph, int ausgewaehlteZeile, bool nu
     } else {
         z.Startknoten = EulerStartknoten(z);
         if (z.Startknoten == 0) {
-            liste.Anhaengen(QStringLiteral("kein Eulerkreis möglich"));
+            liste.Anhaengen(KeinEulerkreisMeldung());
             liste.Bekanntgeben();
             return true;
         }

@@ -1,6 +1,7 @@
 // The result list: lines kept exactly (message lines included), views told of new
 // lines only in batches, and emptying.
 #include "ergebnisliste.h"
+#include "ergebnistext.h"
 
 #include <QObject>
 #include <QSignalSpy>
@@ -12,6 +13,8 @@ private slots:
     void zeilenBleibenWieAngehaengt();
     void bekanntgebenInEinemSchub();
     void leeren();
+    void alsText_data();
+    void alsText();
 };
 
 void TestErgebnisliste::zeilenBleibenWieAngehaengt() {
@@ -73,6 +76,40 @@ void TestErgebnisliste::leeren() {
     liste.Bekanntgeben();
     QCOMPARE(liste.rowCount(), 1);
     QCOMPARE(liste.Zeile(0), QStringLiteral("CDC"));
+}
+
+void TestErgebnisliste::alsText_data() {
+    QTest::addColumn<QStringList>("zeilen");
+    QTest::addColumn<QString>("bericht");
+    QTest::addColumn<QString>("kopiert");
+    QTest::addColumn<QByteArray>("datei");
+
+    QTest::newRow("Ergebnisse") << QStringList{QStringLiteral("DABCDBECA"),
+                                               QStringLiteral("DABCDEBCA")}
+                                << QStringLiteral("2 Eulerkreise gefunden")
+                                << QStringLiteral("DABCDBECA\nDABCDEBCA\n")
+                                << QByteArray("DABCDBECA\nDABCDEBCA\n2 Eulerkreise gefunden\n");
+    QTest::newRow("Meldezeile in UTF-8")
+        << QStringList{QStringLiteral("kein Eulerkreis möglich")}
+        << QStringLiteral("0 Eulerkreise gefunden") << QStringLiteral("kein Eulerkreis möglich\n")
+        << QByteArray("kein Eulerkreis m\xc3\xb6glich\n0 Eulerkreise gefunden\n");
+    QTest::newRow("leere Liste: nur der Bericht")
+        << QStringList() << QStringLiteral("0 Hamiltonkreise gefunden") << QString()
+        << QByteArray("0 Hamiltonkreise gefunden\n");
+}
+
+void TestErgebnisliste::alsText() {
+    QFETCH(QStringList, zeilen);
+    QFETCH(QString, bericht);
+    QFETCH(QString, kopiert);
+    QFETCH(QByteArray, datei);
+
+    Ergebnisliste liste;
+    for (const QString& zeile : zeilen) {
+        liste.Anhaengen(zeile);
+    }
+    QCOMPARE(AlleZeilenText(liste), kopiert);
+    QCOMPARE(Listendatei(liste, bericht), datei);
 }
 
 QTEST_GUILESS_MAIN(TestErgebnisliste)

@@ -1,0 +1,178 @@
+// The window's commands that hand things out: pictures saved as PNG, SVG or
+// PDF, printing, the result list copied or saved as text, and the picture of
+// why no Euler trail exists. None of them runs while a search or replay runs.
+#include "tfeuler.h"
+
+#include "animationsansicht.h"
+#include "bildseiten.h"
+#include "dateizugriff.h"
+#include "ergebnisansicht.h"
+#include "ergebnistext.h"
+#include "eulerdiagnose.h"
+#include "fehleranzeige.h"
+#include "graphansicht.h"
+#include "kontextmenues.h"
+#include "wiedergabe.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+QImage Bildschirmbild(const Bildseite& seite) {
+    QImage bild(seite.groesse.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QPainter maler(&bild);
+    seite.zeichnen(maler);
+    return bild;
+}
+
+} // namespace
+
+void Tfeuler::AusgabenEinrichten() {
+    DruckerWaehlen = [this](QPrinter& drucker) { return DruckdialogZeigen(drucker); };
+    // Every command that empties the list ends what a search found.
+    connect(&ergebnisse, &QAbstractItemModel::modelReset, this, [this] { keinEulerkreis = false; });
+    KontextmenuesEinrichten(*this);
+}
+
+void Tfeuler::SuchergebnisMerken(bool abgeschlossen) {
+    const int zeilen = ergebnisse.Anzahl();
+    keinEulerkreis =
+        !zustand.Hamiltonmodus && abgeschlossen &&
+        (zeilen == 0 || (zeilen == 1 && ergebnisse.Zeile(0) == KeinEulerkreisMeldung()));
+}
+
+void Tfeuler::WiedergabeZeigen(const QString& zeile) {
+    std::size_t gezeigt = 0;
+    const Wiedergabehaken haken{[this, &gezeigt](const QImage& bild) {
+                                    ++gezeigt;
+                                    kp2->BildZeigen(bild);
+                                },
+                                [] { QCoreApplication::processEvents(); }, &Warten};
+    if (KreisAbspielen(zustand, zeile, kp2->size(), haken) != Wiedergabeende::Abgelehnt) {
+        // kp2 keeps the steps shown; they are drawn again from the graph as it stands now.
+        kp2Inhalt =
+            Wiedergabeseite(zustand, *Wiedergabeknoten(zustand, zeile), gezeigt, kp2->size());
+    }
+}
+
+std::optional<Bildseite> Tfeuler::GewaehlteWiedergabe() const {
+    const int gewaehlt = Liste_E->GewaehlteZeile();
+    if (gewaehlt < 0 || gewaehlt >= ergebnisse.Anzahl()) {
+        return std::nullopt;
+    }
+    const std::optional<std::vector<int>> knoten =
+        Wiedergabeknoten(zustand, ergebnisse.Zeile(gewaehlt));
+    if (!knoten) {
+        return std::nullopt;
+    }
+    return Wiedergabeseite(zustand, *knoten, knoten->size(), kp2->size());
+}
+
+void Tfeuler::BildSpeichernC(Bildquelle quelle) {
+    if (!AusgabenFrei()) {
+        return;
+    }
+    std::optional<Bildseite> seite;
+    switch (quelle) {
+    case Bildquelle::Graph:
+        seite = Graphseite(zustand, kp1->size(), C_Punkte->isChecked());
+        break;
+    case Bildquelle::Wiedergabe:
+        seite = kp2Inhalt;
+        break;
+    case Bildquelle::GewaehlteZeile:
+        seite = GewaehlteWiedergabe();
+        break;
+    }
+    if (!seite) {
+        return;
+    }
+    const QString pfad = DateiWaehlen(Dateidialog::BildSpeichern);
+    if (pfad.isEmpty()) {
+        return;
+    }
+    Behandeln(this, [&] {
+        const std::optional<Bildformat> format = BildformatZuName(pfad);
+        if (!format) {
+            throw Fehler(QStringLiteral(
+                             "'%1' ist keine Bilddatei: die Endung muss .png, .svg oder .pdf sein")
+                             .arg(pfad));
+        }
+        DateiErsetzen(pfad, BildDaten(*format, *seite));
+    });
+}
+
+bool Tfeuler::DruckdialogZeigen(QPrinter& drucker) {
+    QPrintDialog dialog(&drucker, this);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void Tfeuler::DruckenC() {
+    if (!AusgabenFrei()) {
+        return;
+    }
+    QList<Bildseite> seiten{Graphseite(zustand, kp1->size(), C_Punkte->isChecked())};
+    if (kp2Inhalt) {
+        seiten.append(*kp2Inhalt);
+    }
+    QPrinter drucker;
+    drucker.setResolution(Bildaufloesung());
+    drucker.setDocName(QStringLiteral("Zyklomat"));
+    if (!DruckerWaehlen(drucker)) {
+        return;
+    }
+    if (!SeitenZeichnen(drucker, seiten)) {
+        FehlerZeigen(this, QStringLiteral("Der Drucker ließ sich nicht ansprechen"));
+    }
+}
+
+void Tfeuler::ZeileKopierenC() {
+    const int gewaehlt = Liste_E->GewaehlteZeile();
+    if (!AusgabenFrei() || gewaehlt < 0 || gewaehlt >= ergebnisse.Anzahl()) {
+        return;
+    }
+    QGuiApplication::clipboard()->setText(ergebnisse.Zeile(gewaehlt));
+}
+
+void Tfeuler::AlleZeilenKopierenC() {
+    if (!AusgabenFrei() || ergebnisse.Anzahl() == 0) {
+        return;
+    }
+    QGuiApplication::clipboard()->setText(AlleZeilenText(ergebnisse));
+}
+
+void Tfeuler::ListeSpeichernC() {
+    if (!AusgabenFrei()) {
+        return;
+    }
+    const QString pfad = DateiWaehlen(Dateidialog::ListeSpeichern);
+    if (pfad.isEmpty()) {
+        return;
+    }
+    Behandeln(this, [&] { DateiErsetzen(pfad, Listendatei(ergebnisse, Label1->text())); });
+}
+
+void Tfeuler::Liste_EDoppelklick() {
+    const int gewaehlt = Liste_E->GewaehlteZeile();
+    if (AusgabenFrei() && keinEulerkreis && gewaehlt >= 0 && gewaehlt < ergebnisse.Anzahl() &&
+        ergebnisse.Zeile(gewaehlt) == KeinEulerkreisMeldung()) {
+        WarumKeinEulerkreisC();
+        return;
+    }
+    B_AnzeigeC();
+}
+
+void Tfeuler::WarumKeinEulerkreisC() {
+    if (!AusgabenFrei() || !keinEulerkreis) {
+        return;
+    }
+    kp2Inhalt = Diagnoseseite(zustand, kp2->size());
+    kp2->BildZeigen(Bildschirmbild(*kp2Inhalt));
+}

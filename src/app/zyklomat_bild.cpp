@@ -1,0 +1,192 @@
+// zyklomat-bild: draws a graph file or a built-in example as the graph view
+// shows it, or the finished replay of one line as the replay view shows it,
+// into a PNG, SVG or PDF file, without a display: pictures for worksheets.
+//
+//   zyklomat-bild [--weg ZEILE] [--nummern] [--ohne-buchstaben] [--zoom Z]
+//                 (DATEI.egr | --beispiel NAME) AUSGABE.png|.svg|.pdf
+//
+// Every failure is one German line on standard error and exit status 2.
+#include "befehlszeile.h"
+#include "beispiele.h"
+#include "bildseiten.h"
+#include "dateizugriff.h"
+#include "fehler.h"
+#include "graphdatei.h"
+#include "graphzustand.h"
+#include "textformen.h"
+#include "wegpruefung.h"
+
+#include <QGuiApplication>
+#include <QStringList>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+Befehlszeile BildBefehlszeile() {
+    Befehlszeile befehl(
+        QStringLiteral("zyklomat-bild"),
+        {QStringLiteral("zyklomat-bild [--weg ZEILE] [--nummern] [--ohne-buchstaben] [--zoom Z] "
+                        "(DATEI.egr | --beispiel NAME) AUSGABE.png|.svg|.pdf")},
+        QStringLiteral(
+            "Zeichnet einen Graphen, wie ihn Zyklomat nach dem Laden zeigt, oder mit --weg\n"
+            "das fertige Abspielen einer Ergebniszeile, als PNG, SVG oder PDF (nach der\n"
+            "Endung der Ausgabe), ohne Bildschirm: Bilder für Arbeitsblätter. Bei einem\n"
+            "Fehler steht eine Zeile auf der Standardfehlerausgabe, und der Endstatus ist 2."));
+    befehl.Argument(QStringLiteral("DATEI.egr"), QStringLiteral("eine Graphdatei"));
+    befehl.Argument(QStringLiteral("AUSGABE"),
+                    QStringLiteral("die Bilddatei: .png, .svg oder .pdf"));
+    befehl.Option({QStringLiteral("weg")},
+                  QStringLiteral("eine Ergebniszeile, deren Abspielen gezeichnet wird"),
+                  QStringLiteral("ZEILE"));
+    befehl.Option({QStringLiteral("nummern")},
+                  QStringLiteral("neben jeden Pfeil seine Schrittnummer schreiben (mit --weg)"));
+    befehl.Option({QStringLiteral("ohne-buchstaben")},
+                  QStringLiteral("die Knoten ohne ihre Buchstaben zeichnen"));
+    befehl.Option({QStringLiteral("zoom")}, QStringLiteral("der Zoom, Vorgabe 1"),
+                  QStringLiteral("Z"));
+    befehl.Option({QStringLiteral("beispiel")}, QStringLiteral("ein eingebautes Beispiel"),
+                  QStringLiteral("NAME"));
+    return befehl;
+}
+
+struct Auftrag {
+    bool mitWeg = false;
+    QString weg;
+    bool nummern = false;
+    bool buchstaben = true;
+    double zoom = 1.0;
+    QString beispiel;
+    QString datei;
+    QString ausgabe;
+    Bildformat format = Bildformat::Png;
+};
+
+double ZoomLesen(const QString& text, const QString& aufruf) {
+    const double zoom = TextZuZahl(text);
+    if (!std::isfinite(zoom) || zoom <= 0.0) {
+        throw Fehler(QStringLiteral("Der Zoom muss eine Zahl größer als 0 sein, nicht '%1'. %2")
+                         .arg(text, aufruf));
+    }
+    return zoom;
+}
+
+Auftrag ArgumenteLesen(const Befehlszeile& befehl) {
+    const QString aufruf = befehl.Aufrufzeile();
+    const auto Aufruffehler = [&aufruf](const QString& text) {
+        return Fehler(text + QStringLiteral(". ") + aufruf);
+    };
+    Auftrag a;
+    a.mitWeg = befehl.Gesetzt(QStringLiteral("weg"));
+    a.weg = befehl.Wert(QStringLiteral("weg"));
+    if (befehl.Gesetzt(QStringLiteral("zoom"))) {
+        a.zoom = ZoomLesen(befehl.Wert(QStringLiteral("zoom")), aufruf);
+    }
+    a.nummern = befehl.Gesetzt(QStringLiteral("nummern"));
+    a.buchstaben = !befehl.Gesetzt(QStringLiteral("ohne-buchstaben"));
+    const QStringList beispiele = befehl.Werte(QStringLiteral("beispiel"));
+    if (beispiele.size() > 1) {
+        throw Aufruffehler(QStringLiteral("Nur ein Graph je Aufruf"));
+    }
+    const bool mitBeispiel = !beispiele.isEmpty();
+    if (mitBeispiel) {
+        a.beispiel = beispiele.first();
+    }
+    const QStringList dateien = befehl.Argumente();
+    // The last name is the picture; before it stands the graph file, unless an example is drawn.
+    const int erwartet = mitBeispiel ? 1 : 2;
+    if (dateien.size() > erwartet) {
+        throw Aufruffehler(mitBeispiel ? QStringLiteral("Nur ein Graph je Aufruf")
+                                       : QStringLiteral("Zu viele Dateien angegeben"));
+    }
+    if (dateien.size() < erwartet) {
+        throw Aufruffehler(dateien.isEmpty() && !mitBeispiel
+                               ? QStringLiteral("Kein Graph angegeben")
+                               : QStringLiteral("Keine Bilddatei angegeben"));
+    }
+    a.ausgabe = dateien.last();
+    a.datei = mitBeispiel ? QString() : dateien.first();
+    const std::optional<Bildformat> format = BildformatZuName(a.ausgabe);
+    if (!format) {
+        throw Aufruffehler(
+            QStringLiteral("'%1' ist keine Bilddatei: die Endung muss .png, .svg oder .pdf sein")
+                .arg(a.ausgabe));
+    }
+    a.format = *format;
+    if (a.nummern && !a.mitWeg) {
+        throw Aufruffehler(QStringLiteral("--nummern gilt nur mit --weg"));
+    }
+    return a;
+}
+
+int Ausfuehren(const QStringList& argumente) {
+    Befehlszeile befehl = BildBefehlszeile();
+    switch (befehl.Lesen(argumente)) {
+    case Aufrufart::Hilfe:
+        return Ausgeben(befehl.Hilfetext()) ? 0 : 2;
+    case Aufrufart::Version:
+        return Ausgeben(befehl.Versionstext()) ? 0 : 2;
+    case Aufrufart::Arbeiten:
+        break;
+    }
+    const Auftrag auftrag = ArgumenteLesen(befehl);
+    Graphzustand graph;
+    if (!auftrag.datei.isEmpty()) {
+        try {
+            GraphdateiLaden(graph, auftrag.datei);
+        } catch (const Fehler& f) {
+            throw Fehler(auftrag.datei + QStringLiteral(": ") + f.Meldung);
+        }
+    } else if (!BeispielLaden(graph, auftrag.beispiel)) {
+        throw Fehler(QStringLiteral("Ein Beispiel '%1' gibt es nicht").arg(auftrag.beispiel));
+    }
+    graph.Zoom = auftrag.zoom;
+
+    Bildseite seite;
+    if (auftrag.mitWeg) {
+        const QString grund = WegPruefen(graph.Knotenzahl(), graph.LKanten.Zeilen(), auftrag.weg);
+        if (!grund.isEmpty()) {
+            throw Fehler(
+                QStringLiteral("'%1' ist kein Weg des Graphen: %2").arg(auftrag.weg, grund));
+        }
+        const std::vector<int> knoten = *Wiedergabeknoten(graph, auftrag.weg);
+        Wiedergabeoptionen optionen;
+        optionen.Nummern = auftrag.nummern;
+        optionen.Buchstaben = auftrag.buchstaben;
+        seite = Wiedergabeseite(graph, knoten, knoten.size(), kp2Normalgroesse, optionen);
+    } else {
+        seite = Graphseite(graph, kp1Normalgroesse, auftrag.buchstaben);
+    }
+    try {
+        DateiErsetzen(auftrag.ausgabe, BildDaten(auftrag.format, seite));
+    } catch (const Fehler& f) {
+        throw Fehler(auftrag.ausgabe + QStringLiteral(": ") + f.Meldung);
+    }
+    return 0;
+}
+
+/// The program speaks in one line of its own; Qt's notes about the environment
+/// (a missing runtime folder, say) would stand beside it.
+void QtMeldungen(QtMsgType art, const QMessageLogContext&, const QString& text) {
+    if (art == QtCriticalMsg || art == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Pictures need fonts but no screen: without a platform asked for, none is looked for.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    qInstallMessageHandler(QtMeldungen);
+    QGuiApplication app(argc, argv);
+    try {
+        return Ausfuehren(QCoreApplication::arguments());
+    } catch (const Fehler& f) {
+        Fehlerzeile(f.Meldung);
+        return 2;
+    }
+}

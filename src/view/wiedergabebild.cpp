@@ -1,0 +1,124 @@
+// Drawing the steps of a replay.
+#include "wiedergabebild.h"
+
+#include "textformen.h"
+
+#include "ansichtstransformation.h"
+#include "pfeil.h"
+#include "zeichenmittel.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <QString>
+
+#include <cmath>
+
+namespace {
+
+const QColor Pfeilblau(0, 0, 255);
+const QColor Kreisbraun(128, 0, 0);
+/// How far a step number stands from the middle of its arrow, across it.
+constexpr double Nummernabstand = 9.0;
+/// Where along its arrow a step number stands, from its start.
+constexpr double Nummernstelle = 0.4;
+
+void PfeilZeichnen(QPainter& maler, Bildpunkt von, Bildpunkt bis, int nummer,
+                   const Wiedergabeoptionen& optionen) {
+    maler.setPen(Pfeilblau);
+    Pfeil(maler, von.x, von.y, bis.x, bis.y);
+    if (!optionen.Nummern || nummer <= 0) {
+        return;
+    }
+    // Short of the middle: two arrows crossing at their middles keep their numbers apart.
+    const QPointF stelle(von.x + Nummernstelle * (static_cast<double>(bis.x) - von.x),
+                         von.y + Nummernstelle * (static_cast<double>(bis.y) - von.y));
+    if (!ImBildbereich(maler, stelle.toPoint(), 64)) {
+        return;
+    }
+    // To the left of the direction of travel; straight up for a step that stays put.
+    const double dx = static_cast<double>(bis.x) - von.x;
+    const double dy = static_cast<double>(bis.y) - von.y;
+    const double laenge = std::hypot(dx, dy);
+    const QPointF quer = laenge > 0 ? QPointF(dy / laenge, -dx / laenge) : QPointF(0, -1);
+    const QString text = QString::number(nummer);
+    const QFontMetrics masse = maler.fontMetrics();
+    const QPointF mittelpunkt = stelle + Nummernabstand * quer;
+    const QRectF kasten(mittelpunkt.x() - masse.horizontalAdvance(text) / 2.0,
+                        mittelpunkt.y() - masse.height() / 2.0, masse.horizontalAdvance(text),
+                        masse.height());
+    maler.drawText(kasten, Qt::AlignCenter, text);
+}
+
+void KnotenUndBuchstaben(QPainter& maler, const Graphzustand& zustand, QSize bereich,
+                         const Wiedergabeoptionen& optionen) {
+    maler.setBrush(Knotengelb);
+    maler.setPen(Kreisbraun);
+    const std::vector<Bildpunkt> punkte = Bildpunkte(zustand, bereich.width(), bereich.height());
+    const int knoten = static_cast<int>(punkte.size()) - 1;
+    for (int i = 1; i <= knoten; ++i) {
+        KnotenkreisZeichnen(maler, punkte[static_cast<std::size_t>(i)]);
+    }
+    // Letters without a box: the arrows under them stay visible.
+    maler.setBrush(Qt::NoBrush);
+    if (!optionen.Buchstaben) {
+        return;
+    }
+    for (int i = 1; i <= knoten; ++i) {
+        BuchstabeSchreiben(maler, punkte[static_cast<std::size_t>(i)], i, false);
+    }
+}
+
+} // namespace
+
+Bildpunkt WiedergabeschrittZeichnen(QPainter& maler, const Graphzustand& zustand, int k,
+                                    std::optional<Bildpunkt> vorher, int nummer, QSize bereich,
+                                    const Wiedergabeoptionen& optionen) {
+    // The step's own entry: a graph cleared during a run leaves it in the table.
+    const Bildpunkt p = Knotenbildpunkt(zustand, k, bereich.width(), bereich.height());
+    maler.setPen(Pfeilblau);
+    if (vorher) {
+        PfeilZeichnen(maler, *vorher, p, nummer, optionen);
+    }
+    KnotenUndBuchstaben(maler, zustand, bereich, optionen);
+    return p;
+}
+
+void WiedergabebildZeichnen(QPainter& maler, const Graphzustand& zustand,
+                            const std::vector<int>& knoten, std::size_t schritte, QSize bereich,
+                            const Wiedergabeoptionen& optionen) {
+    maler.setFont(Zeichenschrift());
+    schritte = std::min(schritte, knoten.size());
+    const int art = maler.device()->devType();
+    if (art == QInternal::Image || art == QInternal::Pixmap) {
+        std::optional<Bildpunkt> vorher;
+        for (std::size_t s = 0; s < schritte; ++s) {
+            vorher = WiedergabeschrittZeichnen(maler, zustand, knoten[s], vorher,
+                                               static_cast<int>(s), bereich, optionen);
+        }
+        return;
+    }
+    if (schritte == 0) {
+        return;
+    }
+    for (std::size_t s = 1; s < schritte; ++s) {
+        PfeilZeichnen(maler,
+                      Knotenbildpunkt(zustand, knoten[s - 1], bereich.width(), bereich.height()),
+                      Knotenbildpunkt(zustand, knoten[s], bereich.width(), bereich.height()),
+                      static_cast<int>(s), optionen);
+    }
+    KnotenUndBuchstaben(maler, zustand, bereich, optionen);
+}
+
+std::optional<std::vector<int>> Wiedergabeknoten(const Graphzustand& zustand,
+                                                 const QString& zeile) {
+    std::vector<int> knoten;
+    const int knotenzahl = zustand.Knotenzahl();
+    for (const QChar zeichen : zeile) {
+        const int k = BuchstabenKnoten(zeichen);
+        if (k < 1 || k > knotenzahl) {
+            return std::nullopt;
+        }
+        knoten.push_back(k);
+    }
+    return knoten;
+}

@@ -1,0 +1,402 @@
+// The window's ways out: the context menus of kp1, kp2 and Liste_E, copying
+// result lines, saving the list and pictures, printing, and the picture of why
+// no Euler trail exists; all held back while a search runs.
+#include "animationsansicht.h"
+#include "bildausgabe.h"
+#include "fensterhilfe.h"
+#include "graphansicht.h"
+#include "kontextmenues.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Menueeintrag {
+    QString text;
+    bool frei = false;
+};
+
+QByteArray DateiInhalt(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int PdfSeiten(const QByteArray& pdf) {
+    return static_cast<int>(pdf.count("/Type /Page\n") + pdf.count("/Type /Page ") +
+                            pdf.count("/Type /Page/") + pdf.count("/Type /Page>"));
+}
+
+bool Rotlich(QRgb farbe) {
+    return qRed(farbe) > 180 && qGreen(farbe) < 80 && qBlue(farbe) < 80;
+}
+
+int RotePixel(const QImage& bild) {
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        for (int x = 0; x < bild.width(); ++x) {
+            n += Rotlich(bild.pixel(x, y)) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+/// A right click as the window system delivers it: the button, then the context menu event.
+void Rechtsklick(QWidget* ziel, QPoint p) {
+    QTest::mouseClick(ziel, Qt::RightButton, {}, p);
+    QContextMenuEvent ereignis(QContextMenuEvent::Mouse, p, ziel->mapToGlobal(p));
+    QApplication::sendEvent(ziel, &ereignis);
+}
+
+} // namespace
+
+class FensterAusgabenTest : public QObject, public Fensterhilfe {
+    Q_OBJECT
+private slots:
+    void init() { FensterOeffnen(); }
+    void cleanup() { FensterSchliessen(); }
+
+    void strgCKopiertDieGewaehlteZeile();
+    void alleZeilenUndListeSpeichern();
+    void waehrendDerSucheZurueckgehalten();
+    void rechtsklickAufLeereFlaeche();
+    void rechtsziehenVomKnotenZiehtKante();
+    void bildSpeichern_data();
+    void bildSpeichern();
+    void druckenGraphUndWiedergabe();
+    void koenigsbergDoppelklickZeigtWarum();
+    void warumBeiGetrenntemGraphen();
+
+private:
+    void NikolausSuchen();
+    /// The entries of the menu that the action opens, read and closed at once.
+    QList<Menueeintrag> MenueLesen(const std::function<void()>& oeffnen,
+                                   const QString& ausloesen = {});
+    QList<Menueeintrag> ErgebnismenueLesen(const QString& ausloesen = {});
+    QTemporaryDir ordner;
+};
+
+void FensterAusgabenTest::NikolausSuchen() {
+    Laden(QStringLiteral("Haus des Nikolaus"));
+    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QCOMPARE(feuler->ergebnisse.Anzahl(), 44);
+}
+
+QList<Menueeintrag> FensterAusgabenTest::MenueLesen(const std::function<void()>& oeffnen,
+                                                    const QString& ausloesen) {
+    QList<Menueeintrag> eintraege;
+    QTimer wache;
+    wache.setInterval(5);
+    QObject::connect(&wache, &QTimer::timeout, [&] {
+        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menue) {
+            return;
+        }
+        wache.stop();
+        QAction* gewaehlt = nullptr;
+        for (QAction* a : menue->actions()) {
+            if (!a->isSeparator()) {
+                eintraege.append({a->text(), a->isEnabled()});
+                if (a->text() == ausloesen) {
+                    gewaehlt = a;
+                }
+            }
+        }
+        menue->close();
+        if (gewaehlt) {
+            gewaehlt->trigger();
+        }
+    });
+    wache.start();
+    oeffnen();
+    QElapsedTimer frist;
+    frist.start();
+    while (wache.isActive() && !frist.hasExpired(300)) {
+        QTest::qWait(5);
+    }
+    return eintraege;
+}
+
+QList<Menueeintrag> FensterAusgabenTest::ErgebnismenueLesen(const QString& ausloesen) {
+    QWidget* zeilen = feuler->Liste_E->viewport();
+    const int zeile = std::max(0, feuler->Liste_E->GewaehlteZeile());
+    const QPoint p(20, zeile * Ergebnisansicht::Zeilenhoehe + Ergebnisansicht::Zeilenhoehe / 2);
+    return MenueLesen([&] { Rechtsklick(zeilen, p); }, ausloesen);
+}
+
+void FensterAusgabenTest::strgCKopiertDieGewaehlteZeile() {
+    NikolausSuchen();
+    QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+    QTest::mouseClick(feuler->Liste_E->viewport(), Qt::LeftButton, {},
+                      QPoint(20, 2 * Ergebnisansicht::Zeilenhoehe + 3));
+    QCOMPARE(feuler->Liste_E->GewaehlteZeile(), 2);
+    QVERIFY(feuler->Liste_E->hasFocus());
+    QTest::keyClick(feuler->Liste_E, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), feuler->ergebnisse.Zeile(2));
+
+    // In a coordinate field Ctrl+C stays the field's own.
+    feuler->EditX->setFocus();
+    feuler->EditX->setText(QStringLiteral("1,5"));
+    feuler->EditX->selectAll();
+    QTest::keyClick(feuler->EditX, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1,5"));
+
+    // The menu's entry copies the row under the mouse.
+    feuler->Liste_E->ZeileWaehlen(0);
+    const QList<Menueeintrag> menue = ErgebnismenueLesen(QStringLiteral("Zeile kopieren"));
+    QVERIFY(!menue.isEmpty());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("DABCDBECA"));
+}
+
+void FensterAusgabenTest::alleZeilenUndListeSpeichern() {
+    NikolausSuchen();
+    const QList<Menueeintrag> menue = ErgebnismenueLesen(QStringLiteral("Alle Zeilen kopieren"));
+    QStringList texte;
+    for (const Menueeintrag& e : menue) {
+        texte << e.text;
+    }
+    QCOMPARE(texte,
+             (QStringList{QStringLiteral("Zeile kopieren"), QStringLiteral("Alle Zeilen kopieren"),
+                          QStringLiteral("Liste speichern …"), QStringLiteral("Bild speichern …"),
+                          QStringLiteral("Drucken …"), QStringLiteral("Warum kein Eulerkreis?")}));
+    QVERIFY(!menue.last().frei); // something was found
+    const QStringList kopiert = QGuiApplication::clipboard()->text().split(u'\n');
+    QCOMPARE(kopiert.size(), 45); // 44 lines, each ended
+    QCOMPARE(kopiert.first(), QStringLiteral("DABCDBECA"));
+    QCOMPARE(kopiert[43], QStringLiteral("DCEBDACBA"));
+
+    const QString pfad = ordner.filePath(QStringLiteral("liste.txt"));
+    feuler->DateiWaehlen = [&](Tfeuler::Dateidialog art) {
+        return art == Tfeuler::Dateidialog::ListeSpeichern ? pfad : QString();
+    };
+    ErgebnismenueLesen(QStringLiteral("Liste speichern …"));
+    const QStringList gespeichert = QString::fromUtf8(DateiInhalt(pfad)).split(u'\n');
+    QCOMPARE(gespeichert.size(), 46);
+    QCOMPARE(gespeichert.mid(0, 44), kopiert.mid(0, 44));
+    QCOMPARE(gespeichert[44], QStringLiteral("44 Eulerkreise gefunden"));
+    QCOMPARE(gespeichert[45], QString());
+}
+
+void FensterAusgabenTest::waehrendDerSucheZurueckgehalten() {
+    Laden(QStringLiteral("Haus des Nikolaus (doppelt)"));
+    QList<Menueeintrag> menue;
+    QString kopiert;
+    bool gedruckt = false;
+    feuler->DruckerWaehlen = [&](QPrinter&) {
+        gedruckt = true;
+        return false;
+    };
+    InDerPause([&] {
+        feuler->Liste_E->ZeileWaehlen(0);
+        feuler->Liste_E->setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+        QTest::keyClick(feuler->Liste_E, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(feuler.get(), Qt::Key_P, Qt::ControlModifier);
+        kopiert = QGuiApplication::clipboard()->text();
+        QMenu m;
+        ErgebnismenueFuellen(m, *feuler);
+        for (QAction* a : m.actions()) {
+            if (!a->isSeparator()) {
+                menue.append({a->text(), a->isEnabled()});
+            }
+        }
+        QMenu g;
+        GraphmenueFuellen(g, *feuler);
+        for (QAction* a : g.actions()) {
+            menue.append({a->text(), a->isEnabled()});
+        }
+        feuler->B_Suchen->click(); // stop
+    });
+    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QCOMPARE(menue.size(), 8);
+    for (const Menueeintrag& e : menue) {
+        QVERIFY2(!e.frei, qPrintable(e.text));
+    }
+    QCOMPARE(kopiert, QStringLiteral("vorher"));
+    QVERIFY(!gedruckt);
+    // Afterwards Ctrl+P asks for the printer.
+    QTest::keyClick(feuler.get(), Qt::Key_P, Qt::ControlModifier);
+    QVERIFY(gedruckt);
+}
+
+void FensterAusgabenTest::rechtsklickAufLeereFlaeche() {
+    Laden(QStringLiteral("Haus des Nikolaus"));
+    const QPoint leer(10, 10);
+    const QList<Menueeintrag> menue =
+        MenueLesen([&] { QTest::mouseClick(feuler->kp1, Qt::RightButton, {}, leer); });
+    QCOMPARE(menue.size(), 2);
+    QCOMPARE(menue[0].text, QStringLiteral("Bild speichern …"));
+    QCOMPARE(menue[1].text, QStringLiteral("Drucken …"));
+    QVERIFY(menue[0].frei && menue[1].frei);
+    const QString pfad = ordner.filePath(QStringLiteral("haus.png"));
+    feuler->DateiWaehlen = [&](Tfeuler::Dateidialog) { return pfad; };
+    MenueLesen([&] { QTest::mouseClick(feuler->kp1, Qt::RightButton, {}, leer); },
+               QStringLiteral("Bild speichern …"));
+    QVERIFY(DateiInhalt(pfad).startsWith("\x89PNG"));
+
+    // Moving between press and release is no click.
+    const QList<Menueeintrag> gezogen = MenueLesen([&] {
+        QTest::mousePress(feuler->kp1, Qt::RightButton, {}, leer);
+        QTest::mouseMove(feuler->kp1, leer + QPoint(30, 0));
+        QTest::mouseRelease(feuler->kp1, Qt::RightButton, {}, leer);
+    });
+    QVERIFY(gezogen.isEmpty());
+}
+
+void FensterAusgabenTest::rechtsziehenVomKnotenZiehtKante() {
+    Laden(QStringLiteral("Haus des Nikolaus"));
+    // A and E are not joined in the house.
+    QVERIFY(!Kantenzeilen().contains(QStringLiteral("A-E")));
+    const QList<Menueeintrag> menue = MenueLesen([&] {
+        QTest::mousePress(feuler->kp1, Qt::RightButton, {}, Pixel(1));
+        QTest::mouseMove(feuler->kp1, Pixel(5));
+        QTest::mouseRelease(feuler->kp1, Qt::RightButton, {}, Pixel(5));
+    });
+    QVERIFY(menue.isEmpty());
+    QVERIFY(Kantenzeilen().contains(QStringLiteral("A-E")));
+    // A right click on a node without moving adds nothing and opens nothing.
+    const QList<Menueeintrag> aufKnoten =
+        MenueLesen([&] { QTest::mouseClick(feuler->kp1, Qt::RightButton, {}, Pixel(2)); });
+    QVERIFY(aufKnoten.isEmpty());
+}
+
+void FensterAusgabenTest::bildSpeichern_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("fehler"); // empty: saved
+    QTest::newRow("png") << QStringLiteral("graph.png") << QString();
+    QTest::newRow("svg") << QStringLiteral("graph.svg") << QString();
+    QTest::newRow("pdf") << QStringLiteral("graph.pdf") << QString();
+    QTest::newRow("gif") << QStringLiteral("graph.gif")
+                         << QStringLiteral("ist keine Bilddatei: die Endung muss .png, .svg oder "
+                                           ".pdf sein.");
+    QTest::newRow("Ordner fehlt") << QStringLiteral("fehlt/graph.png")
+                                  << QStringLiteral("Ungültiger Dateiname.");
+}
+
+void FensterAusgabenTest::bildSpeichern() {
+    QFETCH(QString, name);
+    QFETCH(QString, fehler);
+    Laden(QStringLiteral("Haus des Nikolaus"));
+    const QString pfad = ordner.filePath(name);
+    feuler->DateiWaehlen = [&](Tfeuler::Dateidialog art) {
+        return art == Tfeuler::Dateidialog::BildSpeichern ? pfad : QString();
+    };
+    const Meldung meldung =
+        MeldungLesen([&] { feuler->BildSpeichernC(Tfeuler::Bildquelle::Graph); });
+    if (!fehler.isEmpty()) {
+        QVERIFY(meldung.gesehen);
+        QVERIFY2(meldung.text.endsWith(fehler), qPrintable(meldung.text));
+        QVERIFY(!QFile::exists(pfad));
+        return;
+    }
+    QVERIFY(!meldung.gesehen);
+    const QByteArray daten = DateiInhalt(pfad);
+    if (name.endsWith(QLatin1String(".png"))) {
+        QImage bild;
+        QVERIFY(bild.loadFromData(daten, "PNG"));
+        // The graph view's own picture, pixel for pixel.
+        QCOMPARE(bild.convertToFormat(QImage::Format_RGB32), feuler->kp1->Bild());
+    } else if (name.endsWith(QLatin1String(".svg"))) {
+        QCOMPARE(daten.count("<ellipse") + daten.count("<circle"), 5);
+    } else {
+        QCOMPARE(PdfSeiten(daten), 1);
+    }
+}
+
+void FensterAusgabenTest::druckenGraphUndWiedergabe() {
+    NikolausSuchen();
+    const QString pfad = ordner.filePath(QStringLiteral("druck.pdf"));
+    feuler->DruckerWaehlen = [&](QPrinter& drucker) {
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(pfad);
+        return true;
+    };
+    QTest::keyClick(feuler.get(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(PdfSeiten(DateiInhalt(pfad)), 1);
+
+    // After a replay the replay's picture is printed on a second page.
+    feuler->Liste_E->ZeileWaehlen(0);
+    QTimer::singleShot(50, feuler.get(), [this] { feuler->B_AnzeigeC(); }); // stop it
+    feuler->B_AnzeigeC();
+    QVERIFY(feuler->kp2Inhalt.has_value());
+    QFile::remove(pfad);
+    const QList<Menueeintrag> menue =
+        MenueLesen([&] { Rechtsklick(feuler->kp2, QPoint(10, 10)); }, QStringLiteral("Drucken …"));
+    QCOMPARE(menue.size(), 2);
+    QVERIFY(menue[0].frei);
+    QCOMPARE(PdfSeiten(DateiInhalt(pfad)), 2);
+}
+
+void FensterAusgabenTest::koenigsbergDoppelklickZeigtWarum() {
+    Laden(QStringLiteral("Königsberger Brückengraph"));
+    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QCOMPARE(feuler->ergebnisse.Zeile(0), QStringLiteral("kein Eulerkreis möglich"));
+    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
+    QVERIFY(feuler->KeinEulerkreis());
+
+    const QPoint zeile0(20, Ergebnisansicht::Zeilenhoehe / 2);
+    QTest::mouseClick(feuler->Liste_E->viewport(), Qt::LeftButton, {}, zeile0);
+    QTest::mouseDClick(feuler->Liste_E->viewport(), Qt::LeftButton, {}, zeile0);
+    const QImage bild = feuler->kp2->Bild();
+    QVERIFY(RotePixel(bild) > 100);
+    QVERIFY(feuler->zustand.Fertig);
+    QCOMPARE(feuler->B_Anzeige->text(), QStringLiteral("Eulerkreis anzeigen"));
+    // The list and the label stay as the search left them.
+    QCOMPARE(feuler->ergebnisse.Anzahl(), 1);
+    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
+
+    // The menu entry shows the same, and the picture saved is that picture.
+    feuler->kp2->BildZeigen(QImage());
+    const QList<Menueeintrag> menue = ErgebnismenueLesen(QStringLiteral("Warum kein Eulerkreis?"));
+    QVERIFY(menue.last().frei);
+    QCOMPARE(feuler->kp2->Bild(), bild);
+    const QString pfad = ordner.filePath(QStringLiteral("warum.svg"));
+    feuler->DateiWaehlen = [&](Tfeuler::Dateidialog) { return pfad; };
+    feuler->BildSpeichernC(Tfeuler::Bildquelle::Wiedergabe);
+    QVERIFY(DateiInhalt(pfad).contains("4 Knoten mit ungeradem Grad: A, B, E, F"));
+
+    // A new graph takes the finding away.
+    Laden(QStringLiteral("Haus des Nikolaus"));
+    QVERIFY(!feuler->KeinEulerkreis());
+}
+
+void FensterAusgabenTest::warumBeiGetrenntemGraphen() {
+    // Two triangles: every degree even, the search starts at A and finds nothing.
+    const QString datei = ordner.filePath(QStringLiteral("getrennt.egr"));
+    QFile f(datei);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("A\t(-3|0)\r\nB\t(-1|0)\r\nC\t(-2|2)\r\nD\t(1|0)\r\nE\t(3|0)\r\nF\t(2|2)\r\n#\r\n"
+            "A-B\r\nA-C\r\nB-C\r\nD-E\r\nD-F\r\nE-F\r\n#\r\n");
+    f.close();
+    const QString bildpfad = ordner.filePath(QStringLiteral("getrennt.svg"));
+    feuler->DateiWaehlen = [&](Tfeuler::Dateidialog art) {
+        return art == Tfeuler::Dateidialog::Laden ? datei : bildpfad;
+    };
+    feuler->SLaden();
+    QCOMPARE(feuler->zustand.Knotenzahl(), 6);
+    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QCOMPARE(feuler->ergebnisse.Anzahl(), 0);
+    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
+
+    const QList<Menueeintrag> menue = ErgebnismenueLesen(QStringLiteral("Warum kein Eulerkreis?"));
+    QVERIFY(menue.last().frei);
+    QVERIFY(RotePixel(feuler->kp2->Bild()) > 100);
+    feuler->BildSpeichernC(Tfeuler::Bildquelle::Wiedergabe);
+    QVERIFY(QString::fromUtf8(DateiInhalt(bildpfad))
+                .contains(QStringLiteral("Der Graph ist nicht zusammenhängend.")));
+
+    // A Hamilton search that finds nothing has no such picture.
+    feuler->R1Hamilton->click();
+    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QCOMPARE(feuler->ergebnisse.Zeile(0), QStringLiteral("kein Hamiltonkreis möglich"));
+    QVERIFY(!ErgebnismenueLesen().last().frei);
+}
+
+QTEST_MAIN(FensterAusgabenTest)
+#include "tst_fenster_ausgaben.moc"

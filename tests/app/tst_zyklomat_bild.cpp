@@ -1,0 +1,177 @@
+// The zyklomat-bild command: a picture of the graph or of a finished replay in
+// the format its name asks for, drawn as the views draw, and one German error
+// line with status 2 for every kind of bad call.
+#include "ansichtstransformation.h"
+#include "beispiele.h"
+#include "graphzustand.h"
+
+#include <QFile>
+#include <QImage>
+#include <QObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Aufrufergebnis {
+    int status = -1;
+    QByteArray fehler;
+    QByteArray bild;
+};
+
+const QByteArray Nikolausdatei =
+    "A\t(2|-2)\r\nB\t(2|1)\r\nC\t(-2|1)\r\nD\t(-2|-2)\r\nE\t(0|4)\r\n"
+    "#\r\nC-E\r\nA-B\r\nA-C\r\nA-D\r\nB-C\r\nB-D\r\nB-E\r\nC-D\r\n#\r\n";
+
+// Calls the program in a fresh folder holding the Nikolaus file: %DATEI% stands for it,
+// %ORDNER% for the folder; the picture is read back from %ORDNER%/ausgabe (the given name).
+Aufrufergebnis Aufrufen(QStringList argumente, const QString& ausgabe = {}) {
+    QTemporaryDir ordner;
+    QFile f(ordner.filePath(QStringLiteral("graph.egr")));
+    if (!ordner.isValid() || !f.open(QIODevice::WriteOnly) || f.write(Nikolausdatei) < 0) {
+        return {};
+    }
+    f.close();
+    argumente.replaceInStrings(QStringLiteral("%DATEI%"), f.fileName());
+    argumente.replaceInStrings(QStringLiteral("%ORDNER%"), ordner.path());
+    QProcess p;
+    // The program needs no display, whatever the environment says.
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    umgebung.remove(QStringLiteral("DISPLAY"));
+    p.setProcessEnvironment(umgebung);
+    p.start(QStringLiteral(ZYKLOMAT_BILD_PROGRAMM), argumente);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit) {
+        return {};
+    }
+    Aufrufergebnis r{p.exitCode(), p.readAllStandardError(), {}};
+    QFile bild(ordner.filePath(ausgabe));
+    if (!ausgabe.isEmpty() && bild.open(QIODevice::ReadOnly)) {
+        r.bild = bild.readAll();
+    }
+    return r;
+}
+
+} // namespace
+
+class TestZyklomatBild : public QObject {
+    Q_OBJECT
+private slots:
+    void formate_data();
+    void formate();
+    void pngWieDieGraphansicht();
+    void fehler_data();
+    void fehler();
+};
+
+void TestZyklomatBild::formate_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QString>("ausgabe");
+    QTest::addColumn<QByteArray>("anfang");
+    QTest::addColumn<QByteArray>("enthaelt");
+
+    QTest::newRow("PNG aus Datei")
+        << QStringList{QStringLiteral("%DATEI%")} << QStringLiteral("haus.png")
+        << QByteArray("\x89PNG") << QByteArray("IHDR");
+    QTest::newRow("SVG, Wiedergabe nummeriert")
+        << QStringList{QStringLiteral("--weg"), QStringLiteral("DABCDBECA"),
+                       QStringLiteral("--nummern"), QStringLiteral("--beispiel"),
+                       QStringLiteral("Haus des Nikolaus")}
+        << QStringLiteral("weg.svg") << QByteArray("<?xml") << QByteArray(">8</text>");
+    QTest::newRow("PDF, Endung groß, Zoom mit Komma")
+        << QStringList{QStringLiteral("--zoom"), QStringLiteral("1,5"), QStringLiteral("%DATEI%")}
+        << QStringLiteral("haus.PDF") << QByteArray("%PDF") << QByteArray("/Type /Page\n");
+    QTest::newRow("SVG ohne Buchstaben")
+        << QStringList{QStringLiteral("--ohne-buchstaben"), QStringLiteral("%DATEI%")}
+        << QStringLiteral("leer.svg") << QByteArray("<?xml") << QByteArray("<polyline");
+}
+
+void TestZyklomatBild::formate() {
+    QFETCH(QStringList, argumente);
+    QFETCH(QString, ausgabe);
+    QFETCH(QByteArray, anfang);
+    QFETCH(QByteArray, enthaelt);
+    const Aufrufergebnis r = Aufrufen(argumente << QStringLiteral("%ORDNER%/") + ausgabe, ausgabe);
+    QCOMPARE(r.fehler, QByteArray());
+    QCOMPARE(r.status, 0);
+    QVERIFY(r.bild.startsWith(anfang));
+    QVERIFY(r.bild.contains(enthaelt));
+    if (ausgabe == QLatin1String("leer.svg")) {
+        QVERIFY(!r.bild.contains("<text"));
+    }
+}
+
+void TestZyklomatBild::pngWieDieGraphansicht() {
+    const Aufrufergebnis r = Aufrufen({QStringLiteral("--beispiel"), QStringLiteral("Würfel-Graph"),
+                                       QStringLiteral("%ORDNER%/w.png")},
+                                      QStringLiteral("w.png"));
+    QCOMPARE(r.status, 0);
+    QImage bild;
+    QVERIFY(bild.loadFromData(r.bild, "PNG"));
+    // The size of kp1 in the window, and each node where kp1 draws it: yellow in a black ring.
+    QCOMPARE(bild.size(), QSize(458, 663));
+    Graphzustand graph;
+    QVERIFY(BeispielLaden(graph, QStringLiteral("Würfel-Graph")));
+    const std::vector<Bildpunkt> punkte = Bildpunkte(graph, 458, 663);
+    for (std::size_t i = 1; i < punkte.size(); ++i) {
+        QCOMPARE(bild.pixel(punkte[i].x, punkte[i].y), qRgb(255, 255, 0));
+        QCOMPARE(bild.pixel(punkte[i].x - 3, punkte[i].y), qRgb(0, 0, 0));
+    }
+}
+
+void TestZyklomatBild::fehler_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QString>("meldung"); // part of the error line
+
+    const QString datei = QStringLiteral("%DATEI%");
+    const QString aus = QStringLiteral("%ORDNER%/a.png");
+    QTest::newRow("kein Graph") << QStringList{} << QStringLiteral("Kein Graph angegeben");
+    QTest::newRow("keine Bilddatei")
+        << QStringList{datei} << QStringLiteral("Keine Bilddatei angegeben");
+    QTest::newRow("unbekannte Option") << QStringList{QStringLiteral("--farbig"), datei, aus}
+                                       << QStringLiteral("Unbekannte Option '--farbig'");
+    QTest::newRow("Wert fehlt") << QStringList{datei, aus, QStringLiteral("--weg")}
+                                << QStringLiteral("Nach --weg fehlt ein Wert");
+    QTest::newRow("Zoom keine Zahl")
+        << QStringList{QStringLiteral("--zoom"), QStringLiteral("x"), datei, aus}
+        << QStringLiteral("'x' ist kein gültiger Gleitkommawert");
+    QTest::newRow("Zoom null") << QStringList{QStringLiteral("--zoom"), QStringLiteral("0"), datei,
+                                              aus}
+                               << QStringLiteral("Der Zoom muss eine Zahl größer als 0 sein");
+    QTest::newRow("Nummern ohne Weg") << QStringList{QStringLiteral("--nummern"), datei, aus}
+                                      << QStringLiteral("--nummern gilt nur mit --weg");
+    QTest::newRow("falsches Format") << QStringList{datei, QStringLiteral("%ORDNER%/a.gif")}
+                                     << QStringLiteral("ist keine Bilddatei");
+    QTest::newRow("zu viele Dateien")
+        << QStringList{datei, datei, aus} << QStringLiteral("Zu viele Dateien angegeben");
+    QTest::newRow("unbekanntes Beispiel")
+        << QStringList{QStringLiteral("--beispiel"), QStringLiteral("K99"), aus}
+        << QStringLiteral("Ein Beispiel 'K99' gibt es nicht");
+    QTest::newRow("Datei fehlt") << QStringList{QStringLiteral("%ORDNER%/fehlt.egr"), aus}
+                                 << QStringLiteral("fehlt.egr: Datei nicht gefunden");
+    QTest::newRow("kein Weg des Graphen")
+        << QStringList{QStringLiteral("--weg"), QStringLiteral("DAE"), datei, aus}
+        << QStringLiteral("'DAE' ist kein Weg des Graphen: Der Graph hat keine Kante A-E");
+    QTest::newRow("Meldezeile als Weg")
+        << QStringList{QStringLiteral("--weg"), QStringLiteral("kein Eulerkreis möglich"), datei,
+                       aus}
+        << QStringLiteral("'k' ist kein Knoten des Graphen");
+    QTest::newRow("nicht schreibbar") << QStringList{datei, QStringLiteral("%ORDNER%/nichts/a.png")}
+                                      << QStringLiteral("a.png: Ungültiger Dateiname");
+}
+
+void TestZyklomatBild::fehler() {
+    QFETCH(QStringList, argumente);
+    QFETCH(QString, meldung);
+    const Aufrufergebnis r = Aufrufen(argumente);
+    QCOMPARE(r.status, 2);
+    const QString text = QString::fromUtf8(r.fehler);
+    QVERIFY2(text.contains(meldung), qPrintable(text));
+    // One line, nothing else.
+    QCOMPARE(text.count(u'\n'), 1);
+    QVERIFY(text.endsWith(u'\n'));
+}
+
+QTEST_GUILESS_MAIN(TestZyklomatBild)
+#include "tst_zyklomat_bild.moc"
