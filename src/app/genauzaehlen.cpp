@@ -1,5 +1,6 @@
 // Exact totals in the window: the entry "Genau zählen" of the result list's context
-// menu, and the count that follows by itself a search that stopped at its limit.
+// menu (kontextmenues.cpp), and the count that follows by itself a search that stopped at its
+// limit.
 //
 // A count is a run like a search: it holds the graph and the six buttons back, and the
 // same requests stop it (the search button, a double-click on the result list,
@@ -13,7 +14,6 @@
 #include "zaehlung.h"
 #include "zeilenansicht.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -23,13 +23,6 @@
 #include <QTimer>
 
 void Tfeuler::GenauZaehlenEinrichten() {
-    // Further entries of the menu are further actions of the list.
-    Liste_E->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* genau = new QAction(QStringLiteral("Genau zählen"), Liste_E);
-    genau->setObjectName(QStringLiteral("GenauZaehlen"));
-    Liste_E->addAction(genau);
-    connect(genau, &QAction::triggered, this, &Tfeuler::GenauZaehlenC);
-
     // A total belongs to the list it was counted for.
     connect(&ergebnisse, &QAbstractItemModel::modelReset, Label1,
             [this] { Label1->setToolTip(QString()); });

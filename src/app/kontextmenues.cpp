@@ -104,6 +104,7 @@ void ErgebnismenueFuellen(QMenu& menue, Tfeuler& f) {
             [&f] { f.BildSpeichernC(Q::GewaehlteZeile); });
     Eintrag(menue, QStringLiteral("Drucken …"), frei, [&f] { f.DruckenC(); });
     menue.addSeparator();
+    Eintrag(menue, QStringLiteral("Genau zählen"), frei, [&f] { f.GenauZaehlenC(); });
     Eintrag(menue, QStringLiteral("Warum kein Eulerkreis?"), frei && f.KeinEulerkreis(),
             [&f] { f.WarumKeinEulerkreisC(); });
 }

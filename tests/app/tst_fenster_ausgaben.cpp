@@ -164,7 +164,8 @@ void FensterAusgabenTest::alleZeilenUndListeSpeichern() {
     QCOMPARE(texte,
              (QStringList{QStringLiteral("Zeile kopieren"), QStringLiteral("Alle Zeilen kopieren"),
                           QStringLiteral("Liste speichern …"), QStringLiteral("Bild speichern …"),
-                          QStringLiteral("Drucken …"), QStringLiteral("Warum kein Eulerkreis?")}));
+                          QStringLiteral("Drucken …"), QStringLiteral("Genau zählen"),
+                          QStringLiteral("Warum kein Eulerkreis?")}));
     QVERIFY(!menue.last().frei); // something was found
     const QStringList kopiert = QGuiApplication::clipboard()->text().split(u'\n');
     QCOMPARE(kopiert.size(), 45); // 44 lines, each ended
@@ -214,7 +215,7 @@ void FensterAusgabenTest::waehrendDerSucheZurueckgehalten() {
         feuler->B_Suchen->click(); // stop
     });
     QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
-    QCOMPARE(menue.size(), 8);
+    QCOMPARE(menue.size(), 9);
     for (const Menueeintrag& e : menue) {
         QVERIFY2(!e.frei, qPrintable(e.text));
     }

@@ -215,7 +215,8 @@ void TestBildausgabe::svgIstVektor_data() {
     for (int i = 1; i <= 8; ++i) {
         mitNummern << QString::number(i);
     }
-    QTest::newRow("Wiedergabe mit Nummern") << true << 5 << 8 << 8 << mitNummern;
+    // Each arrow: its shaft, and its head filled and then outlined edge by edge.
+    QTest::newRow("Wiedergabe mit Nummern") << true << 5 << 8 + 8 * 3 << 8 << mitNummern;
 }
 
 void TestBildausgabe::svgIstVektor() {
