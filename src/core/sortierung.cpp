@@ -34,9 +34,11 @@ std::pair<int, char32_t> Schluessel(QChar c) {
 }
 
 // One character's key as one number that orders like the pair: the value needs 21 bits.
+constexpr int Wertbits = 21;
+
 char32_t Zahlschluessel(QChar c) {
     const auto [klasse, wert] = Schluessel(c);
-    return static_cast<char32_t>(klasse) << 21 | wert;
+    return static_cast<char32_t>(klasse) << Wertbits | wert;
 }
 
 } // namespace

@@ -156,11 +156,17 @@ QString Meldungszitat(const QString& text) {
     zitat.reserve(laenge + 1);
     for (qsizetype i = 0; i < laenge; ++i) {
         const char16_t c = text[i].unicode();
-        if (c < 0x20) {
-            zitat += QChar(static_cast<char16_t>(0x2400 + c));
-        } else if (c == 0x7f) {
+        // C0 controls become their control pictures (U+2400 on), DEL its own picture;
+        // C1 controls have no pictures and are written as \x80 to \x9f.
+        constexpr char16_t ErstesDruckbares = 0x20;
+        constexpr char16_t Steuerbilder = 0x2400;
+        constexpr char16_t Loeschzeichen = 0x7f;
+        constexpr char16_t ErstesNachC1 = 0xa0;
+        if (c < ErstesDruckbares) {
+            zitat += QChar(static_cast<char16_t>(Steuerbilder + c));
+        } else if (c == Loeschzeichen) {
             zitat += QChar(u'\u2421');
-        } else if (c >= 0x80 && c < 0xa0) {
+        } else if (c >= 0x80 && c < ErstesNachC1) {
             zitat += QStringLiteral("\\x") + QString::number(c, 16);
         } else {
             zitat += text[i];

@@ -10,6 +10,8 @@ namespace {
 
 // Bit for bit: an undo brings back exactly the values there were.
 bool GleicheTabellen(const Punkttabelle& a, const Punkttabelle& b) {
+    // Comparing bytes is the point: two tables share a block only when they are the same bits.
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
     return std::memcmp(a.data(), b.data(), sizeof(Punkttabelle)) == 0;
 }
 

@@ -53,7 +53,7 @@ int Schreibhindernis(const QString& pfad) {
 } // namespace
 
 QString DateiZuGross(qint64 hoechstens) {
-    return QStringLiteral("Datei zu groß (mehr als %1 MB)").arg(hoechstens / (1024 * 1024));
+    return QStringLiteral("Datei zu groß (mehr als %1 MB)").arg(hoechstens / (1024LL * 1024));
 }
 
 namespace {

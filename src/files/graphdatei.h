@@ -17,7 +17,7 @@
 
 /// The largest file the loader reads. A complete graph on 100 nodes with its loops
 /// takes about 30 KB; this leaves room for a million edge lines and more.
-constexpr qint64 GroessteGraphdatei = 16 * 1024 * 1024;
+constexpr qint64 GroessteGraphdatei = 16LL * 1024 * 1024;
 
 /// What the file dialogs list and add to a name typed without an extension.
 QString GraphdateiFilter(); ///< "Graph (*.egr)"

@@ -60,10 +60,13 @@ namespace Aufzaehlungsteile {
 /// increasing order, as a scan of a matrix row would, without looking at the others.
 template <int W> struct Knotenmenge {
     std::uint64_t wort[W] = {};
+    /// A node's word is k / 64, its bit k % 64.
+    static constexpr int Wortschub = 6;
+    static constexpr int Bitmaske = (1 << Wortschub) - 1;
 
-    void Setzen(int k) { wort[k >> 6] |= std::uint64_t{1} << (k & 63); }
-    void Loeschen(int k) { wort[k >> 6] &= ~(std::uint64_t{1} << (k & 63)); }
-    bool Enthaelt(int k) const { return ((wort[k >> 6] >> (k & 63)) & 1U) != 0; }
+    void Setzen(int k) { wort[k >> Wortschub] |= std::uint64_t{1} << (k & Bitmaske); }
+    void Loeschen(int k) { wort[k >> Wortschub] &= ~(std::uint64_t{1} << (k & Bitmaske)); }
+    bool Enthaelt(int k) const { return ((wort[k >> Wortschub] >> (k & Bitmaske)) & 1U) != 0; }
     bool Leer() const {
         for (int i = 0; i < W; ++i) {
             if (wort[i] != 0) {

@@ -33,7 +33,8 @@ void Ergebnisliste::Wachsen(std::size_t mindestens) {
     if (block == nullptr) {
         throw std::bad_alloc();
     }
-    puffer.release();
+    // realloc has taken the old block over: let go of it without freeing it.
+    static_cast<void>(puffer.release());
     puffer.reset(static_cast<char*>(block));
     kapazitaet = neu;
 }
@@ -64,8 +65,12 @@ bool Ergebnisliste::AlsUtf8Schreiben(std::FILE* datei) const {
                 if (b < 0x80) {
                     block += c;
                 } else {
-                    block += static_cast<char>(0xC0 | (b >> 6));
-                    block += static_cast<char>(0x80 | (b & 0x3F));
+                    // Latin-1 above 0x7f is two UTF-8 bytes: 110000xx 10xxxxxx.
+                    constexpr unsigned Zweibyteanfang = 0xC0;
+                    constexpr unsigned Folgebits = 6;
+                    constexpr unsigned Folgemaske = (1U << Folgebits) - 1;
+                    block += static_cast<char>(Zweibyteanfang | (b >> Folgebits));
+                    block += static_cast<char>(0x80 | (b & Folgemaske));
                 }
             }
         }

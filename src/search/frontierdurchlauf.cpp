@@ -292,7 +292,8 @@ Gesamtzahl BaeumeUndRichtungenZaehlen(const Frontieraufgabe& aufgabe, Zaehlaufsi
     const int bedarfsbits = Bits(groessterBedarf);
     // Labels before renumbering go up to twice the plaetze (fresh ones for entering nodes).
     const int teilbits = Bits(plaetze - 1);
-    if (plaetze * (bedarfsbits + teilbits) > 127 || 2 * plaetze > 2 * MaxFrontier) {
+    constexpr int Schluesselbits = 127; // of the 128-bit key, one bit marks an empty slot
+    if (plaetze * (bedarfsbits + teilbits) > Schluesselbits || 2 * plaetze > 2 * MaxFrontier) {
         aufsicht.Beenden(Zaehlstand::Grenze);
         return {Zaehlstand::Grenze, 0, 0};
     }

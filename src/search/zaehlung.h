@@ -31,9 +31,12 @@ struct Gesamtzahl {
     int Startknoten = 0;
 };
 
+constexpr std::chrono::seconds Standardzeitgrenze{60};
+constexpr std::size_t Standardspeichergrenze = std::size_t{1} << 30; // 1 GiB
+
 struct Zaehlgrenzen {
-    std::chrono::milliseconds Zeit{std::chrono::seconds(60)};
-    std::size_t Bytes = std::size_t{1} << 30;
+    std::chrono::milliseconds Zeit{Standardzeitgrenze};
+    std::size_t Bytes = Standardspeichergrenze;
 };
 
 /// Called regularly while a count runs (every few milliseconds of work); the window
@@ -46,8 +49,10 @@ class Zaehlaufsicht {
 public:
     Zaehlaufsicht(const bool& Fertig, const Zaehlpause& pause, const Zaehlgrenzen& grenzen);
 
+    /// Units of work between two looks at the clock, the memory and the stop flag.
+    static constexpr unsigned Pruefabstand = 1024;
     /// One unit of work; false once the count must end (then Grund() says why).
-    bool Weiter() { return (++schritte & 1023) != 0 ? !beendet : Pruefen(); }
+    bool Weiter() { return (++schritte & (Pruefabstand - 1)) != 0 ? !beendet : Pruefen(); }
     /// Ends the count for the given reason (the first reason given stays).
     void Beenden(Zaehlstand grund);
     bool Beendet() const { return beendet; }

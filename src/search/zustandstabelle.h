@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <new>
 #include <utility>
@@ -118,6 +119,8 @@ private:
         void operator()(Eintrag* p) const { std::free(p); }
     };
 
+    // The constants of splitmix64's finaliser: well-mixed bits from a cheap hash.
+    // NOLINTBEGIN(readability-magic-numbers)
     static std::uint64_t Streuwert(Zustandsschluessel s) {
         std::uint64_t h = s.a ^ (s.b * 0x9E3779B97F4A7C15ULL);
         h ^= h >> 33;
@@ -127,13 +130,15 @@ private:
         h ^= h >> 33;
         return h;
     }
+    // NOLINTEND(readability-magic-numbers)
 
     static void LeerMarkieren(Eintrag* e, std::size_t zahl) {
         if (zahl == 0) {
             return; // a table that never held a state has no block
         }
         // All bits set: the key's second word is Leer.
-        std::memset(static_cast<void*>(e), 0xFF, zahl * sizeof(Eintrag));
+        std::memset(static_cast<void*>(e), std::numeric_limits<unsigned char>::max(),
+                    zahl * sizeof(Eintrag));
     }
 
     Eintrag& Platz(Zustandsschluessel s, std::size_t i) {

@@ -64,7 +64,9 @@ QByteArray BildDaten(Bildformat format, const Bildseite& seite) {
         QPdfWriter pdf(&puffer);
         pdf.setResolution(Bildaufloesung());
         pdf.setCreator(QStringLiteral("Zyklomat"));
-        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        constexpr qreal Seitenrand = 15; // millimetres
+        pdf.setPageMargins(QMarginsF(Seitenrand, Seitenrand, Seitenrand, Seitenrand),
+                           QPageLayout::Millimeter);
         SeitenZeichnen(pdf, {seite});
         break;
     }
