@@ -215,7 +215,10 @@ void FensterVerlaufTest::jedeAenderung() {
     QVERIFY(nachher.knoten != vorher.knoten || nachher.kanten != vorher.kanten ||
             z.Punkte[2].x != vorher.punkte[2].x);
     const int knotenNachher = z.Knotenzahl();
-    const Bildpunkt pixelNachher = Bildpunkte(z, feuler->kp1->width(), feuler->kp1->height())[2];
+    // Node B may be gone after the change; its pixel point is then not looked at.
+    const Bildpunkt pixelNachher =
+        z.Knotenzahl() >= 2 ? Bildpunkte(z, feuler->kp1->width(), feuler->kp1->height())[2]
+                            : Bildpunkt{};
 
     feuler->LKnoten->setFocus();
     Taste(Qt::ControlModifier | Qt::Key_Z);
