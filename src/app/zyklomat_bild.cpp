@@ -12,6 +12,7 @@
 #include "dateizugriff.h"
 #include "fehler.h"
 #include "graphdatei.h"
+#include "graphquelle.h"
 #include "graphzustand.h"
 #include "textformen.h"
 #include "wegpruefung.h"
@@ -57,6 +58,7 @@ struct Auftrag {
     bool nummern = false;
     bool buchstaben = true;
     double zoom = 1.0;
+    bool mitBeispiel = false;
     QString beispiel;
     QString datei;
     QString ausgabe;
@@ -106,6 +108,7 @@ Auftrag ArgumenteLesen(const Befehlszeile& befehl) {
                                : QStringLiteral("Keine Bilddatei angegeben"));
     }
     a.ausgabe = dateien.last();
+    a.mitBeispiel = mitBeispiel;
     a.datei = mitBeispiel ? QString() : dateien.first();
     const std::optional<Bildformat> format = BildformatZuName(a.ausgabe);
     if (!format) {
@@ -132,15 +135,7 @@ int Ausfuehren(const QStringList& argumente) {
     }
     const Auftrag auftrag = ArgumenteLesen(befehl);
     Graphzustand graph;
-    if (!auftrag.datei.isEmpty()) {
-        try {
-            GraphdateiLaden(graph, auftrag.datei);
-        } catch (const Fehler& f) {
-            throw Fehler(auftrag.datei + QStringLiteral(": ") + f.Meldung);
-        }
-    } else if (!BeispielLaden(graph, auftrag.beispiel)) {
-        throw Fehler(QStringLiteral("Ein Beispiel '%1' gibt es nicht").arg(auftrag.beispiel));
-    }
+    GraphHolen(graph, !auftrag.mitBeispiel, auftrag.datei, auftrag.beispiel);
     graph.Zoom = auftrag.zoom;
 
     Bildseite seite;

@@ -10,21 +10,18 @@
 // status 2; a count that reaches its bound of time or memory gives status 3.
 #include "befehlszeile.h"
 #include "beispiele.h"
-#include "dateizugriff.h"
 #include "ergebnisliste.h"
 #include "fehler.h"
 #include "graphdatei.h"
+#include "graphquelle.h"
 #include "graphzustand.h"
-#include "sortierung.h"
 #include "suche.h"
 #include "textformen.h"
 #include "zaehlung.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QStringList>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -108,53 +105,6 @@ Auftrag ArgumenteLesen(const Befehlszeile& befehl) {
     return a;
 }
 
-// The names in the order the examples box shows them.
-QStringList BeispielnamenImAuswahlfeld() {
-    QStringList namen = Beispielnamen();
-    std::stable_sort(namen.begin(), namen.end(), SortiertVor);
-    return namen;
-}
-
-// The example whose name was typed, in any letter case, as the examples box
-// takes a typed name: the first of the box's entries it begins, when it is all
-// of that entry's name.
-QString BeispielnameFinden(const QString& getippt) {
-    const QStringList namen = BeispielnamenImAuswahlfeld();
-    const Vervollstaendigung v = BeispielVervollstaendigen(namen, getippt);
-    if (v.index < 0 || namen[v.index].size() != getippt.size()) {
-        throw Fehler(QStringLiteral("Ein Beispiel '%1' gibt es nicht").arg(getippt));
-    }
-    return namen[v.index];
-}
-
-void GraphLesen(Graphzustand& graph, const QString& datei) {
-    try {
-        if (datei == QLatin1String("-")) {
-            QFile eingabe;
-            if (!eingabe.open(stdin, QIODevice::ReadOnly)) {
-                throw Fehler(QStringLiteral("Die Standardeingabe ließ sich nicht lesen"));
-            }
-            // Read as a file is: block by block, within the same bound.
-            qint64 gelesen = 0;
-            GraphdateiUebernehmen(graph, GraphdateiLesen([&eingabe, &gelesen] {
-                                      QByteArray block = eingabe.read(1 << 16);
-                                      gelesen += block.size();
-                                      if (gelesen > GroessteGraphdatei) {
-                                          throw Fehler(DateiZuGross(GroessteGraphdatei));
-                                      }
-                                      return block;
-                                  }));
-        } else {
-            GraphdateiLaden(graph, datei);
-        }
-    } catch (const Fehler& f) {
-        const QString name =
-            datei == QLatin1String("-") ? QStringLiteral("Standardeingabe") : datei;
-        // An empty name names no file: the message stands alone.
-        throw Fehler(name.isEmpty() ? f.Meldung : name + QStringLiteral(": ") + f.Meldung);
-    }
-}
-
 // The line whose letter a user typed stands for that line's node, as a selected line would.
 int ZeileMitBuchstabe(const Graphzustand& graph, const QString& buchstabe) {
     for (int i = 0; i < graph.LKnoten.Anzahl(); ++i) {
@@ -201,11 +151,7 @@ int Ausfuehren(const QStringList& argumente) {
     }
     const Auftrag auftrag = ArgumenteLesen(befehl);
     Graphzustand graph;
-    if (auftrag.ausDatei) {
-        GraphLesen(graph, auftrag.datei);
-    } else {
-        BeispielLaden(graph, BeispielnameFinden(auftrag.beispiel));
-    }
+    GraphHolen(graph, auftrag.ausDatei, auftrag.datei, auftrag.beispiel);
     graph.Hamiltonmodus = auftrag.hamilton;
     const int auswahl =
         auftrag.hamilton && !auftrag.start.isEmpty() ? ZeileMitBuchstabe(graph, auftrag.start) : -1;

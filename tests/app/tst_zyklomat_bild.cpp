@@ -148,6 +148,9 @@ void TestZyklomatBild::fehler_data() {
     QTest::newRow("unbekanntes Beispiel")
         << QStringList{QStringLiteral("--beispiel"), QStringLiteral("K99"), aus}
         << QStringLiteral("Ein Beispiel 'K99' gibt es nicht");
+    // An empty name names no file, and no example either.
+    QTest::newRow("leerer Dateiname")
+        << QStringList{QString(), aus} << QStringLiteral("Ungültiger Dateiname");
     QTest::newRow("Datei fehlt") << QStringList{QStringLiteral("%ORDNER%/fehlt.egr"), aus}
                                  << QStringLiteral("fehlt.egr: Datei nicht gefunden");
     QTest::newRow("kein Weg des Graphen")
