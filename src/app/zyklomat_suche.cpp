@@ -10,6 +10,7 @@
 // status 2; a count that reaches its bound of time or memory gives status 3.
 #include "befehlszeile.h"
 #include "beispiele.h"
+#include "dateizugriff.h"
 #include "ergebnisliste.h"
 #include "fehler.h"
 #include "graphdatei.h"
