@@ -75,6 +75,18 @@ Aufrufart Befehlszeile::Lesen(const QStringList& argumente) {
     return parser->isSet(VersionName) ? Aufrufart::Version : Aufrufart::Arbeiten;
 }
 
+std::optional<int> Befehlszeile::Beantworten(const QStringList& argumente, int schreibfehler) {
+    switch (Lesen(argumente)) {
+    case Aufrufart::Hilfe:
+        return Ausgeben(Hilfetext()) ? 0 : schreibfehler;
+    case Aufrufart::Version:
+        return Ausgeben(Versionstext()) ? 0 : schreibfehler;
+    case Aufrufart::Arbeiten:
+        break;
+    }
+    return std::nullopt;
+}
+
 QString Befehlszeile::Fehlertext(const QStringList& argumente) const {
     const QStringList unbekannt = parser->unknownOptionNames();
     const qsizetype ende = argumente.indexOf(QStringLiteral("--"));

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 /// What a call asks for besides the program's own work.
 enum class Aufrufart { Arbeiten, Hilfe, Version };
@@ -31,6 +32,11 @@ public:
     /// @throws Fehler with one German line for an unknown option, a missing value
     ///         or a value given to an option that takes none.
     Aufrufart Lesen(const QStringList& argumente);
+    /// Lesen, and the answer to -h/--help and -v/--version on standard output.
+    /// @return the exit status when the call was such a question (0, or schreibfehler
+    ///         when the text could not be written); none when the program's work follows.
+    /// @throws Fehler as Lesen does.
+    std::optional<int> Beantworten(const QStringList& argumente, int schreibfehler);
 
     bool Gesetzt(const QString& name) const { return parser->isSet(name); }
     /// The last value given to the option.

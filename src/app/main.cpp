@@ -54,13 +54,8 @@ int main(int argc, char* argv[]) {
     Befehlszeile befehl = FensterBefehlszeile();
     QString datei;
     try {
-        switch (befehl.Lesen(argumente)) {
-        case Aufrufart::Hilfe:
-            return Ausgeben(befehl.Hilfetext()) ? 0 : 1;
-        case Aufrufart::Version:
-            return Ausgeben(befehl.Versionstext()) ? 0 : 1;
-        case Aufrufart::Arbeiten:
-            break;
+        if (const std::optional<int> status = befehl.Beantworten(argumente, 1)) {
+            return *status;
         }
         datei = Startdatei(befehl);
     } catch (const Fehler& f) {

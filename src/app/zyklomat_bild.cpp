@@ -125,13 +125,8 @@ Auftrag ArgumenteLesen(const Befehlszeile& befehl) {
 
 int Ausfuehren(const QStringList& argumente) {
     Befehlszeile befehl = BildBefehlszeile();
-    switch (befehl.Lesen(argumente)) {
-    case Aufrufart::Hilfe:
-        return Ausgeben(befehl.Hilfetext()) ? 0 : 2;
-    case Aufrufart::Version:
-        return Ausgeben(befehl.Versionstext()) ? 0 : 2;
-    case Aufrufart::Arbeiten:
-        break;
+    if (const std::optional<int> status = befehl.Beantworten(argumente, 2)) {
+        return *status;
     }
     const Auftrag auftrag = ArgumenteLesen(befehl);
     Graphzustand graph;

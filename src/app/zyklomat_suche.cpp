@@ -136,13 +136,8 @@ int AnzahlAusgeben(const Graphzustand& graph, bool hamilton, bool nurPfad, int a
 
 int Ausfuehren(const QStringList& argumente) {
     Befehlszeile befehl = SucheBefehlszeile();
-    switch (befehl.Lesen(argumente)) {
-    case Aufrufart::Hilfe:
-        return Ausgeben(befehl.Hilfetext()) ? 0 : 2;
-    case Aufrufart::Version:
-        return Ausgeben(befehl.Versionstext()) ? 0 : 2;
-    case Aufrufart::Arbeiten:
-        break;
+    if (const std::optional<int> status = befehl.Beantworten(argumente, 2)) {
+        return *status;
     }
     if (befehl.Gesetzt(QStringLiteral("beispiele"))) {
         if (!Ausgeben(BeispielnamenImAuswahlfeld().join(QLatin1Char('\n')) + QLatin1Char('\n'))) {
