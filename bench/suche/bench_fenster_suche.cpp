@@ -1,9 +1,13 @@
 // Times the whole search as the window runs it (offscreen: the click on the search
-// button until its final report, with the pauses, the result view and the label), and
-// measures the window's resident memory before and after the K7 Euler search.
+// button until its final report, with the pauses, the result view and the label)
+// against the enumeration alone on the same graph, runs alternating in this one
+// process so that both meet the same state of the machine; and measures the window's
+// resident memory before and after the K7 Euler search.
 // Prints markdown table rows like zyklomat-bench-suche.
 #include "beispiele.h"
+#include "ergebnisliste.h"
 #include "faelle.h"
+#include "suche.h"
 #include "tfeuler.h"
 
 #include <QApplication>
@@ -42,6 +46,23 @@ void Vorbereiten(Tfeuler& fenster, const Fall& fall) {
     QApplication::processEvents();
 }
 
+// The enumeration with the window's graph, mode and result list type, and no pauses.
+double Allein(const Tfeuler& fenster, Ergebnisliste& liste) {
+    const bool nurPfad = fenster.CB_Pfad->isChecked();
+    liste.Leeren();
+    bool fertig = false;
+    QElapsedTimer uhr;
+    uhr.start();
+    const bool ende = SucheDurchfuehren(fenster.zustand, -1, nurPfad, liste, fertig, {});
+    SucheBerichten(liste, fenster.zustand.Hamiltonmodus, nurPfad, ende);
+    return static_cast<double>(uhr.nsecsElapsed()) / 1e6;
+}
+
+double Mitte(std::vector<double> zeiten) {
+    std::sort(zeiten.begin(), zeiten.end());
+    return zeiten[zeiten.size() / 2];
+}
+
 double Suchen(Tfeuler& fenster) {
     QElapsedTimer uhr;
     uhr.start();
@@ -72,14 +93,18 @@ int main(int argc, char** argv) {
 
     for (const Fall& fall : Faelle) {
         Vorbereiten(fenster, fall);
-        std::vector<double> zeiten;
+        Ergebnisliste liste;
+        std::vector<double> allein;
+        std::vector<double> ganz;
         for (int i = 0; i < laeufe; ++i) {
-            zeiten.push_back(Suchen(fenster));
+            allein.push_back(Allein(fenster, liste));
+            ganz.push_back(Suchen(fenster));
         }
-        std::sort(zeiten.begin(), zeiten.end());
+        const QByteArray label = fenster.Label1->text().toUtf8();
+        std::printf("| %s, %s | Aufzählung allein | %.1f ms | %s |\n", fall.beispiel, fall.modus,
+                    Mitte(allein), label.constData());
         std::printf("| %s, %s | ganze Suche im Fenster | %.1f ms | %s |\n", fall.beispiel,
-                    fall.modus, zeiten[zeiten.size() / 2],
-                    fenster.Label1->text().toUtf8().constData());
+                    fall.modus, Mitte(ganz), label.constData());
     }
     return 0;
 }

@@ -22,14 +22,15 @@ suche="$bau/src/app/zyklomat-suche"
 referenz="$bau/bench/suche/zyklomat-referenz-suche"
 bench="$bau/bench/suche/zyklomat-bench-suche"
 
-# Wall time of one run in microseconds; the output goes to $2.
+# Wall time of one run in microseconds; the output goes to $1. The clock is the shell's
+# own, so that starting a clock program is not counted with the run.
 zeit_us() {
     local aus="$1" t0 t1
     shift
-    t0=$(date +%s%N)
+    t0=${EPOCHREALTIME/[.,]/}
     "$@" >"$aus"
-    t1=$(date +%s%N)
-    echo $(((t1 - t0) / 1000))
+    t1=${EPOCHREALTIME/[.,]/}
+    echo $((t1 - t0))
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
@@ -59,19 +60,19 @@ for fall in "Vollständiger Graph K7|euler" "Kuboktaeder-Graph|euler" \
         'BEGIN {printf "| %s | %.1f ms | %.1f ms | %.2f | %s |\n", n, s/1000, r/1000, s/r, g}'
 done
 
-# Rows of both programs: | case | what | N ms | result |
-"$bench" "$laeufe" >"$arbeit/allein.md"
+# Rows: | case | what | N ms | result |, the enumeration alone and the window's search
+# timed alternately in one process.
 QT_QPA_PLATFORM=offscreen "$bau/bench/suche/zyklomat-bench-fenster-suche" "$laeufe" \
     2>/dev/null >"$arbeit/fenster.md"
 echo
 echo "| Fall | Aufzählung allein | ganze Suche im Fenster | Verhältnis | Ergebnis |"
 echo "|---|---|---|---|---|"
 awk -F'|' '
-    FNR == NR { allein[$2] = $4 + 0; next }
+    $3 ~ /allein/ { allein[$2] = $4 + 0; next }
     $3 ~ /ganze Suche/ && ($2 in allein) {
         f = $4 + 0; a = allein[$2]
         printf "|%s| %.1f ms | %.1f ms | %.2f%s |%s|\n", $2, a, f, f / a,
             (a < 10 ? " (unter 10 ms)" : ""), $5
-    }' "$arbeit/allein.md" "$arbeit/fenster.md"
+    }' "$arbeit/fenster.md"
 echo
 grep Speicher "$arbeit/fenster.md" || true

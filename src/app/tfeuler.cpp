@@ -33,6 +33,9 @@
 
 namespace {
 
+// While a search runs, the window reads the clock at every this many pauses.
+constexpr int PausenJeUhrblick = 8;
+
 // Counts a run on the stack for as long as its handler runs.
 class Laufzaehler {
 public:
@@ -179,15 +182,23 @@ void Tfeuler::B_SuchenC() {
 
     ++laufendeSuchen;
     GraphSperren(true);
-    // A search may pause tens of thousands of times. The window handles its events at
+    // A search may pause a million times a second. The window handles its events at
     // the first pause and then at most every 5 ms, so a stop click still takes effect
     // at once; the running count is shown at most 25 times a second, all the eye can
-    // follow.
+    // follow. Even the clock is read only at every eighth pause: a pause takes less
+    // than a microsecond, and reading a virtual machine's clock a tenth of that.
     QElapsedTimer seitVerarbeitung;
     QElapsedTimer seitAnzeige;
+    int bisZurUhr = 0;
     const auto pause = [&](const QString& labeltext) {
-        if (seitVerarbeitung.isValid() && !seitVerarbeitung.hasExpired(5)) {
-            return;
+        if (seitVerarbeitung.isValid()) {
+            if (--bisZurUhr > 0) {
+                return;
+            }
+            bisZurUhr = PausenJeUhrblick;
+            if (!seitVerarbeitung.hasExpired(5)) {
+                return;
+            }
         }
         if (!labeltext.isEmpty() && (!seitAnzeige.isValid() || seitAnzeige.hasExpired(40))) {
             Label1->setText(labeltext);
@@ -195,6 +206,7 @@ void Tfeuler::B_SuchenC() {
         }
         QCoreApplication::processEvents();
         seitVerarbeitung.start();
+        bisZurUhr = PausenJeUhrblick;
     };
     bool abgeschlossen = false;
     Behandeln(this, [&] {
