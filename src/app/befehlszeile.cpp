@@ -31,6 +31,15 @@ QString Spalten(const QString& links, const QString& rechts) {
 
 } // namespace
 
+QStringList Befehlsargumente(int argc, const char* const* argv) {
+    QStringList liste;
+    liste.reserve(argc);
+    for (int i = 0; i < argc; ++i) {
+        liste.append(QString::fromLocal8Bit(argv[i]));
+    }
+    return liste;
+}
+
 Befehlszeile::Befehlszeile(QString programm, QStringList aufruf, QString zweck)
     : programm(std::move(programm)), aufruf(std::move(aufruf)), zweck(std::move(zweck)) {
     // Single-dash words are names of their own, as the toolkit's "-platform" is.

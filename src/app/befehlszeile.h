@@ -11,6 +11,10 @@
 #include <memory>
 #include <optional>
 
+/// The program's arguments as QCoreApplication::arguments() gives them (the local
+/// 8-bit encoding is UTF-8), for a program that needs no application object.
+QStringList Befehlsargumente(int argc, const char* const* argv);
+
 /// What a call asks for besides the program's own work.
 enum class Aufrufart { Arbeiten, Hilfe, Version };
 

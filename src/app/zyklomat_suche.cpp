@@ -20,7 +20,6 @@
 #include "textformen.h"
 #include "zaehlung.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
@@ -175,9 +174,10 @@ int Ausfuehren(const QStringList& argumente) {
 
 int main(int argc, char** argv) {
     DateigrenzeAlsFehler();
-    QCoreApplication app(argc, argv);
+    // No application object: the program runs no event loop, and setting one up
+    // (locale, logging rules, library paths) takes longer than many a search.
     try {
-        return Ausfuehren(QCoreApplication::arguments());
+        return Ausfuehren(Befehlsargumente(argc, argv));
     } catch (const Fehler& f) {
         Fehlerzeile(f.Meldung);
         return 2;
