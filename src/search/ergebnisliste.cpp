@@ -1,8 +1,7 @@
 // The result list: compact storage and batched announcement to the views.
 #include "ergebnisliste.h"
 
-#include <algorithm>
-#include <new>
+#include <string>
 
 Ergebnisliste::Ergebnisliste(QObject* parent) : QAbstractListModel(parent) {}
 
@@ -27,16 +26,12 @@ void Ergebnisliste::Anhaengen(const QString& zeile) {
     Anhaengen(latin1.constData(), static_cast<int>(latin1.size()));
 }
 
-void Ergebnisliste::Wachsen(std::size_t mindestens) {
-    const std::size_t neu = std::max({kapazitaet * 2, belegt + mindestens, std::size_t{4096}});
-    void* block = std::realloc(puffer.get(), neu);
-    if (block == nullptr) {
-        throw std::bad_alloc();
+void Ergebnisliste::AnfaengeWachsen() {
+    const bool neu = anfaenge.Groesse() == 0;
+    anfaenge.Wachsen((static_cast<std::size_t>(zeilen) + 2) * sizeof(std::uint32_t));
+    if (neu) {
+        Anfaenge()[0] = 0;
     }
-    // realloc has taken the old block over: let go of it without freeing it.
-    static_cast<void>(puffer.release());
-    puffer.reset(static_cast<char*>(block));
-    kapazitaet = neu;
 }
 
 bool Ergebnisliste::AlsUtf8Schreiben(std::FILE* datei) const {
@@ -45,11 +40,11 @@ bool Ergebnisliste::AlsUtf8Schreiben(std::FILE* datei) const {
     std::size_t i = 0;
     for (; i + 8 <= belegt; i += 8) {
         std::uint64_t wort = 0;
-        std::memcpy(&wort, puffer.get() + i, 8);
+        std::memcpy(&wort, Zeichen() + i, 8);
         oder |= wort;
     }
     for (; i < belegt; ++i) {
-        oder |= static_cast<unsigned char>(puffer.get()[i]);
+        oder |= static_cast<unsigned char>(Zeichen()[i]);
     }
     const bool ascii = (oder & 0x8080808080808080U) == 0;
 
@@ -97,14 +92,19 @@ void Ergebnisliste::Bekanntgeben() {
 
 void Ergebnisliste::Leeren() {
     beginResetModel();
-    puffer.reset();
+    // A list's pages stay for the next search unless they are many: filling fresh
+    // pages can cost more than the search that writes into them.
+    constexpr std::size_t Behaltgrenze = std::size_t{64} << 20;
+    if (zeichen.Groesse() + anfaenge.Groesse() > Behaltgrenze) {
+        zeichen.Freigeben();
+        anfaenge.Freigeben();
+    }
     belegt = 0;
-    kapazitaet = 0;
-    std::vector<std::uint32_t>{0}.swap(anfaenge);
+    zeilen = 0;
     bekannt = 0;
     endResetModel();
 }
 
 std::size_t Ergebnisliste::Speicherbedarf() const {
-    return kapazitaet + anfaenge.capacity() * sizeof(std::uint32_t);
+    return zeichen.Groesse() + anfaenge.Groesse();
 }

@@ -3,16 +3,15 @@
 // batches, so that a view only ever touches the rows on screen.
 #pragma once
 
+#include "wachsblock.h"
+
 #include <QAbstractListModel>
 #include <QString>
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string_view>
-#include <vector>
 
 class Ergebnisliste : public QAbstractListModel {
     Q_OBJECT
@@ -24,25 +23,29 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     /// Lines held, announced or not.
-    int Anzahl() const { return static_cast<int>(anfaenge.size()) - 1; }
+    int Anzahl() const { return zeilen; }
     QString Zeile(int i) const;
     /// The stored bytes of line i (Latin-1), valid until the list next changes.
     std::string_view Rohzeile(int i) const {
-        return {puffer.get() + anfaenge[i],
-                static_cast<std::size_t>(anfaenge[i + 1] - anfaenge[i])};
+        const std::uint32_t* a = Anfaenge();
+        return {Zeichen() + a[i], static_cast<std::size_t>(a[i + 1] - a[i])};
     }
 
     /// Appends a line of Latin-1 bytes without telling the views.
-    void Anhaengen(const char* zeichen, int laenge) {
+    void Anhaengen(const char* text, int laenge) {
         const auto l = static_cast<std::size_t>(laenge);
-        if (kapazitaet - belegt < l) {
-            Wachsen(l);
+        if (zeichen.Groesse() - belegt < l) {
+            zeichen.Wachsen(belegt + l);
         }
         if (l > 0) {
-            std::memcpy(puffer.get() + belegt, zeichen, l);
+            std::memcpy(Zeichen() + belegt, text, l);
         }
         belegt += l;
-        anfaenge.push_back(static_cast<std::uint32_t>(belegt));
+        if ((static_cast<std::size_t>(zeilen) + 2) * sizeof(std::uint32_t) > anfaenge.Groesse()) {
+            AnfaengeWachsen();
+        }
+        ++zeilen;
+        Anfaenge()[zeilen] = static_cast<std::uint32_t>(belegt);
     }
     /// Appends a message line such as "kein Eulerkreis möglich"; its characters must be Latin-1.
     void Anhaengen(const QString& zeile);
@@ -53,23 +56,23 @@ public:
 
     /// Tells the views of every line appended since the last call, in one batch.
     void Bekanntgeben();
-    /// Removes every line, announced or not, and frees the storage.
+    /// Removes every line, announced or not; keeps the storage for the next lines
+    /// unless it is large.
     void Leeren();
 
     /// Bytes the list holds on the heap.
     std::size_t Speicherbedarf() const;
 
 private:
-    struct Freigeben {
-        void operator()(char* p) const { std::free(p); }
-    };
-    void Wachsen(std::size_t mindestens);
+    char* Zeichen() const { return static_cast<char*>(zeichen.Daten()); }
+    std::uint32_t* Anfaenge() const { return static_cast<std::uint32_t*>(anfaenge.Daten()); }
+    void AnfaengeWachsen();
 
-    // A plain block that grows by realloc: large blocks then move without a copy.
-    std::unique_ptr<char, Freigeben> puffer;
+    /// The letters of every line, one after the other.
+    Wachsblock zeichen;
     std::size_t belegt = 0;
-    std::size_t kapazitaet = 0;
-    /// anfaenge[i] is where line i begins; the last entry is the end of the last line.
-    std::vector<std::uint32_t> anfaenge{0};
+    /// Anfaenge()[i] is where line i begins; entry zeilen is the end of the last line.
+    Wachsblock anfaenge;
+    int zeilen = 0;
     int bekannt = 0;
 };

@@ -1,11 +1,18 @@
-// The result list: lines kept exactly (message lines included), views told of new
-// lines only in batches, and emptying.
+// The result list: lines kept exactly (message lines included), also while its
+// storage grows, views told of new lines only in batches, and emptying.
 #include "ergebnisliste.h"
 #include "ergebnistext.h"
+
+#include "wachsblock.h"
 
 #include <QObject>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <cstring>
+#include <new>
+#include <string>
+#include <string_view>
 
 class TestErgebnisliste : public QObject {
     Q_OBJECT
@@ -13,6 +20,8 @@ private slots:
     void zeilenBleibenWieAngehaengt();
     void bekanntgebenInEinemSchub();
     void leeren();
+    void wachsenBehaeltJedeZeile();
+    void zuGrossLaesstDieListeGanz();
     void alsText_data();
     void alsText();
 };
@@ -76,6 +85,44 @@ void TestErgebnisliste::leeren() {
     liste.Bekanntgeben();
     QCOMPARE(liste.rowCount(), 1);
     QCOMPARE(liste.Zeile(0), QStringLiteral("CDC"));
+}
+
+void TestErgebnisliste::wachsenBehaeltJedeZeile() {
+    // Lines of every length from 1 to 40, far past the first block and the switch to
+    // huge pages, twice: the second time into the storage the first one left.
+    const auto zeile = [](int i) {
+        std::string z(static_cast<std::size_t>(i % 40 + 1), 'A');
+        for (std::size_t k = 0; k < z.size(); ++k) {
+            z[k] = static_cast<char>('A' + (i + static_cast<int>(k)) % 26);
+        }
+        return z;
+    };
+    constexpr int Zeilen = 300000;
+    Ergebnisliste liste;
+    for (int runde = 0; runde < 2; ++runde) {
+        liste.Leeren();
+        for (int i = 0; i < Zeilen; ++i) {
+            const std::string z = zeile(i + runde);
+            liste.Anhaengen(z.data(), static_cast<int>(z.size()));
+        }
+        QCOMPARE(liste.Anzahl(), Zeilen);
+        for (int i = 0; i < Zeilen; i += 997) {
+            QCOMPARE(liste.Rohzeile(i), std::string_view(zeile(i + runde)));
+        }
+        QCOMPARE(liste.Rohzeile(Zeilen - 1), std::string_view(zeile(Zeilen - 1 + runde)));
+        QVERIFY(liste.Speicherbedarf() >= std::size_t{Zeilen} * 20);
+    }
+}
+
+void TestErgebnisliste::zuGrossLaesstDieListeGanz() {
+    // More than the address space can hold: the growth fails as a failed allocation,
+    // and the lines already held stay as they were.
+    Wachsblock block;
+    block.Wachsen(100);
+    std::memcpy(block.Daten(), "ABCA", 4);
+    QVERIFY_THROWS_EXCEPTION(std::bad_alloc, block.Wachsen(std::size_t{1} << 60));
+    QVERIFY(block.Groesse() >= 100);
+    QCOMPARE(std::string_view(static_cast<const char*>(block.Daten()), 4), "ABCA");
 }
 
 void TestErgebnisliste::alsText_data() {
