@@ -1,6 +1,7 @@
 // The result list: compact storage and batched announcement to the views.
 #include "ergebnisliste.h"
 
+#include <algorithm>
 #include <string>
 
 Ergebnisliste::Ergebnisliste(QObject* parent) : QAbstractListModel(parent) {}
@@ -46,31 +47,29 @@ bool Ergebnisliste::AlsUtf8Schreiben(std::FILE* datei) const {
     for (; i < belegt; ++i) {
         oder |= static_cast<unsigned char>(Zeichen()[i]);
     }
-    const bool ascii = (oder & 0x8080808080808080U) == 0;
+    if (belegt == 0) {
+        return true;
+    }
+    if ((oder & 0x8080808080808080U) == 0) {
+        return std::fwrite(Zeichen(), 1, belegt, datei) == belegt;
+    }
 
     std::string block;
     block.reserve(1 << 16);
-    for (int z = 0; z < Anzahl(); ++z) {
-        const std::string_view zeile = Rohzeile(z);
-        if (ascii) {
-            block.append(zeile);
+    for (std::size_t k = 0; k < belegt; ++k) {
+        const char c = Zeichen()[k];
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) {
+            block += c;
         } else {
-            for (const char c : zeile) {
-                const auto b = static_cast<unsigned char>(c);
-                if (b < 0x80) {
-                    block += c;
-                } else {
-                    // Latin-1 above 0x7f is two UTF-8 bytes: 110000xx 10xxxxxx.
-                    constexpr unsigned Zweibyteanfang = 0xC0;
-                    constexpr unsigned Folgebits = 6;
-                    constexpr unsigned Folgemaske = (1U << Folgebits) - 1;
-                    block += static_cast<char>(Zweibyteanfang | (b >> Folgebits));
-                    block += static_cast<char>(0x80 | (b & Folgemaske));
-                }
-            }
+            // Latin-1 above 0x7f is two UTF-8 bytes: 110000xx 10xxxxxx.
+            constexpr unsigned Zweibyteanfang = 0xC0;
+            constexpr unsigned Folgebits = 6;
+            constexpr unsigned Folgemaske = (1U << Folgebits) - 1;
+            block += static_cast<char>(Zweibyteanfang | (b >> Folgebits));
+            block += static_cast<char>(0x80 | (b & Folgemaske));
         }
-        block += '\n';
-        if (block.size() >= (1 << 16) - 256) {
+        if (block.size() >= (1 << 16) - 2) {
             if (std::fwrite(block.data(), 1, block.size(), datei) != block.size()) {
                 return false;
             }
@@ -94,10 +93,12 @@ void Ergebnisliste::Leeren() {
     beginResetModel();
     // A list's pages stay for the next search unless they are many: filling fresh
     // pages can cost more than the search that writes into them.
-    constexpr std::size_t Behaltgrenze = std::size_t{64} << 20;
-    if (zeichen.Groesse() + anfaenge.Groesse() > Behaltgrenze) {
+    constexpr std::size_t Behaltgrenze = std::size_t{16} << 20;
+    gefuellt = Speicherbedarf();
+    if (gefuellt > Behaltgrenze) {
         zeichen.Freigeben();
         anfaenge.Freigeben();
+        gefuellt = 0;
     }
     belegt = 0;
     zeilen = 0;
@@ -106,5 +107,7 @@ void Ergebnisliste::Leeren() {
 }
 
 std::size_t Ergebnisliste::Speicherbedarf() const {
-    return zeichen.Groesse() + anfaenge.Groesse();
+    const std::size_t jetzt =
+        belegt + (anfaenge.Groesse() == 0 ? 0 : (static_cast<std::size_t>(zeilen) + 1) * 4);
+    return std::max(gefuellt, jetzt);
 }

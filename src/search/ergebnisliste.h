@@ -28,19 +28,22 @@ public:
     /// The stored bytes of line i (Latin-1), valid until the list next changes.
     std::string_view Rohzeile(int i) const {
         const std::uint32_t* a = Anfaenge();
-        return {Zeichen() + a[i], static_cast<std::size_t>(a[i + 1] - a[i])};
+        return {Zeichen() + a[i], static_cast<std::size_t>(a[i + 1] - a[i]) - 1};
     }
 
     /// Appends a line of Latin-1 bytes without telling the views.
     void Anhaengen(const char* text, int laenge) {
         const auto l = static_cast<std::size_t>(laenge);
-        if (zeichen.Groesse() - belegt < l) {
-            zeichen.Wachsen(belegt + l);
+        if (zeichen.Groesse() - belegt <= l) {
+            zeichen.Wachsen(belegt + l + 1);
         }
         if (l > 0) {
             std::memcpy(Zeichen() + belegt, text, l);
         }
-        belegt += l;
+        // Each line is stored with its newline, so that a list of plain letters is
+        // written as it stands.
+        Zeichen()[belegt + l] = '\n';
+        belegt += l + 1;
         if ((static_cast<std::size_t>(zeilen) + 2) * sizeof(std::uint32_t) > anfaenge.Groesse()) {
             AnfaengeWachsen();
         }
@@ -60,7 +63,7 @@ public:
     /// unless it is large.
     void Leeren();
 
-    /// Bytes the list holds on the heap.
+    /// Bytes of memory the list has filled with lines and line starts, and keeps.
     std::size_t Speicherbedarf() const;
 
 private:
@@ -68,11 +71,13 @@ private:
     std::uint32_t* Anfaenge() const { return static_cast<std::uint32_t*>(anfaenge.Daten()); }
     void AnfaengeWachsen();
 
-    /// The letters of every line, one after the other.
+    /// The letters of every line, each line followed by a newline.
     Wachsblock zeichen;
     std::size_t belegt = 0;
     /// Anfaenge()[i] is where line i begins; entry zeilen is the end of the last line.
     Wachsblock anfaenge;
     int zeilen = 0;
+    /// Bytes the two blocks had filled when they were last emptied, and still keep.
+    std::size_t gefuellt = 0;
     int bekannt = 0;
 };

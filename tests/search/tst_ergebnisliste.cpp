@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cstdio>
 #include <cstring>
 #include <new>
 #include <string>
@@ -24,6 +25,8 @@ private slots:
     void zuGrossLaesstDieListeGanz();
     void alsText_data();
     void alsText();
+    void alsUtf8Schreiben_data();
+    void alsUtf8Schreiben();
 };
 
 void TestErgebnisliste::zeilenBleibenWieAngehaengt() {
@@ -157,6 +160,39 @@ void TestErgebnisliste::alsText() {
     }
     QCOMPARE(AlleZeilenText(liste), kopiert);
     QCOMPARE(Listendatei(liste, bericht), datei);
+}
+
+void TestErgebnisliste::alsUtf8Schreiben_data() {
+    QTest::addColumn<QStringList>("zeilen");
+    QTest::addColumn<QByteArray>("datei");
+    QTest::newRow("nur Buchstaben: so wie gespeichert")
+        << QStringList{QStringLiteral("ABCA"), QString(), QStringLiteral("ACBA")}
+        << QByteArray("ABCA\n\nACBA\n");
+    QTest::newRow("Latin-1 wird UTF-8")
+        << QStringList{QStringLiteral("kein Eulerkreis möglich"),
+                       QStringLiteral("A") + QChar(164) + QStringLiteral("A")}
+        << QByteArray("kein Eulerkreis m\xc3\xb6glich\nA\xc2\xa4"
+                      "A\n");
+    QTest::newRow("leer") << QStringList() << QByteArray();
+}
+
+void TestErgebnisliste::alsUtf8Schreiben() {
+    QFETCH(QStringList, zeilen);
+    QFETCH(QByteArray, datei);
+    Ergebnisliste liste;
+    for (const QString& zeile : zeilen) {
+        liste.Anhaengen(zeile);
+    }
+    std::FILE* f = std::tmpfile();
+    QVERIFY(f != nullptr);
+    QVERIFY(liste.AlsUtf8Schreiben(f));
+    std::rewind(f);
+    QByteArray gelesen(static_cast<qsizetype>(datei.size() + 16), '\0');
+    const std::size_t n =
+        std::fread(gelesen.data(), 1, static_cast<std::size_t>(gelesen.size()), f);
+    std::fclose(f);
+    gelesen.truncate(static_cast<qsizetype>(n));
+    QCOMPARE(gelesen, datei);
 }
 
 QTEST_GUILESS_MAIN(TestErgebnisliste)
