@@ -50,7 +50,8 @@ bool Ergebnisliste::AlsUtf8Schreiben(std::FILE* datei) const {
     if (belegt == 0) {
         return true;
     }
-    if ((oder & 0x8080808080808080U) == 0) {
+    constexpr std::uint64_t Hochbits = 0x8080808080808080U; // the top bit of each byte
+    if ((oder & Hochbits) == 0) {
         return std::fwrite(Zeichen(), 1, belegt, datei) == belegt;
     }
 
