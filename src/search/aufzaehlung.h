@@ -24,6 +24,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace Aufzaehlungsteile {
@@ -129,21 +130,12 @@ void Euler(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhaken&
 template <int W, class Senke>
 void Hamilton(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhaken& pause) {
     const int n = z.Knotenzahl;
-    const std::vector<Knotenmenge<W>> nachbarn = Nachbarmengen<W>(z);
-    Knotenmenge<W> besucht;
-    Knotenmenge<W> schliesst; // the last nodes that complete a line
-    for (int w = 1; w <= n; ++w) {
-        if (z.Besucht[static_cast<std::size_t>(w)] != 0) {
-            besucht.Setzen(w);
-        }
-        if (z.NurPfad || z.Kante(w, z.Startknoten) == 1) {
-            schliesst.Setzen(w);
-        }
-    }
-    const int laenge = z.NurPfad ? n : n + 1;
-    std::vector<signed char> zeile = Zeilenanfang(z, n + 1);
-    // A circuit ends where it began: that letter never changes during the search.
-    zeile[static_cast<std::size_t>(n)] = static_cast<signed char>(Buchstabe(z.Startknoten));
+    Hamiltonanfang<W> anfang(z);
+    const std::vector<Knotenmenge<W>> nachbarn = std::move(anfang.nachbarn);
+    Knotenmenge<W> besucht = anfang.besucht;
+    const Knotenmenge<W> schliesst = anfang.schliesst;
+    const int laenge = anfang.laenge;
+    std::vector<signed char> zeile = std::move(anfang.zeile);
     int* const weg = z.Weg.data();
     int tiefe = z.Tiefe;
     int gefunden = z.Gefunden;
@@ -208,9 +200,7 @@ void Hamilton(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhak
         }
         --oben;
     }
-    for (int w = 1; w <= n; ++w) {
-        z.Besucht[static_cast<std::size_t>(w)] = besucht.Enthaelt(w) ? 1 : 0;
-    }
+    BesuchtZurueckschreiben(z, besucht);
     z.Tiefe = tiefe;
     z.Gefunden = gefunden;
     z.Aufrufe = ebenen.Aufrufe();

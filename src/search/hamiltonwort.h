@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace Aufzaehlungsteile {
@@ -19,38 +20,30 @@ namespace Aufzaehlungsteile {
 template <class Senke> class HamiltonImWort {
 public:
     HamiltonImWort(Suchzustand& z, Senke& senke, bool& Fertig, const Pausenhaken& pause)
-        : z(z), senke(senke), Fertig(Fertig), pause(pause), n(z.Knotenzahl),
-          zeile(Zeilenanfang(z, n + 1)), weg(z.Weg.data()), tiefe(z.Tiefe), gefunden(z.Gefunden),
-          ebenen(z.Aufrufe) {
-        for (int v = 1; v <= n; ++v) {
-            for (int w = 1; w <= n; ++w) {
-                if (z.Kante(v, w) == 1) {
-                    nachbarn[v] |= Bit(w);
-                }
-            }
-            if (z.Besucht[static_cast<std::size_t>(v)] != 0) {
-                besucht |= Bit(v);
-            }
-            if (z.NurPfad || z.Kante(v, z.Startknoten) == 1) {
-                schliesst |= Bit(v);
-            }
-        }
-        laenge = z.NurPfad ? n : n + 1;
-        // A circuit ends where it began: that letter never changes during the search.
-        zeile[static_cast<std::size_t>(n)] = static_cast<signed char>(Buchstabe(z.Startknoten));
-    }
+        : HamiltonImWort(z, senke, Fertig, pause, Hamiltonanfang<1>(z)) {}
 
     void Laufen(int v) {
         Stufe(v, nachbarn[v] & ~besucht);
-        for (int w = 1; w <= n; ++w) {
-            z.Besucht[static_cast<std::size_t>(w)] = (besucht & Bit(w)) != 0 ? 1 : 0;
-        }
+        Knotenmenge<1> menge;
+        menge.wort[0] = besucht;
+        BesuchtZurueckschreiben(z, menge);
         z.Tiefe = tiefe;
         z.Gefunden = gefunden;
         z.Aufrufe = ebenen.Aufrufe();
     }
 
 private:
+    HamiltonImWort(Suchzustand& z, Senke& senke, bool& Fertig, const Pausenhaken& pause,
+                   Hamiltonanfang<1> anfang)
+        : z(z), senke(senke), Fertig(Fertig), pause(pause), n(z.Knotenzahl),
+          besucht(anfang.besucht.wort[0]), schliesst(anfang.schliesst.wort[0]),
+          laenge(anfang.laenge), zeile(std::move(anfang.zeile)), weg(z.Weg.data()), tiefe(z.Tiefe),
+          gefunden(z.Gefunden), ebenen(z.Aufrufe) {
+        for (int v = 1; v <= n; ++v) {
+            nachbarn[v] = anfang.nachbarn[static_cast<std::size_t>(v)].wort[0];
+        }
+    }
+
     static std::uint64_t Bit(int k) { return std::uint64_t{1} << k; }
 
     void EbeneFertig() {
@@ -107,9 +100,9 @@ private:
     const Pausenhaken& pause;
     const int n;
     std::uint64_t nachbarn[64] = {};
-    std::uint64_t besucht = 0;
-    std::uint64_t schliesst = 0; // the last nodes that complete a line
-    int laenge = 0;
+    std::uint64_t besucht;
+    const std::uint64_t schliesst; // the last nodes that complete a line
+    const int laenge;
     std::vector<signed char> zeile;
     int* const weg;
     int tiefe;

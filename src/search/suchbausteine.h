@@ -110,6 +110,40 @@ template <int W> std::vector<Knotenmenge<W>> Nachbarmengen(const Suchzustand& z)
     return mengen;
 }
 
+/// What a Hamilton walk starts from: each node's neighbours, the nodes already visited,
+/// the last nodes that complete a line (every node for a path, the start node's
+/// neighbours for a circuit), and the line with the path so far, a circuit's closing
+/// start letter already in place (it never changes during the search).
+template <int W> struct Hamiltonanfang {
+    std::vector<Knotenmenge<W>> nachbarn;
+    Knotenmenge<W> besucht;
+    Knotenmenge<W> schliesst;
+    std::vector<signed char> zeile;
+    int laenge; ///< letters per line
+
+    explicit Hamiltonanfang(const Suchzustand& z)
+        : nachbarn(Nachbarmengen<W>(z)), zeile(Zeilenanfang(z, z.Knotenzahl + 1)),
+          laenge(z.NurPfad ? z.Knotenzahl : z.Knotenzahl + 1) {
+        for (int w = 1; w <= z.Knotenzahl; ++w) {
+            if (z.Besucht[static_cast<std::size_t>(w)] != 0) {
+                besucht.Setzen(w);
+            }
+            if (z.NurPfad || z.Kante(w, z.Startknoten) == 1) {
+                schliesst.Setzen(w);
+            }
+        }
+        zeile[static_cast<std::size_t>(z.Knotenzahl)] =
+            static_cast<signed char>(Buchstabe(z.Startknoten));
+    }
+};
+
+/// Leaves the visited set of a Hamilton walk in the search state, for a later look.
+template <int W> void BesuchtZurueckschreiben(Suchzustand& z, const Knotenmenge<W>& besucht) {
+    for (int w = 1; w <= z.Knotenzahl; ++w) {
+        z.Besucht[static_cast<std::size_t>(w)] = besucht.Enthaelt(w) ? 1 : 0;
+    }
+}
+
 /// One active level: its node, the candidates it has still to try (those free when it
 /// was entered: a child gives back all it took before the next candidate), the
 /// candidate it tried last (0 before the first) and the node it came from (0 for the
