@@ -36,6 +36,9 @@ void Ergebnisliste::AnfaengeWachsen() {
 }
 
 bool Ergebnisliste::AlsUtf8Schreiben(std::FILE* datei) const {
+    if (belegt == 0) {
+        return true;
+    }
     // Eight bytes at a time: is any of them beyond ASCII?
     std::uint64_t oder = 0;
     std::size_t i = 0;
@@ -46,9 +49,6 @@ bool Ergebnisliste::AlsUtf8Schreiben(std::FILE* datei) const {
     }
     for (; i < belegt; ++i) {
         oder |= static_cast<unsigned char>(Zeichen()[i]);
-    }
-    if (belegt == 0) {
-        return true;
     }
     constexpr std::uint64_t Hochbits = 0x8080808080808080U; // the top bit of each byte
     if ((oder & Hochbits) == 0) {

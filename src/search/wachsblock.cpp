@@ -23,16 +23,6 @@ std::size_t Aufgerundet(std::size_t bytes, std::size_t einheit) {
     return (bytes + einheit - 1) / einheit * einheit;
 }
 
-void* NeuerBereich(std::size_t groesse, bool gross) {
-    void* block = mmap(nullptr, groesse, PROT_READ | PROT_WRITE,
-                       MAP_PRIVATE | MAP_ANONYMOUS | (gross ? MAP_NORESERVE : 0), -1, 0);
-    if (block != MAP_FAILED && gross) {
-        // Only a hint: without huge pages the block works the same.
-        static_cast<void>(madvise(block, groesse, MADV_HUGEPAGE));
-    }
-    return block;
-}
-
 } // namespace
 
 void Wachsblock::Wachsen(std::size_t mindestens) {
@@ -45,11 +35,9 @@ void Wachsblock::Wachsen(std::size_t mindestens) {
     void* block = MAP_FAILED;
     if (daten != nullptr && (groesse > Kleingrenze || !gross)) {
         block = mremap(daten, groesse, neu, MREMAP_MAYMOVE);
-        if (block != MAP_FAILED && gross) {
-            static_cast<void>(madvise(block, neu, MADV_HUGEPAGE));
-        }
     } else {
-        block = NeuerBereich(neu, gross);
+        block = mmap(nullptr, neu, PROT_READ | PROT_WRITE,
+                     MAP_PRIVATE | MAP_ANONYMOUS | (gross ? MAP_NORESERVE : 0), -1, 0);
         if (block != MAP_FAILED && daten != nullptr) {
             std::memcpy(block, daten, groesse); // a small block, the only copy ever made
             munmap(daten, groesse);
@@ -60,6 +48,10 @@ void Wachsblock::Wachsen(std::size_t mindestens) {
     }
     daten = block;
     groesse = neu;
+    if (gross) {
+        // Only a hint: without huge pages the block works the same.
+        static_cast<void>(madvise(daten, groesse, MADV_HUGEPAGE));
+    }
 }
 
 void Wachsblock::Freigeben() {
