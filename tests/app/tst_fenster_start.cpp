@@ -3,6 +3,7 @@
 // toolkit's German texts, the error box and closing.
 #include "fehleranzeige.h"
 #include "fensterhilfe.h"
+#include "tastatur.h"
 #include "textformen.h"
 #include "uebersetzung.h"
 
@@ -54,9 +55,6 @@ private slots:
 private:
     /// Clicks into the examples box's text, which gives the box the keyboard focus.
     void BoxAnklicken();
-    /// Keys to the focused widget, as a keyboard sends them.
-    void Tippen(const QString& text);
-    void Taste(Qt::Key taste, Qt::KeyboardModifiers umschalter = {});
 };
 
 void FensterStartTest::BoxAnklicken() {
@@ -65,22 +63,6 @@ void FensterStartTest::BoxAnklicken() {
     QLineEdit* text = feuler->Liste->lineEdit();
     QTest::mouseClick(text, Qt::LeftButton, {}, text->rect().center());
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(feuler->Liste));
-}
-
-void FensterStartTest::Tippen(const QString& text) {
-    for (const QChar zeichen : text) {
-        // A key with its text, as the keyboard sends it; QTest's own character keys
-        // know only ASCII, and "ö" has its key code of the same number.
-        const auto taste = static_cast<Qt::Key>(zeichen.toUpper().unicode());
-        QTest::sendKeyEvent(QTest::Press, QApplication::focusWidget(), taste, QString(zeichen),
-                            Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), taste, QString(zeichen),
-                            Qt::NoModifier);
-    }
-}
-
-void FensterStartTest::Taste(Qt::Key taste, Qt::KeyboardModifiers umschalter) {
-    QTest::keyClick(QApplication::focusWidget(), taste, umschalter);
 }
 
 void FensterStartTest::zustandNachDemStart() {

@@ -2,6 +2,7 @@
 // while it has the focus, deleting, picking from its list (the shown entry too),
 // the arrow keys, and the wheel, which turns it only while it has the focus.
 #include "beispielbox.h"
+#include "tastatur.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -25,9 +26,6 @@ private slots:
     void rad();
 
 private:
-    void Tippen(const QString& text);
-    void Taste(Qt::Key taste, Qt::KeyboardModifiers umschalter = {});
-
     QWidget* fenster = nullptr;
     Beispielbox* box = nullptr;
     QLineEdit* anderes = nullptr;
@@ -56,20 +54,6 @@ void BeispielboxTest::init() {
 void BeispielboxTest::cleanup() {
     delete geaendert;
     delete fenster;
-}
-
-void BeispielboxTest::Tippen(const QString& text) {
-    for (const QChar zeichen : text) {
-        const auto taste = static_cast<Qt::Key>(zeichen.toUpper().unicode());
-        QTest::sendKeyEvent(QTest::Press, QApplication::focusWidget(), taste, QString(zeichen),
-                            Qt::NoModifier);
-        QTest::sendKeyEvent(QTest::Release, QApplication::focusWidget(), taste, QString(zeichen),
-                            Qt::NoModifier);
-    }
-}
-
-void BeispielboxTest::Taste(Qt::Key taste, Qt::KeyboardModifiers umschalter) {
-    QTest::keyClick(QApplication::focusWidget(), taste, umschalter);
 }
 
 void BeispielboxTest::fuellenSortiert() {
