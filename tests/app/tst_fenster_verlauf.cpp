@@ -4,6 +4,7 @@
 // has the focus, the load and save keys, and the question before closing a graph
 // with unsaved edits with each of its answers.
 #include "fensterhilfe.h"
+#include "graphabbild.h"
 #include "graphansicht.h"
 
 #include <QFile>
@@ -13,27 +14,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
-#include <cstring>
 
 namespace {
-
-// Everything an undo has to bring back.
-struct Abbild {
-    QStringList knoten;
-    QStringList kanten;
-    std::array<Punkt, MaxKnoten + 1> punkte;
-    double zoom;
-
-    explicit Abbild(const Graphzustand& z)
-        : knoten(z.LKnoten.Zeilen()), kanten(z.LKanten.Zeilen()), punkte(z.Punkte), zoom(z.Zoom) {}
-};
-
-void Vergleichen(const Graphzustand& z, const Abbild& erwartet) {
-    QCOMPARE(z.LKnoten.Zeilen(), erwartet.knoten);
-    QCOMPARE(z.LKanten.Zeilen(), erwartet.kanten);
-    QVERIFY(std::memcmp(z.Punkte.data(), erwartet.punkte.data(), sizeof(z.Punkte)) == 0);
-    QCOMPARE(z.Zoom, erwartet.zoom);
-}
 
 // "Haus des Nikolaus" as a graph file with its nodes moved.
 const QByteArray Hausdatei =

@@ -3,6 +3,7 @@
 // 100 steps, and whether the graph shown holds edits that are in no file.
 #include "ansichtstransformation.h"
 #include "beispiele.h"
+#include "graphabbild.h"
 #include "graphdatei.h"
 #include "graphvorlage.h"
 #include "kantenbearbeitung.h"
@@ -20,26 +21,6 @@ constexpr int Breite = 458;
 constexpr int Hoehe = 663;
 
 using Befehl = std::function<void(Graphzustand&)>;
-
-// What an undo has to bring back, copied field by field from the graph state.
-struct Abbild {
-    QStringList knoten;
-    QStringList kanten;
-    Punkttabelle punkte;
-    double zoom;
-
-    explicit Abbild(const Graphzustand& z)
-        : knoten(z.LKnoten.Zeilen()), kanten(z.LKanten.Zeilen()), punkte(z.Punkte), zoom(z.Zoom) {}
-};
-
-void Vergleichen(const Graphzustand& z, const Abbild& erwartet) {
-    QCOMPARE(z.LKnoten.Zeilen(), erwartet.knoten);
-    QCOMPARE(z.LKanten.Zeilen(), erwartet.kanten);
-    QVERIFY(std::memcmp(z.Punkte.data(), erwartet.punkte.data(), sizeof(Punkttabelle)) == 0);
-    QCOMPARE(z.Zoom, erwartet.zoom);
-    QCOMPARE(z.Knotenzahl(), erwartet.knoten.size());
-    QCOMPARE(z.Kantenzahl(), erwartet.kanten.size());
-}
 
 // Four nodes with three edges at zoom 1.5; entry 7 of the table, above the nodes,
 // holds a value that a load or a deletion leaves alone and an undo must keep.
