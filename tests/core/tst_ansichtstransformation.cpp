@@ -1,9 +1,9 @@
 // The view transform: centre, scale, y upwards, the rounding of halves, the zoom.
 #include "ansichtstransformation.h"
+#include "riesigewerte.h"
 
 #include <QtTest>
 #include <climits>
-#include <limits>
 
 class AnsichtstransformationTest : public QObject {
     Q_OBJECT
@@ -93,13 +93,7 @@ void AnsichtstransformationTest::bildpunkte() {
 }
 
 void AnsichtstransformationTest::bildpunkteRiesigerWerte_data() {
-    QTest::addColumn<double>("zoom");
-    QTest::addColumn<double>("weit");
-    QTest::newRow("huge zoom") << 1e300 << 1.0;
-    QTest::newRow("infinite zoom") << std::numeric_limits<double>::infinity() << 1.0;
-    QTest::newRow("tiny zoom") << 1e-300 << 1.0;
-    QTest::newRow("huge coordinates") << 1.0 << 1e200;
-    QTest::newRow("just beyond the int range") << 1.0 << 4.3e7;
+    RiesigeWerteZeilen();
 }
 
 void AnsichtstransformationTest::bildpunkteRiesigerWerte() {

@@ -2,6 +2,7 @@
 // the pixel table, and pictures of graphs that lie far off or are faulty.
 #include "ansichtstransformation.h"
 #include "graphbild.h"
+#include "riesigewerte.h"
 #include "testgraph.h"
 #include "zeichenmittel.h"
 
@@ -9,7 +10,6 @@
 #include <QtTest>
 
 #include <climits>
-#include <limits>
 
 namespace {
 
@@ -169,13 +169,7 @@ void GraphbildTest::fehlerhafteKantenWerdenAusgelassen() {
 }
 
 void GraphbildTest::riesigeWerteZeichnenOhneUeberlauf_data() {
-    QTest::addColumn<double>("zoom");
-    QTest::addColumn<double>("weit");
-    QTest::newRow("huge zoom") << 1e300 << 1.0;
-    QTest::newRow("infinite zoom") << std::numeric_limits<double>::infinity() << 1.0;
-    QTest::newRow("tiny zoom") << 1e-300 << 1.0;
-    QTest::newRow("huge coordinates") << 1.0 << 1e200;
-    QTest::newRow("just beyond the int range") << 1.0 << 4.3e7;
+    RiesigeWerteZeilen();
 }
 
 void GraphbildTest::riesigeWerteZeichnenOhneUeberlauf() {
