@@ -55,10 +55,12 @@ void Tfeuler::WiedergabeZeigen(const QString& zeile) {
                                     kp2->BildZeigen(bild);
                                 },
                                 [] { QCoreApplication::processEvents(); }, &Warten};
-    if (KreisAbspielen(zustand, zeile, kp2->size(), haken) != Wiedergabeende::Abgelehnt) {
-        // kp2 keeps the steps shown; they are drawn again from the graph as it stands now.
-        kp2Inhalt =
-            Wiedergabeseite(zustand, *Wiedergabeknoten(zustand, zeile), gezeigt, kp2->size());
+    if (KreisAbspielen(zustand, zeile, kp2->size(), haken) == Wiedergabeende::Abgelehnt) {
+        return;
+    }
+    // kp2 keeps the steps shown; they are drawn again from the graph, which the replay held.
+    if (const std::optional<std::vector<int>> knoten = Wiedergabeknoten(zustand, zeile)) {
+        kp2Inhalt = Wiedergabeseite(zustand, *knoten, gezeigt, kp2->size());
     }
 }
 

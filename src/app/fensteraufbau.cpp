@@ -121,6 +121,7 @@ Tfeuler::Tfeuler(QWidget* eltern) : QWidget(eltern) {
     TabfolgeSetzen();
     Verbinden();
     VerlaufAnbinden();
+    GraphaenderungAnbinden();
     AusgabenEinrichten();
 }
 

@@ -49,26 +49,18 @@ void Tfeuler::GenauZaehlen(bool hamilton, bool nurPfad, int auswahl) {
     if (!zustand.Fertig || ZuTiefVerschachtelt()) {
         return; // a search or a replay runs, or too many stopped ones still unwind
     }
-    ++laufendeLaeufe;
-    zustand.Fertig = false;
-    B_Suchen->setText(QStringLiteral("Suche stoppen"));
-    SuchKnoepfe(false);
-    ++laufendeSuchen;
-    GraphSperren(true);
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-
     Gesamtzahl zahl;
     zahl.Stand = Zaehlstand::Gestoppt;
-    Behandeln(this, [&] {
-        zahl = ErgebnisseZaehlen(zustand, hamilton, nurPfad, auswahl, zustand.Fertig,
-                                 [] { QCoreApplication::processEvents(); });
-    });
-
-    QApplication::restoreOverrideCursor();
-    if (--laufendeSuchen == 0) {
-        GraphSperren(false);
+    {
+        const Lauf lauf(*this, QStringLiteral("zählt …"));
+        zustand.Fertig = false;
+        B_Suchen->setText(QStringLiteral("Zählen stoppen"));
+        SuchKnoepfe(false);
+        Behandeln(this, [&] {
+            zahl = ErgebnisseZaehlen(zustand, hamilton, nurPfad, auswahl, zustand.Fertig,
+                                     [] { QCoreApplication::processEvents(); });
+        });
     }
-    --laufendeLaeufe;
     zustand.Fertig = true;
     B_Suchen->setText(Moduswort() + QStringLiteral("kreis suchen"));
     SuchKnoepfe(true);

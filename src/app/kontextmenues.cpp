@@ -135,9 +135,10 @@ void KontextmenuesEinrichten(Tfeuler& f) {
     // point in the viewport's coordinates.
     f.Liste_E->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(f.Liste_E, &QWidget::customContextMenuRequested, &f, [&f](const QPoint& p) {
-        // The menu is about the row under the mouse, as a left click would choose it.
+        // The menu is about the row under the mouse, as a left click would choose it;
+        // not while a run goes, whose replayed line stays the one chosen.
         const int zeile = f.Liste_E->ZeileBei(p);
-        if (zeile >= 0) {
+        if (zeile >= 0 && f.AusgabenFrei()) {
             f.Liste_E->ZeileWaehlen(zeile);
         }
         MenueZeigen(f, &ErgebnismenueFuellen, f.Liste_E->viewport()->mapToGlobal(p));

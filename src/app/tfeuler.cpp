@@ -36,18 +36,6 @@ namespace {
 // While a search runs, the window reads the clock at every this many pauses.
 constexpr int PausenJeUhrblick = 8;
 
-// Counts a run on the stack for as long as its handler runs.
-class Laufzaehler {
-public:
-    explicit Laufzaehler(int& zaehler) : zaehler(zaehler) { ++zaehler; }
-    ~Laufzaehler() { --zaehler; }
-    Laufzaehler(const Laufzaehler&) = delete;
-    Laufzaehler& operator=(const Laufzaehler&) = delete;
-
-private:
-    int& zaehler;
-};
-
 } // namespace
 
 // --- Start-up, mode, examples, closing --------------------------------------
@@ -69,7 +57,7 @@ void Tfeuler::FormShow() {
     Liste->Waehlen(Startbeispiel);
     eulergraphDock->MassSetzen(Panel10, (eulergraph->width() - Panel12->width()) / 2);
     Beispielrufen();
-    VerlaufBeginnen();
+    tor.Neubeginn();
 }
 
 void Tfeuler::closeEvent(QCloseEvent* ereignis) {
@@ -112,22 +100,24 @@ void Tfeuler::CB6C() {
 }
 
 void Tfeuler::Beispielrufen() {
-    if (Liste->Gewaehlt() < 0) {
+    // The chosen entry's own name, whatever the case of the typed text.
+    const QString name = Liste->GewaehlterName();
+    if (name.isEmpty()) {
         return;
     }
-    const Graphstand vorher = Graphstand::Von(zustand);
-    ErgebnisseZuruecksetzen();
-    // The chosen entry's own name, whatever the case of the typed text.
-    BeispielLaden(zustand, Liste->GewaehlterName());
-    GesteBeenden();
-    kp1Paint();
-    SchrittMerken(vorher, Schrittart::Laden);
-}
-
-void Tfeuler::GesteBeenden() {
-    // A drag or an edge begun on the old graph has no node in the new one.
-    zustand.Ziehen = false;
-    zustand.Kantenzug = false;
+    const int tippfolge = Liste->Tippfolge();
+    const bool geladen = !tor.Gehalten() && ErsetzenBestaetigt(tippfolge) &&
+                         tor.Aendern(
+                             Schrittart::Laden,
+                             [&] {
+                                 ErgebnisseZuruecksetzen();
+                                 BeispielLaden(zustand, name);
+                                 return true;
+                             },
+                             Herkunft{QString(), name}, tippfolge);
+    if (!geladen && tippfolge == 0) {
+        BeispielnameZeigen();
+    }
 }
 
 // --- Drawing and zoom --------------------------------------------------------
@@ -149,13 +139,6 @@ void Tfeuler::SuchKnoepfe(bool frei) {
     }
 }
 
-void Tfeuler::GraphSperren(bool gesperrt) {
-    for (QWidget* w :
-         {static_cast<QWidget*>(Liste), static_cast<QWidget*>(S2), static_cast<QWidget*>(S4)}) {
-        w->setEnabled(!gesperrt);
-    }
-}
-
 bool Tfeuler::ZuTiefVerschachtelt() const {
     // With Fertig set, every run on the stack has been stopped and is unwinding.
     return zustand.Fertig && laufendeLaeufe >= LaufgrenzeVerschachtelt;
@@ -172,7 +155,7 @@ void Tfeuler::B_SuchenC() {
     if (ZuTiefVerschachtelt()) {
         return;
     }
-    const Laufzaehler lauf(laufendeLaeufe);
+    const Lauf lauf(*this, QStringLiteral("sucht …"));
     const bool hamilton = zustand.Hamiltonmodus;
     const int auswahl = LKnoten->GewaehlteZeile();
     zustand.Fertig = false;
@@ -180,8 +163,6 @@ void Tfeuler::B_SuchenC() {
     SuchKnoepfe(false);
     ergebnisse.Leeren();
 
-    ++laufendeSuchen;
-    GraphSperren(true);
     // A search may pause a million times a second. The window handles its events at
     // the first pause and then at most every 5 ms, so a stop click still takes effect
     // at once; the running count is shown at most 25 times a second, all the eye can
@@ -213,9 +194,6 @@ void Tfeuler::B_SuchenC() {
         abgeschlossen =
             SucheDurchfuehren(zustand, auswahl, nurPfad, ergebnisse, zustand.Fertig, pause);
     });
-    if (--laufendeSuchen == 0) {
-        GraphSperren(false);
-    }
     SucheAbschliessen(nurPfad, abgeschlossen);
     NachDerSucheZaehlen(hamilton, nurPfad, auswahl);
 }
@@ -246,9 +224,9 @@ void Tfeuler::B_AnzeigeC() {
     if (ZuTiefVerschachtelt()) {
         return;
     }
-    const Laufzaehler lauf(laufendeLaeufe);
     const int gewaehlt = Liste_E->GewaehlteZeile();
     if (gewaehlt >= 0 && gewaehlt < ergebnisse.Anzahl()) {
+        const Lauf lauf(*this, QStringLiteral("spielt ab …"));
         B_Anzeige->setText(QStringLiteral("Anzeigen stoppen"));
         AnzeigeKnoepfe(false);
         WiedergabeZeigen(ergebnisse.Zeile(gewaehlt));
@@ -276,38 +254,51 @@ void Tfeuler::FolgeAnwenden(const Bearbeitungsfolge& folge) {
     }
 }
 
+void Tfeuler::Bearbeiten(const std::function<Bearbeitungsfolge()>& befehl) {
+    std::optional<Bearbeitungsfolge> folge;
+    tor.Aendern(Schrittart::Bearbeitung, [&] {
+        folge = befehl();
+        if (folge->ErgebnisseZuruecksetzen) {
+            ErgebnisseZuruecksetzen();
+        }
+        return true;
+    });
+    // Its boxes wait for the user, who may click anything meanwhile: they come when the
+    // change has passed the gate and is recorded.
+    if (folge) {
+        folge->ErgebnisseZuruecksetzen = false;
+        FolgeAnwenden(*folge);
+    }
+}
+
 void Tfeuler::B_KnotenC() {
-    const Graphstand vorher = Graphstand::Von(zustand);
-    FolgeAnwenden(KnotenHinzufuegen(zustand, EditX->text(), EditY->text()));
-    SchrittMerken(vorher, Schrittart::Bearbeitung);
+    Bearbeiten([&] { return KnotenHinzufuegen(zustand, EditX->text(), EditY->text()); });
 }
 
 void Tfeuler::B_AendernC() {
-    const Graphstand vorher = Graphstand::Von(zustand);
-    FolgeAnwenden(KnotenAendern(zustand, LKnoten->GewaehlteZeile(), EditX->text(), EditY->text()));
-    SchrittMerken(vorher, Schrittart::Bearbeitung);
+    Bearbeiten([&] {
+        return KnotenAendern(zustand, LKnoten->GewaehlteZeile(), EditX->text(), EditY->text());
+    });
 }
 
 void Tfeuler::B_LoeschenC() {
-    const Graphstand vorher = Graphstand::Von(zustand);
-    const Bearbeitungsfolge folge = KnotenLoeschen(zustand, LKnoten->GewaehlteZeile());
-    LKnoten->ZeileWaehlen(-1);
-    FolgeAnwenden(folge);
-    SchrittMerken(vorher, Schrittart::Bearbeitung);
+    Bearbeiten([&] {
+        Bearbeitungsfolge folge = KnotenLoeschen(zustand, LKnoten->GewaehlteZeile());
+        LKnoten->ZeileWaehlen(-1);
+        return folge;
+    });
 }
 
 void Tfeuler::B_KanteC() {
-    const Graphstand vorher = Graphstand::Von(zustand);
-    FolgeAnwenden(KanteHinzufuegen(zustand, Edit1->text(), Edit2->text()));
-    SchrittMerken(vorher, Schrittart::Bearbeitung);
+    Bearbeiten([&] { return KanteHinzufuegen(zustand, Edit1->text(), Edit2->text()); });
 }
 
 void Tfeuler::B_KanteLoeschenC() {
-    const Graphstand vorher = Graphstand::Von(zustand);
-    const Bearbeitungsfolge folge = KanteLoeschen(zustand, LKanten->GewaehlteZeile());
-    LKanten->ZeileWaehlen(-1);
-    FolgeAnwenden(folge);
-    SchrittMerken(vorher, Schrittart::Bearbeitung);
+    Bearbeiten([&] {
+        Bearbeitungsfolge folge = KanteLoeschen(zustand, LKanten->GewaehlteZeile());
+        LKanten->ZeileWaehlen(-1);
+        return folge;
+    });
 }
 
 void Tfeuler::LB7C() {
@@ -320,7 +311,9 @@ void Tfeuler::LB7C() {
 // --- Editing with the mouse -------------------------------------------------
 
 void Tfeuler::MausfolgeAnwenden(const Mausfolge& folge) {
-    if (folge.Zeiger == Mauszeiger::Hand) {
+    if (tor.Gehalten()) {
+        kp1->setCursor(Qt::BusyCursor);
+    } else if (folge.Zeiger == Mauszeiger::Hand) {
         kp1->setCursor(Qt::PointingHandCursor);
     } else if (folge.Zeiger == Mauszeiger::Pfeil) {
         kp1->setCursor(Qt::ArrowCursor);
@@ -331,13 +324,12 @@ void Tfeuler::MausfolgeAnwenden(const Mausfolge& folge) {
 }
 
 void Tfeuler::kp1MD(Qt::MouseButton knopf, int x, int y) {
-    if (knopf != Qt::LeftButton && laufendeSuchen > 0) {
-        return; // no edge is drawn while a search runs
+    if (!tor.GesteBeginnen()) {
+        return; // a run holds the graph: no drag, no edge
     }
     const Maustaste taste = knopf == Qt::LeftButton    ? Maustaste::Links
                             : knopf == Qt::RightButton ? Maustaste::Rechts
                                                        : Maustaste::Mitte;
-    GesteBeginnen();
     MausfolgeAnwenden(MausGedrueckt(zustand, taste, x, y, kp1->width(), kp1->height()));
 }
 
@@ -347,14 +339,9 @@ void Tfeuler::kp1MM(int x, int y) {
 
 void Tfeuler::kp1MU(Qt::MouseButton, int x, int y) {
     const bool geste = zustand.Ziehen || zustand.Kantenzug;
-    if (laufendeSuchen > 0 && zustand.Kantenzug) {
-        // An edge begun before the search adds nothing under it.
-        zustand.Kantenzug = false;
-        kp1Paint();
-    }
     MausfolgeAnwenden(MausLosgelassen(zustand, x, y, kp1->width(), kp1->height()));
     if (geste) {
-        SchrittMerken(gesteVorher, Schrittart::Bearbeitung);
+        tor.GesteAbschliessen();
     }
 }
 
@@ -362,12 +349,11 @@ void Tfeuler::kp1MU(Qt::MouseButton, int x, int y) {
 
 QString Tfeuler::DateidialogZeigen(Dateidialog art) {
     const bool speichern = art != Dateidialog::Laden;
-    QString* letzte = &letzteLadedatei;
+    // Loading and saving a graph both start at the graph file last loaded or saved.
+    QString* letzte = &letzteGraphdatei;
     QString filter = GraphdateiFilter();
     QString endung = GraphdateiEndung();
-    if (art == Dateidialog::Speichern) {
-        letzte = &letzteSpeicherdatei;
-    } else if (art == Dateidialog::BildSpeichern) {
+    if (art == Dateidialog::BildSpeichern) {
         letzte = &letzteBilddatei;
         filter = QStringLiteral("Bild (*.png *.svg *.pdf)");
         endung = QStringLiteral("png");
@@ -399,14 +385,20 @@ void Tfeuler::SSpeichern() {
 
 bool Tfeuler::GraphSpeichern() {
     const QString pfad = DateiWaehlen(Dateidialog::Speichern);
-    if (pfad.isEmpty() || !Behandeln(this, [&] { GraphdateiSpeichern(zustand, pfad); })) {
+    if (pfad.isEmpty() || !Behandeln(
+                              this, [&] { GraphdateiSpeichern(zustand, pfad); }, pfad)) {
         return false;
     }
-    verlauf.Gespeichert();
+    letzteGraphdatei = pfad;
+    tor.Gespeichert(pfad);
+    TitelSetzen();
     return true;
 }
 
 void Tfeuler::SLaden() {
+    if (tor.Gehalten() || !ErsetzenBestaetigt(0)) {
+        return;
+    }
     const QString pfad = DateiWaehlen(Dateidialog::Laden);
     if (!pfad.isEmpty()) {
         DateiOeffnen(pfad);
@@ -414,20 +406,23 @@ void Tfeuler::SLaden() {
 }
 
 void Tfeuler::DateiOeffnen(const QString& pfad) {
-    const Graphstand vorher = Graphstand::Von(zustand);
-    zustand.Hamiltonmodus = R1Hamilton->isChecked();
-    ErgebnisseZuruecksetzen();
-    if (Behandeln(this, [&] { GraphdateiLaden(zustand, pfad); })) {
-        GesteBeenden();
-        kp1Paint();
-        SchrittMerken(vorher, Schrittart::Laden);
+    const bool geladen = tor.Aendern(
+        Schrittart::Laden,
+        [&] {
+            zustand.Hamiltonmodus = R1Hamilton->isChecked();
+            ErgebnisseZuruecksetzen();
+            return Behandeln(
+                this, [&] { GraphdateiLaden(zustand, pfad); }, pfad);
+        },
+        Herkunft{pfad, QString()});
+    if (geladen) {
+        letzteGraphdatei = pfad;
     }
 }
 
 void Tfeuler::SLoeschen() {
-    const Graphstand vorher = Graphstand::Von(zustand);
-    GraphLeeren(zustand);
-    GesteBeenden();
-    kp1Paint();
-    SchrittMerken(vorher, Schrittart::Leeren);
+    tor.Aendern(Schrittart::Leeren, [&] {
+        GraphLeeren(zustand);
+        return true;
+    });
 }

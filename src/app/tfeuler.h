@@ -4,10 +4,11 @@
 
 #include "bildausgabe.h"
 #include "ergebnisliste.h"
+#include "graphtor.h"
 #include "graphzustand.h"
-#include "verlauf.h"
 #include "zoomschritt.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -38,8 +39,9 @@ public:
     Graphzustand zustand;
     /// The lines of the result list Liste_E.
     Ergebnisliste ergebnisse;
-    /// Undo and redo of the graph changes, and whether the graph holds unsaved edits.
-    Verlauf verlauf;
+    /// Every change of the graph passes here; while a run holds the graph, none does.
+    /// It keeps the undo history and whether the graph holds unsaved edits.
+    Graphtor tor{zustand};
 
     /// Asks for a graph file's name; an empty text means the dialog was cancelled.
     /// Tests put their own in place of the file dialogs.
@@ -58,8 +60,22 @@ public:
     /// a further start is ignored, as if its button were disabled: so the stack, and
     /// the pictures of stopped replays, stay bounded however fast the user clicks.
     static constexpr int LaufgrenzeVerschachtelt = 8;
-    /// Searches and replays on the stack, the running one included.
+    /// Searches, replays and counts on the stack, the running one included.
     int LaufendeLaeufe() const { return laufendeLaeufe; }
+
+    /// One search, replay or count on the stack: it holds the graph, and the window shows
+    /// that it is working (the title says what it does, the views show a busy cursor).
+    class Lauf {
+    public:
+        Lauf(Tfeuler& fenster, const QString& taetigkeit);
+        ~Lauf();
+        Lauf(const Lauf&) = delete;
+        Lauf& operator=(const Lauf&) = delete;
+
+    private:
+        Tfeuler& fenster;
+        Graphtor::Halt halt;
+    };
 
     // Containers.
     QWidget* Panel2;
@@ -193,13 +209,12 @@ private:
     /// Empties the result list and sets the status label's reset text.
     void ErgebnisseZuruecksetzen();
     /// Ends a mouse gesture when the graph is replaced or cleared.
-    void GesteBeenden();
     void SuchKnoepfe(bool frei);
     void AnzeigeKnoepfe(bool frei);
     /// The tail of every search click: idle state, captions, buttons, report.
     void SucheAbschliessen(bool nurPfad, bool abgeschlossen);
-    /// While a search is on the stack, the controls that would replace the graph (the
-    /// examples box, load, clear) are disabled; kp1MD and kp1MU refuse mouse edges.
+    /// While a run holds the graph, the controls that would replace it (the examples
+    /// box, load, clear) are disabled and the views show a busy cursor.
     void GraphSperren(bool gesperrt);
     /// Exact totals (genauzaehlen.cpp): the menu entry, the count after a search that
     /// stopped at its limit, and the count as a run of its own.
@@ -207,23 +222,35 @@ private:
     void NachDerSucheZaehlen(bool hamilton, bool nurPfad, int auswahl);
     void GenauZaehlen(bool hamilton, bool nurPfad, int auswahl);
     void FolgeAnwenden(const Bearbeitungsfolge& folge);
+    /// A command of the fields and buttons, through the gate; its messages follow.
+    void Bearbeiten(const std::function<Bearbeitungsfolge()>& befehl);
     void MausfolgeAnwenden(const Mausfolge& folge);
     QString DateidialogZeigen(Dateidialog art);
     /// Asks for a name and writes the graph. @return whether the graph was written.
     bool GraphSpeichern();
 
-    // Undo and redo, in verlaufsanbindung.cpp.
+    // Undo and redo keys, in verlaufsanbindung.cpp.
     void VerlaufAnbinden();
-    /// Forgets the history: the graph shown is where it starts.
-    void VerlaufBeginnen();
-    /// Records the command that turned vorher into the graph shown as one step.
-    void SchrittMerken(const Graphstand& vorher, Schrittart art);
-    /// At a mouse press: the graph before the gesture it may begin.
-    void GesteBeginnen();
-    bool VerlaufGesperrt() const;
-    void StandZeigen(const Graphstand* stand);
+    /// After an undo or redo: the list and the selections belong to the graph before.
+    void NachDemRuecksprung();
+
+    // What follows a change of the graph and the holding of the graph, in graphaenderung.cpp.
+    void GraphaenderungAnbinden();
+    /// Redraws, and drops what kp2 showed of the graph before.
+    void GraphGeaendert();
+    /// "Zyklomat", or the file's name before it with "*" while it holds unsaved edits,
+    /// and what a run does.
+    void TitelSetzen();
+    /// The examples box names the example shown, or nothing.
+    void BeispielnameZeigen();
+    /// Before the graph shown is replaced by a load or a pick: asks whether unsaved edits
+    /// are to be saved first. @param tippfolge the typed name a pick comes from, or 0:
+    /// a name being typed asks once. @return whether to go on.
+    bool ErsetzenBestaetigt(int tippfolge);
     /// The question before closing a graph with unsaved edits. @return whether to close.
     bool SchliessenBestaetigt();
+    /// Speichern, Verwerfen or Abbrechen on unsaved edits. @return whether to go on.
+    bool SpeichernFragen(const QString& frage);
     bool DruckdialogZeigen(QPrinter& drucker);
     /// The print dialog, the context menus and shortcuts, and forgetting a search's
     /// finding when the list is emptied.
@@ -235,16 +262,16 @@ private:
 
     Dockanordnung* eulergraphDock = nullptr;
     bool gezeigt = false;
-    /// Searches on the stack: a search can start inside a stopped one's pause.
-    int laufendeSuchen = 0;
-    /// Searches and replays on the stack.
+    /// Searches, replays and counts on the stack.
     int laufendeLaeufe = 0;
+    /// What each run on the stack does, for the title.
+    QStringList taetigkeiten;
     /// Whether a start now would nest too deep (see LaufgrenzeVerschachtelt).
     bool ZuTiefVerschachtelt() const;
-    QString letzteLadedatei;
-    QString letzteSpeicherdatei;
-    /// The graph when the mouse gesture in progress began.
-    Graphstand gesteVorher;
+    /// The graph file last loaded or saved: where the graph file dialogs start.
+    QString letzteGraphdatei;
+    /// The typed name for which replacing the graph was declined.
+    int abgelehnteTippfolge = 0;
     QString letzteBilddatei;
     QString letzteListendatei;
     bool keinEulerkreis = false;

@@ -1,6 +1,5 @@
-// The window's side of undo and redo: the shortcuts, recording every command that
-// changes the graph as one step, showing an earlier or later graph, and the
-// question before closing a graph with unsaved edits.
+// The window's side of undo and redo: the shortcuts, showing an earlier or later
+// graph, and the question before closing a graph with unsaved edits.
 #include "tfeuler.h"
 
 #include "zeilenansicht.h"
@@ -27,10 +26,11 @@ const QList<QKeySequence>& Wiederholtasten() {
     return tasten;
 }
 
-// A text field claims Ctrl+Z and Ctrl+Y for its own typing. In this window the
-// keys belong to the graph wherever the focus stands: after a click on a speed
-// button, which takes no focus, the focus often still stands in a field, and a
-// teacher pressing Ctrl+Z wants the graph back, not the field's last character.
+// A text field claims Ctrl+Z and Ctrl+Y for its own typing. While it has typing to
+// take back or bring again, the keys are the field's; once it has none, they belong
+// to the graph: after a click on a speed button, which takes no focus, the focus
+// often still stands in a field, and Ctrl+Z there should not do nothing. The examples
+// box's text is no typing of its own: the loads it made are the graph's steps.
 class Tastenvorrang : public QObject {
 public:
     using QObject::QObject;
@@ -40,7 +40,10 @@ protected:
         if (ereignis->type() == QEvent::ShortcutOverride) {
             const auto* taste = static_cast<QKeyEvent*>(ereignis);
             const QKeySequence folge(taste->keyCombination());
-            if (Rueckgaengigtasten().contains(folge) || Wiederholtasten().contains(folge)) {
+            const auto* feld = qobject_cast<QLineEdit*>(ziel);
+            const bool eigenes = feld && !qobject_cast<QComboBox*>(feld->parentWidget());
+            if ((Rueckgaengigtasten().contains(folge) && !(eigenes && feld->isUndoAvailable())) ||
+                (Wiederholtasten().contains(folge) && !(eigenes && feld->isRedoAvailable()))) {
                 ereignis->ignore();
                 return true;
             }
@@ -76,64 +79,33 @@ void Tfeuler::VerlaufAnbinden() {
     }
 }
 
-void Tfeuler::VerlaufBeginnen() {
-    verlauf.Neubeginn();
-    gesteVorher = {};
-}
-
-void Tfeuler::SchrittMerken(const Graphstand& vorher, Schrittart art) {
-    Graphstand nachher = Graphstand::Von(zustand);
-    if (zustand.Ziehen || zustand.Kantenzug) {
-        // A gesture in progress becomes a step of its own from here on.
-        gesteVorher = nachher;
-    }
-    verlauf.Aufzeichnen(vorher, std::move(nachher), art);
-}
-
-void Tfeuler::GesteBeginnen() {
-    if (!zustand.Ziehen && !zustand.Kantenzug) {
-        gesteVorher = Graphstand::Von(zustand);
-    }
-}
-
-bool Tfeuler::VerlaufGesperrt() const {
-    // Held back like the editing buttons, which a search or a replay disables, and
-    // until a stopped search has left the stack: the graph must not change under it.
-    return laufendeSuchen > 0 || !zustand.Fertig || !B_Knoten->isEnabled();
-}
-
 void Tfeuler::Rueckgaengig() {
-    if (!VerlaufGesperrt()) {
-        StandZeigen(verlauf.Rueckgaengig());
+    if (tor.Rueckgaengig()) {
+        NachDemRuecksprung();
     }
 }
 
 void Tfeuler::Wiederholen() {
-    if (!VerlaufGesperrt()) {
-        StandZeigen(verlauf.Wiederholen());
+    if (tor.Wiederholen()) {
+        NachDemRuecksprung();
     }
 }
 
-void Tfeuler::StandZeigen(const Graphstand* stand) {
-    if (!stand) {
-        return;
-    }
-    GesteBeenden();
-    stand->Einsetzen(zustand);
+void Tfeuler::NachDemRuecksprung() {
     // The results belong to the graph they were found in; like a load, an undo or
     // redo shows another graph, so the list is emptied.
     ErgebnisseZuruecksetzen();
     LKnoten->ZeileWaehlen(-1);
     LKanten->ZeileWaehlen(-1);
-    kp1Paint();
 }
 
 bool Tfeuler::SchliessenBestaetigt() {
-    if (!verlauf.Geaendert()) {
-        return true;
-    }
-    QMessageBox frage(QMessageBox::Question, QStringLiteral("Zyklomat"),
-                      QStringLiteral("Der Graph wurde geändert. Vor dem Beenden speichern?"),
+    return !tor.Historie().Geaendert() ||
+           SpeichernFragen(QStringLiteral("Der Graph wurde geändert. Vor dem Beenden speichern?"));
+}
+
+bool Tfeuler::SpeichernFragen(const QString& text) {
+    QMessageBox frage(QMessageBox::Question, QStringLiteral("Zyklomat"), text,
                       QMessageBox::NoButton, this);
     QPushButton* speichern = frage.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);
     QPushButton* verwerfen =

@@ -93,54 +93,68 @@ bool Graphstand::operator==(const Graphstand& o) const {
 Verlauf::Verlauf(int grenze) : grenze(grenze < 1 ? 1 : grenze) {}
 
 void Verlauf::Neubeginn() {
+    const Herkunft herkunft = HerkunftJetzt();
     schritte.clear();
+    stellen.assign(1, Stellenangabe{false, herkunft});
     stelle = 0;
-    anfangGeaendert = false;
-}
-
-bool& Verlauf::GeaendertBeiStelle() {
-    return stelle == 0 ? anfangGeaendert : schritte[stelle - 1].nachherGeaendert;
 }
 
 bool Verlauf::Geaendert() const {
-    return stelle == 0 ? anfangGeaendert : schritte[stelle - 1].nachherGeaendert;
+    return Jetzt().geaendert;
 }
 
-void Verlauf::Aufzeichnen(Graphstand vorher, Graphstand nachher, Schrittart art) {
+void Verlauf::AlleinGesichert() {
+    // A file or an example holds one graph: every other graph of the history, the one
+    // saved or loaded a moment before included, is now in no file.
+    for (Stellenangabe& s : stellen) {
+        s.geaendert = true;
+    }
+    Jetzt().geaendert = false;
+}
+
+void Verlauf::Aufzeichnen(Graphstand vorher, Graphstand nachher, Schrittart art,
+                          std::optional<Herkunft> herkunft, bool anschliessen) {
     if (!vorher.punkte || !nachher.punkte) {
         return;
     }
+    if (!herkunft) {
+        herkunft = HerkunftJetzt();
+    }
+    if (anschliessen && stelle > 0 && stelle == Schritte()) {
+        // The last step now ends where this one does; it vanishes when that is where it began.
+        vorher = std::move(schritte.back().vorher);
+        art = schritte.back().art;
+        schritte.pop_back();
+        stellen.pop_back();
+        --stelle;
+    }
     if (vorher == nachher) {
         if (art == Schrittart::Laden) {
-            GeaendertBeiStelle() = false;
+            Jetzt().herkunft = *herkunft;
+            AlleinGesichert();
         }
         return;
     }
-    const bool vorherGeaendert = GeaendertBeiStelle();
+    const bool vorherGeaendert = Jetzt().geaendert;
     schritte.erase(schritte.begin() + stelle, schritte.end());
+    stellen.erase(stellen.begin() + stelle + 1, stellen.end());
     if (!schritte.empty()) {
         Teilen(vorher, schritte.back().nachher);
     }
     Teilen(nachher, vorher);
 
-    Schritt schritt{std::move(vorher), std::move(nachher), false};
-    switch (art) {
-    case Schrittart::Bearbeitung:
-        schritt.nachherGeaendert = true;
-        break;
-    case Schrittart::Leeren:
-        schritt.nachherGeaendert = vorherGeaendert;
-        break;
-    case Schrittart::Laden:
-        schritt.nachherGeaendert = false;
-        break;
-    }
-    schritte.push_back(std::move(schritt));
-    if (Schritte() > grenze) {
-        anfangGeaendert = schritte.front().nachherGeaendert;
-        schritte.pop_front();
-    }
+    schritte.push_back(Schritt{std::move(vorher), std::move(nachher), art});
+    // Clearing loses nothing that was kept: the cleared graph is as unsaved as the one before.
+    stellen.push_back(Stellenangabe{art == Schrittart::Leeren ? vorherGeaendert : true, *herkunft});
     stelle = Schritte();
+    if (art == Schrittart::Laden) {
+        AlleinGesichert();
+    }
+    if (Schritte() > grenze) {
+        schritte.pop_front();
+        stellen.pop_front();
+        stelle = Schritte();
+    }
 }
 
 const Graphstand* Verlauf::Rueckgaengig() {
@@ -148,7 +162,7 @@ const Graphstand* Verlauf::Rueckgaengig() {
         return nullptr;
     }
     --stelle;
-    return &schritte[stelle].vorher;
+    return &schritte[static_cast<std::size_t>(stelle)].vorher;
 }
 
 const Graphstand* Verlauf::Wiederholen() {
@@ -156,9 +170,12 @@ const Graphstand* Verlauf::Wiederholen() {
         return nullptr;
     }
     ++stelle;
-    return &schritte[stelle - 1].nachher;
+    return &schritte[static_cast<std::size_t>(stelle) - 1].nachher;
 }
 
-void Verlauf::Gespeichert() {
-    GeaendertBeiStelle() = false;
+void Verlauf::Gespeichert(const QString& datei) {
+    if (!datei.isEmpty()) {
+        Jetzt().herkunft = Herkunft{datei, QString()};
+    }
+    AlleinGesichert();
 }

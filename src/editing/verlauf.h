@@ -12,9 +12,11 @@
 #include "graphzustand.h"
 
 #include <QByteArray>
+#include <QString>
 #include <array>
 #include <deque>
 #include <memory>
+#include <optional>
 
 using Punkttabelle = std::array<Punkt, MaxKnoten + 1>;
 
@@ -34,6 +36,13 @@ struct Graphstand {
 
     bool operator==(const Graphstand& o) const;
     bool operator!=(const Graphstand& o) const { return !(*this == o); }
+};
+
+/// Where the graph shown comes from: the file it was loaded from or saved to, or the
+/// example it was picked as; edits keep it, clearing ends it.
+struct Herkunft {
+    QString datei;
+    QString beispiel;
 };
 
 /// What a command does to the question whether the graph holds unsaved edits.
@@ -59,7 +68,12 @@ public:
     /// Records one command: the redo steps are dropped and the step is added. A command
     /// that left the graph as it was makes no step, though a load still marks the graph
     /// as kept. A vorher without a graph records nothing.
-    void Aufzeichnen(Graphstand vorher, Graphstand nachher, Schrittart art);
+    /// @param herkunft where the graph after the step comes from; edits keep the one before.
+    /// @param anschliessen the step continues the last one (loads while one name is
+    ///        typed): it replaces that step's result instead of adding a step, as long as
+    ///        that step is the last and nothing was undone since.
+    void Aufzeichnen(Graphstand vorher, Graphstand nachher, Schrittart art,
+                     std::optional<Herkunft> herkunft = std::nullopt, bool anschliessen = false);
 
     bool KannRueckgaengig() const { return stelle > 0; }
     bool KannWiederholen() const { return stelle < Schritte(); }
@@ -70,8 +84,8 @@ public:
     /// Steps forward over the next undone step. @return the graph to show, or nullptr.
     const Graphstand* Wiederholen();
 
-    /// The graph shown has just been written to a file.
-    void Gespeichert();
+    /// The graph shown has just been written to the file: it is the one graph kept there.
+    void Gespeichert(const QString& datei = QString());
     /// True when the graph shown holds edits that are in no file or example.
     bool Geaendert() const;
 
@@ -79,19 +93,31 @@ public:
     /// How many of the steps are done; the rest can be redone.
     int Stelle() const { return stelle; }
     int Grenze() const { return grenze; }
+    /// The kind of the step with this index, counted from 0.
+    Schrittart ArtBei(int schritt) const { return schritte[static_cast<std::size_t>(schritt)].art; }
+    /// Where the graph shown comes from.
+    const Herkunft& HerkunftJetzt() const { return Jetzt().herkunft; }
 
 private:
     struct Schritt {
         Graphstand vorher;
         Graphstand nachher;
-        bool nachherGeaendert = false;
+        Schrittart art = Schrittart::Bearbeitung;
+    };
+    /// What the history knows of the graph at one place between the steps.
+    struct Stellenangabe {
+        bool geaendert = false;
+        Herkunft herkunft;
     };
 
-    bool& GeaendertBeiStelle();
+    Stellenangabe& Jetzt() { return stellen[static_cast<std::size_t>(stelle)]; }
+    const Stellenangabe& Jetzt() const { return stellen[static_cast<std::size_t>(stelle)]; }
+    /// The graph shown becomes the only one kept in its file or example.
+    void AlleinGesichert();
 
     std::deque<Schritt> schritte;
+    /// One more than the steps: the graph before the first step, and after each.
+    std::deque<Stellenangabe> stellen{Stellenangabe{}};
     int stelle = 0;
-    /// Whether the graph before the first step kept holds unsaved edits.
-    bool anfangGeaendert = false;
     int grenze;
 };

@@ -58,7 +58,9 @@ Gesamtzahl ErgebnisseZaehlen(const Graphzustand& graph, bool hamiltonmodus, bool
     if (z.Startknoten == 0) {
         return {};
     }
-    return EulerZaehlen(z, aufsicht);
+    Gesamtzahl zahl = EulerZaehlen(z, aufsicht);
+    zahl.Offen = z.Grad[static_cast<std::size_t>(z.Startknoten)] % 2 != 0;
+    return zahl;
 }
 
 QString ZaehlstandMeldung(Zaehlstand stand) {
@@ -89,9 +91,10 @@ QString DeutscheZiffern(Genauzahl zahl) {
 }
 
 QString GesamtzahlSatz(const Gesamtzahl& zahl, bool hamiltonmodus, bool nurPfad) {
-    const QString wort = !hamiltonmodus ? QStringLiteral("Eulerkreise")
-                         : nurPfad      ? QStringLiteral("Hamilton-Pfade")
-                                        : QStringLiteral("Hamiltonkreise");
+    const QString wort =
+        !hamiltonmodus ? (zahl.Offen ? QStringLiteral("Eulerwege") : QStringLiteral("Eulerkreise"))
+        : nurPfad      ? QStringLiteral("Hamilton-Pfade")
+                       : QStringLiteral("Hamiltonkreise");
     QString satz =
         QStringLiteral("Insgesamt genau ") + DeutscheZiffern(zahl.Anzahl) + QLatin1Char(' ') + wort;
     if (zahl.Startknoten > 0) {

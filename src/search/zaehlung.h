@@ -29,6 +29,8 @@ struct Gesamtzahl {
     /// The node every result line begins at; 0 where the search would list none
     /// (fewer than two nodes, more than two odd nodes in Euler mode).
     int Startknoten = 0;
+    /// Euler trails that end elsewhere than they begin: the start node has odd degree.
+    bool Offen = false;
 };
 
 constexpr std::chrono::seconds Standardzeitgrenze{60};

@@ -27,6 +27,7 @@ Beispielbox::Beispielbox(QWidget* eltern) : QComboBox(eltern) {
         // leaving the box does not throw away the user's edits.
         const bool laden = index != gewaehlt || ausDerListe;
         ausDerListe = false;
+        tippend = false;
         gewaehlt = index;
         setEditText(itemText(index));
         if (laden) {
@@ -97,7 +98,16 @@ bool Beispielbox::eventFilter(QObject* objekt, QEvent* ereignis) {
     return QComboBox::eventFilter(objekt, ereignis);
 }
 
+void Beispielbox::focusOutEvent(QFocusEvent* ereignis) {
+    tippend = false;
+    QComboBox::focusOutEvent(ereignis);
+}
+
 void Beispielbox::Getippt(const QString& zeichen) {
+    if (!tippend) {
+        tippend = true;
+        ++tippnummer;
+    }
     QLineEdit* feld = lineEdit();
     const QString davor =
         feld->hasSelectedText() ? feld->text().left(feld->selectionStart()) : feld->text();

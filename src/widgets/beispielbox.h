@@ -19,6 +19,10 @@ public:
     int Gewaehlt() const { return gewaehlt; }
     /// The chosen entry's name as stored, or an empty text.
     QString GewaehlterName() const;
+    /// While a name is being typed, its number (from 1, one for each name typed);
+    /// 0 when the last choice came another way (the list, arrow keys, wheel) or the
+    /// box has lost the focus since.
+    int Tippfolge() const { return tippend ? tippnummer : 0; }
 
     void hidePopup() override;
 
@@ -30,6 +34,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* ereignis) override;
     void wheelEvent(QWheelEvent* ereignis) override;
+    void focusOutEvent(QFocusEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
@@ -40,4 +45,6 @@ private:
     int gewaehlt = -1;
     /// The list has just been closed: an entry activated now was picked from it.
     bool ausDerListe = false;
+    bool tippend = false;
+    int tippnummer = 0;
 };

@@ -106,8 +106,13 @@ void FensterAufrufTest::startdatei() {
         QCOMPARE(m.symbol, QMessageBox::Critical);
         QCOMPARE(m.knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
-    // The start as always: the example box and the mode as after any start.
-    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Haus des Nikolaus (doppelt)"));
+    // The start as always, the mode as after any start; the examples box and the title
+    // name what is shown: the start example, or the file loaded over it.
+    const bool beispiel = knoten.first() == QStringLiteral("A\t(2|-1)");
+    QCOMPARE(feuler->Liste->currentText(),
+             beispiel ? QStringLiteral("Haus des Nikolaus (doppelt)") : QString());
+    QCOMPARE(feuler->windowTitle(),
+             beispiel ? QStringLiteral("Zyklomat") : name + QStringLiteral(" – Zyklomat"));
     QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
     QCOMPARE(feuler->ergebnisse.Anzahl(), 0);
     QCOMPARE(Knotenzeilen(), knoten);

@@ -188,7 +188,7 @@ void FensterMausTest::keineKanteWaehrendDerSuche() {
         }
         QTest::mouseMove(feuler->kp1, Pixel(2));
         QTest::mouseRelease(feuler->kp1, Qt::RightButton, {}, Pixel(2));
-        // Dragging a node does not change the counts and stays possible.
+        // Nor can a node be dragged: the graph does not change under a run.
         QTest::mousePress(feuler->kp1, Qt::LeftButton, {}, c);
         QTest::mouseRelease(feuler->kp1, Qt::LeftButton, {}, c + QPoint(50, 0));
         // Copying a node's texts into the fields stays possible too.
@@ -203,7 +203,7 @@ void FensterMausTest::keineKanteWaehrendDerSuche() {
     QVERIFY(!z.Kantenzug);
     QVERIFY(!Kantenzeilen().contains(QStringLiteral("A-B")));
     QCOMPARE(z.Kantenzahl(), 20);
-    QCOMPARE(Pixel(3), c + QPoint(50, 0));
+    QCOMPARE(Pixel(3), c);
     QCOMPARE(feuler->ergebnisse.Anzahl(), 100);
     const Koordinatentexte b = KoordinatenTexte(z.LKnoten.Zeile(1));
     QCOMPARE(feuler->EditX->text(), b.x);

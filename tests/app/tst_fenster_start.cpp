@@ -344,13 +344,14 @@ void FensterStartTest::listenauswahlLaedtAuchDenGezeigten_data() {
 }
 
 void FensterStartTest::listenauswahlLaedtAuchDenGezeigten() {
-    // After the graph was cleared, picking the example the box still shows brings it back.
+    // After the graph was cleared, the box names no example; picking the one it named,
+    // still the current entry of its list, brings it back.
     QFETCH(bool, mitMaus);
     Laden(QStringLiteral("Petersen-Graph"));
     feuler->B_Suchen->click();
     QTest::mouseClick(feuler->S2, Qt::LeftButton);
     QCOMPARE(feuler->zustand.Knotenzahl(), 0);
-    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Petersen-Graph"));
+    QCOMPARE(feuler->Liste->currentText(), QString());
 
     BoxAnklicken();
     Taste(Qt::Key_F4);

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -35,6 +36,8 @@ private slots:
     void cleanup() { FensterSchliessen(); }
     void jedeAenderung_data();
     void jedeAenderung();
+    void nichtsAendertSichImLauf_data();
+    void nichtsAendertSichImLauf();
     void mehrereSchritte();
     void gesperrtWaehrendEinesLaufs_data();
     void gesperrtWaehrendEinesLaufs();
@@ -48,6 +51,8 @@ private slots:
     void keineFrage();
 
 private:
+    /// Every kind of graph change, as the user makes it.
+    QList<std::pair<const char*, Aenderung>> Aenderungen();
     /// Keys as the user types them: to the widget that has the focus.
     void Taste(QKeyCombination taste);
     void Suchen();
@@ -57,6 +62,8 @@ private:
     /// Closes the window the way the title bar's button does; the close question, if
     /// one comes, is answered with the button of that text and its text is kept.
     bool Schliessen(const QString& antwortknopf, QString* fragetext = nullptr);
+    /// Answers the next question with the button of that text and keeps its text.
+    void FrageBeantworten(const QString& antwortknopf, QString* fragetext = nullptr);
 
     QTemporaryDir ordner;
     QString antwort;
@@ -105,6 +112,13 @@ void FensterVerlaufTest::Beantworten(std::function<bool(QMessageBox*)> antwort) 
 }
 
 bool FensterVerlaufTest::Schliessen(const QString& antwortknopf, QString* fragetext) {
+    FrageBeantworten(antwortknopf, fragetext);
+    const bool geschlossen = feuler->close();
+    QCoreApplication::processEvents();
+    return geschlossen;
+}
+
+void FensterVerlaufTest::FrageBeantworten(const QString& antwortknopf, QString* fragetext) {
     Beantworten([antwortknopf, fragetext](QMessageBox* frage) {
         if (frage->icon() != QMessageBox::Question) {
             return false;
@@ -121,66 +135,80 @@ bool FensterVerlaufTest::Schliessen(const QString& antwortknopf, QString* fraget
         frage->reject();
         return true;
     });
-    const bool geschlossen = feuler->close();
-    QCoreApplication::processEvents();
-    return geschlossen;
+}
+
+QList<std::pair<const char*, Aenderung>> FensterVerlaufTest::Aenderungen() {
+    const auto fenster = [this] { return feuler.get(); };
+    return {
+        {"Knoten hinzufügen",
+         [fenster] {
+             QTest::keyClicks(fenster()->EditX, QStringLiteral("1.125"));
+             QTest::keyClicks(fenster()->EditY, QStringLiteral("-3"));
+             QTest::mouseClick(fenster()->B_Knoten, Qt::LeftButton);
+         }},
+        {"Ändern",
+         [fenster] {
+             QTest::mouseClick(fenster()->LKnoten->viewport(), Qt::LeftButton, {},
+                               ZeilenMitte(fenster()->LKnoten, 2));
+             QTest::keyClicks(fenster()->EditX, QStringLiteral("0,5"));
+             QTest::keyClicks(fenster()->EditY, QStringLiteral("2"));
+             QTest::mouseClick(fenster()->B_Aendern, Qt::LeftButton);
+         }},
+        {"Löschen",
+         [fenster] {
+             QTest::mouseClick(fenster()->LKnoten->viewport(), Qt::LeftButton, {},
+                               ZeilenMitte(fenster()->LKnoten, 1));
+             QTest::mouseClick(fenster()->B_Loeschen, Qt::LeftButton);
+         }},
+        {"Kante hinzufügen",
+         [fenster] {
+             QTest::keyClicks(fenster()->Edit1, QStringLiteral("E"));
+             QTest::keyClicks(fenster()->Edit2, QStringLiteral("D"));
+             QTest::mouseClick(fenster()->B_Kante, Qt::LeftButton);
+         }},
+        {"Kante löschen",
+         [fenster] {
+             QTest::mouseClick(fenster()->LKanten->viewport(), Qt::LeftButton, {},
+                               ZeilenMitte(fenster()->LKanten, 3));
+             QTest::mouseClick(fenster()->B_KanteLoeschen, Qt::LeftButton);
+         }},
+        {"node dragged",
+         [this] {
+             const QPoint start = Pixel(2);
+             QTest::mousePress(feuler->kp1, Qt::LeftButton, {}, start);
+             QTest::mouseMove(feuler->kp1, start + QPoint(20, 5));
+             QTest::mouseMove(feuler->kp1, start + QPoint(41, 13));
+             QTest::mouseRelease(feuler->kp1, Qt::LeftButton, {}, start + QPoint(41, 13));
+         }},
+        {"edge drawn",
+         [this] {
+             QTest::mousePress(feuler->kp1, Qt::RightButton, {}, Pixel(1));
+             QTest::mouseMove(feuler->kp1, Pixel(5));
+             QTest::mouseRelease(feuler->kp1, Qt::RightButton, {}, Pixel(5));
+         }},
+        {"S2", [fenster] { QTest::mouseClick(fenster()->S2, Qt::LeftButton); }},
+        {"S4",
+         [this] {
+             QFile datei(ordner.filePath(QStringLiteral("haus.egr")));
+             QVERIFY(datei.open(QIODevice::WriteOnly));
+             datei.write(Hausdatei);
+             datei.close();
+             antwort = datei.fileName();
+             QTest::mouseClick(feuler->S4, Qt::LeftButton);
+         }},
+        {"example picked",
+         [this] {
+             feuler->Liste->setFocus();
+             Taste(Qt::Key_Down);
+         }},
+    };
 }
 
 void FensterVerlaufTest::jedeAenderung_data() {
     QTest::addColumn<Aenderung>("aenderung");
-    const auto fenster = [this] { return feuler.get(); };
-    QTest::newRow("Knoten hinzufügen") << Aenderung([fenster] {
-        QTest::keyClicks(fenster()->EditX, QStringLiteral("1.125"));
-        QTest::keyClicks(fenster()->EditY, QStringLiteral("-3"));
-        QTest::mouseClick(fenster()->B_Knoten, Qt::LeftButton);
-    });
-    QTest::newRow("Ändern") << Aenderung([fenster] {
-        ZeileAnklicken(fenster()->LKnoten, 2);
-        QTest::keyClicks(fenster()->EditX, QStringLiteral("0,5"));
-        QTest::keyClicks(fenster()->EditY, QStringLiteral("2"));
-        QTest::mouseClick(fenster()->B_Aendern, Qt::LeftButton);
-    });
-    QTest::newRow("Löschen") << Aenderung([fenster] {
-        ZeileAnklicken(fenster()->LKnoten, 1);
-        QTest::mouseClick(fenster()->B_Loeschen, Qt::LeftButton);
-    });
-    QTest::newRow("Kante hinzufügen") << Aenderung([fenster] {
-        QTest::keyClicks(fenster()->Edit1, QStringLiteral("E"));
-        QTest::keyClicks(fenster()->Edit2, QStringLiteral("D"));
-        QTest::mouseClick(fenster()->B_Kante, Qt::LeftButton);
-    });
-    QTest::newRow("Kante löschen") << Aenderung([fenster] {
-        ZeileAnklicken(fenster()->LKanten, 3);
-        QTest::mouseClick(fenster()->B_KanteLoeschen, Qt::LeftButton);
-    });
-    QTest::newRow("node dragged") << Aenderung([this] {
-        const QPoint start = Pixel(2);
-        QTest::mousePress(feuler->kp1, Qt::LeftButton, {}, start);
-        QTest::mouseMove(feuler->kp1, start + QPoint(20, 5));
-        QTest::mouseMove(feuler->kp1, start + QPoint(41, 13));
-        QTest::mouseRelease(feuler->kp1, Qt::LeftButton, {}, start + QPoint(41, 13));
-    });
-    QTest::newRow("edge drawn") << Aenderung([this] {
-        QTest::mousePress(feuler->kp1, Qt::RightButton, {}, Pixel(1));
-        QTest::mouseMove(feuler->kp1, Pixel(5));
-        QTest::mouseRelease(feuler->kp1, Qt::RightButton, {}, Pixel(5));
-    });
-    QTest::newRow("S2") << Aenderung(
-        [fenster] { QTest::mouseClick(fenster()->S2, Qt::LeftButton); });
-    QTest::newRow("S4") << Aenderung([this] {
-        QFile datei(ordner.filePath(QStringLiteral("haus.egr")));
-        QVERIFY(datei.open(QIODevice::WriteOnly));
-        datei.write(Hausdatei);
-        datei.close();
-        antwort = datei.fileName();
-        QTest::mouseClick(feuler->S4, Qt::LeftButton);
-        QCOMPARE(gefragt, 1);
-    });
-    QTest::newRow("example picked") << Aenderung([this] {
-        feuler->Liste->setFocus();
-        Taste(Qt::Key_Down);
-        QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Haus des Nikolaus (doppelt)"));
-    });
+    for (const auto& [name, aenderung] : Aenderungen()) {
+        QTest::newRow(name) << aenderung;
+    }
 }
 
 void FensterVerlaufTest::jedeAenderung() {
@@ -193,6 +221,7 @@ void FensterVerlaufTest::jedeAenderung() {
     const Bildpunkt pixelVorher = Bildpunkte(z, feuler->kp1->width(), feuler->kp1->height())[2];
 
     aenderung();
+    QCOMPARE(gefragt, QTest::currentDataTag() == QByteArray("S4") ? 1 : 0);
     const Abbild nachher(z);
     QVERIFY(nachher.knoten != vorher.knoten || nachher.kanten != vorher.kanten ||
             z.Punkte[2].x != vorher.punkte[2].x);
@@ -225,6 +254,145 @@ void FensterVerlaufTest::jedeAenderung() {
     Vergleichen(z, vorher);
     Taste(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z);
     Vergleichen(z, nachher);
+}
+
+namespace {
+
+enum class Lauf { Suche, Wiedergabe, Zaehlung };
+
+// K9 without the edges A-E and D-E: every change of the table changes it, and each
+// run on it pauses (more than a hundred trails, a count of some milliseconds).
+QByteArray DichterGraph() {
+    QByteArray datei;
+    for (int i = 1; i <= 9; ++i) {
+        datei += QStringLiteral("%1\t(%2|%3)\r\n")
+                     .arg(QChar(u'@' + i))
+                     .arg(i - 5)
+                     .arg(i % 2 * 2)
+                     .toLatin1();
+    }
+    datei += "#\r\n";
+    for (int a = 1; a <= 9; ++a) {
+        for (int b = a + 1; b <= 9; ++b) {
+            if (b == 5 && (a == 1 || a == 4)) {
+                continue;
+            }
+            datei += QStringLiteral("%1-%2\r\n").arg(QChar(u'@' + a), QChar(u'@' + b)).toLatin1();
+        }
+    }
+    return datei + "#\r\n";
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Lauf)
+
+void FensterVerlaufTest::nichtsAendertSichImLauf_data() {
+    QTest::addColumn<Lauf>("lauf");
+    QTest::addColumn<Aenderung>("aenderung");
+    QList<std::pair<const char*, Aenderung>> aenderungen = Aenderungen();
+    aenderungen.append({"Strg+Z", [this] { Taste(Qt::ControlModifier | Qt::Key_Z); }});
+    aenderungen.append({"Strg+Y", [this] { Taste(Qt::ControlModifier | Qt::Key_Y); }});
+    const std::pair<const char*, Lauf> laeufe[] = {
+        {"search", Lauf::Suche}, {"replay", Lauf::Wiedergabe}, {"count", Lauf::Zaehlung}};
+    for (const auto& [laufname, lauf] : laeufe) {
+        for (const auto& [name, aenderung] : aenderungen) {
+            QTest::addRow("%s, %s", laufname, name) << lauf << aenderung;
+        }
+    }
+}
+
+void FensterVerlaufTest::nichtsAendertSichImLauf() {
+    QFETCH(Lauf, lauf);
+    QFETCH(Aenderung, aenderung);
+    Graphzustand& z = feuler->zustand;
+    QFile datei(ordner.filePath(QStringLiteral("dicht.egr")));
+    QVERIFY(datei.open(QIODevice::WriteOnly));
+    datei.write(DichterGraph());
+    datei.close();
+    antwort = datei.fileName();
+    QTest::mouseClick(feuler->S4, Qt::LeftButton);
+    QCOMPARE(z.Kantenzahl(), 34);
+    // A step to undo and one to redo, so that both keys would change the graph.
+    QTest::keyClicks(feuler->Edit1, QStringLiteral("A"));
+    QTest::keyClicks(feuler->Edit2, QStringLiteral("E"));
+    QTest::mouseClick(feuler->B_Kante, Qt::LeftButton);
+    feuler->LKnoten->setFocus();
+    Taste(Qt::ControlModifier | Qt::Key_Z);
+    QCOMPARE(z.Kantenzahl(), 34);
+    Taste(Qt::ControlModifier | Qt::Key_Y);
+    Taste(Qt::ControlModifier | Qt::Key_Z);
+    const auto felderLeeren = [this] {
+        for (QLineEdit* feld : {feuler->EditX, feuler->EditY, feuler->Edit1, feuler->Edit2}) {
+            feld->clear();
+        }
+    };
+    felderLeeren();
+    if (lauf == Lauf::Wiedergabe) {
+        InDerPause([this] { QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton); });
+        QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+        QCOMPARE(feuler->ergebnisse.Anzahl(), 100);
+        feuler->Liste_E->ZeileWaehlen(0);
+    }
+    const Abbild vorher(z);
+    bool imLauf = false;
+    const auto stoppen = [this, lauf] {
+        QTest::mouseClick(lauf == Lauf::Wiedergabe ? feuler->B_Anzeige : feuler->B_Suchen,
+                          Qt::LeftButton);
+    };
+    const auto imLaufAendern = [&] {
+        imLauf = !z.Fertig && feuler->LaufendeLaeufe() == 1;
+        // Where the user's keys go: the count's menu has just closed.
+        feuler->activateWindow();
+        feuler->LKnoten->setFocus();
+        aenderung();
+        Vergleichen(z, vorher);
+        QVERIFY(!z.Ziehen && !z.Kantenzug);
+        stoppen();
+    };
+    switch (lauf) {
+    case Lauf::Suche:
+        InDerPause(imLaufAendern);
+        QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+        break;
+    case Lauf::Wiedergabe:
+        InDerPause(imLaufAendern);
+        QTest::mouseClick(feuler->B_Anzeige, Qt::LeftButton);
+        break;
+    case Lauf::Zaehlung: {
+        // The first timer fires in the menu, the second in the count's first pause.
+        InDerPause([&] { InDerPause(imLaufAendern); });
+        QTimer::singleShot(0, feuler.get(), [this] {
+            auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menue);
+            for (QAction* eintrag : menue->actions()) {
+                if (eintrag->text() == QStringLiteral("Genau zählen")) {
+                    QTest::mouseClick(menue, Qt::LeftButton, {},
+                                      menue->actionGeometry(eintrag).center());
+                }
+            }
+        });
+        QWidget* flaeche = feuler->Liste_E->viewport();
+        QContextMenuEvent menue(QContextMenuEvent::Mouse, QPoint(20, 10),
+                                flaeche->mapToGlobal(QPoint(20, 10)));
+        QApplication::sendEvent(flaeche, &menue);
+        break;
+    }
+    }
+    QVERIFY(imLauf);
+    QTRY_VERIFY(z.Fertig);
+    Vergleichen(z, vorher);
+    if (lauf == Lauf::Wiedergabe) {
+        // The replay ended on the graph it began with, and its picture is there to save.
+        QVERIFY(feuler->kp2Inhalt.has_value());
+    }
+    // Free again: the change goes through.
+    felderLeeren();
+    feuler->activateWindow();
+    feuler->LKnoten->setFocus();
+    aenderung();
+    QVERIFY(Abbild(z).knoten != vorher.knoten || Abbild(z).kanten != vorher.kanten ||
+            std::memcmp(z.Punkte.data(), vorher.punkte.data(), sizeof(vorher.punkte)) != 0);
 }
 
 void FensterVerlaufTest::mehrereSchritte() {
@@ -327,7 +495,7 @@ void FensterVerlaufTest::gesperrtWaehrendEinesLaufs() {
 }
 
 void FensterVerlaufTest::tastenImTextfeld() {
-    // The text fields keep no undo of their own: the keys belong to the graph.
+    // In a text field the keys take back its own typing first, then the graph.
     Graphzustand& z = feuler->zustand;
     const Abbild haus(z);
     QTest::mouseClick(feuler->Edit1, Qt::LeftButton);
@@ -336,8 +504,15 @@ void FensterVerlaufTest::tastenImTextfeld() {
     QCOMPARE(z.Knotenzahl(), 0);
     QCOMPARE(QApplication::focusWidget(), feuler->Edit1);
     Taste(Qt::ControlModifier | Qt::Key_Z);
+    QCOMPARE(feuler->Edit1->text(), QString());
+    QCOMPARE(z.Knotenzahl(), 0);
+    Taste(Qt::ControlModifier | Qt::Key_Z);
     Vergleichen(z, haus);
+    QCOMPARE(feuler->Edit1->text(), QString());
+    // Redo likewise: the field's typing comes back first, then the clearing.
+    Taste(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z);
     QCOMPARE(feuler->Edit1->text(), QStringLiteral("B"));
+    Vergleichen(z, haus);
     Taste(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z);
     QCOMPARE(z.Knotenzahl(), 0);
     // And so in the examples box, whose text is typed too.
@@ -360,7 +535,19 @@ void FensterVerlaufTest::ladenUndSpeichernMitTasten() {
 
     Taste(Qt::ControlModifier | Qt::Key_Z);
     QCOMPARE(feuler->zustand.Knotenzahl(), 5);
+    // The graph shown now is in no file: loading over it asks first.
+    QString frage;
+    Beantworten([&frage](QMessageBox* box) {
+        frage = box->text();
+        for (QAbstractButton* knopf : box->buttons()) {
+            if (knopf->text() == QStringLiteral("Verwerfen")) {
+                QTest::mouseClick(knopf, Qt::LeftButton);
+            }
+        }
+        return true;
+    });
     Taste(Qt::ControlModifier | Qt::Key_O);
+    QCOMPARE(frage, QStringLiteral("Der Graph wurde geändert. Vorher speichern?"));
     QCOMPARE(gefragt, 2);
     QCOMPARE(feuler->zustand.Knotenzahl(), 0);
 }
@@ -464,9 +651,11 @@ void FensterVerlaufTest::keineFrage_data() {
         QTest::mouseClick(feuler->S1, Qt::LeftButton);
         QCOMPARE(gefragt, 1);
     });
-    QTest::newRow("edited, then picked") << Aenderung([this, bearbeiten] {
+    QTest::newRow("edited, then picked, edits discarded") << Aenderung([this, bearbeiten] {
         bearbeiten();
+        FrageBeantworten(QStringLiteral("Verwerfen"));
         Laden(QStringLiteral("Petersen-Graph"));
+        QCOMPARE(feuler->zustand.Knotenzahl(), 10);
     });
     QTest::newRow("edited, then undone") << Aenderung([this, bearbeiten] {
         bearbeiten();

@@ -79,7 +79,7 @@ void FensterZaehlungTest::kontextmenue_data() {
     QTest::newRow("K7, Euler") << "Vollständiger Graph K7" << 0 << -1
                                << "Insgesamt genau 389.928.960 Eulerkreise von A aus.";
     QTest::newRow("Nikolaus, Euler von D")
-        << "Haus des Nikolaus" << 0 << 2 << "Insgesamt genau 44 Eulerkreise von D aus.";
+        << "Haus des Nikolaus" << 0 << 2 << "Insgesamt genau 44 Eulerwege von D aus.";
     QTest::newRow("Würfel, Kreise von C")
         << "Würfel-Graph" << 1 << 2 << "Insgesamt genau 12 Hamiltonkreise von C aus.";
     QTest::newRow("Petersen, Pfade")
@@ -129,17 +129,22 @@ void FensterZaehlungTest::stoppWieEineSuche() {
     Laden(QStringLiteral("Vollständiger Graph K9"));
     bool gehalten = false;
     QString beschriftung;
+    QString titel;
     QTimer::singleShot(0, feuler.get(), [&] {
         QTimer::singleShot(0, feuler.get(), [&] {
             gehalten = !feuler->zustand.Fertig && !feuler->B_Knoten->isEnabled() &&
                        !feuler->Liste->isEnabled() && !feuler->S2->isEnabled();
             beschriftung = feuler->B_Suchen->text();
+            titel = feuler->windowTitle();
             QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
         });
     });
     MenueeintragWaehlen(QStringLiteral("Genau zählen"));
     QVERIFY(gehalten);
-    QCOMPARE(beschriftung, QStringLiteral("Suche stoppen"));
+    // The button and the title say that it counts.
+    QCOMPARE(beschriftung, QStringLiteral("Zählen stoppen"));
+    QCOMPARE(titel, QStringLiteral("Zyklomat – zählt …"));
+    QCOMPARE(feuler->windowTitle(), QStringLiteral("Zyklomat"));
     QCOMPARE(feuler->B_Suchen->text(), QStringLiteral("Eulerkreis suchen"));
     QVERIFY(feuler->zustand.Fertig);
     QVERIFY(feuler->B_Knoten->isEnabled());

@@ -1,0 +1,97 @@
+// What the window does around the gate of graph changes: after a change it redraws
+// and drops what it showed of the graph before; while a run holds the graph it
+// disables the controls that would replace it and shows that it is working; before a
+// load or a pick replaces unsaved edits it asks; and its title names the file shown.
+#include "tfeuler.h"
+
+#include "animationsansicht.h"
+#include "beispielbox.h"
+#include "graphansicht.h"
+
+#include <QFileInfo>
+#include <QPushButton>
+#include <QToolButton>
+
+Tfeuler::Lauf::Lauf(Tfeuler& fenster, const QString& taetigkeit)
+    : fenster(fenster), halt(fenster.tor) {
+    ++fenster.laufendeLaeufe;
+    fenster.taetigkeiten.append(taetigkeit);
+    fenster.TitelSetzen();
+}
+
+Tfeuler::Lauf::~Lauf() {
+    --fenster.laufendeLaeufe;
+    fenster.taetigkeiten.removeLast();
+    fenster.TitelSetzen();
+}
+
+void Tfeuler::GraphaenderungAnbinden() {
+    tor.Geaendert = [this](bool) { GraphGeaendert(); };
+    tor.HaltGeaendert = [this](bool gehalten) { GraphSperren(gehalten); };
+}
+
+void Tfeuler::GraphSperren(bool gesperrt) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(Liste), static_cast<QWidget*>(S2), static_cast<QWidget*>(S4)}) {
+        w->setEnabled(!gesperrt);
+    }
+    for (QWidget* ansicht : {static_cast<QWidget*>(kp1), static_cast<QWidget*>(kp2)}) {
+        if (gesperrt) {
+            ansicht->setCursor(Qt::BusyCursor);
+        } else {
+            ansicht->unsetCursor();
+        }
+    }
+}
+
+void Tfeuler::GraphGeaendert() {
+    kp1Paint();
+    // A replay's arrows and the picture of why no Euler trail exists were drawn for
+    // the graph before; shown or printed beside this one, they would tell a wrong story.
+    if (kp2Inhalt || !kp2->Bild().isNull()) {
+        kp2Inhalt.reset();
+        kp2->BildZeigen(QImage());
+    }
+    BeispielnameZeigen();
+    TitelSetzen();
+}
+
+void Tfeuler::TitelSetzen() {
+    const Verlauf& verlauf = tor.Historie();
+    const QString datei = verlauf.HerkunftJetzt().datei;
+    QString titel = QStringLiteral("Zyklomat");
+    if (!datei.isEmpty()) {
+        titel = QFileInfo(datei).fileName() +
+                (verlauf.Geaendert() ? QStringLiteral("*") : QString()) + QStringLiteral(" – ") +
+                titel;
+    }
+    if (!taetigkeiten.isEmpty()) {
+        titel += QStringLiteral(" – ") + taetigkeiten.last();
+    }
+    setWindowTitle(titel);
+}
+
+void Tfeuler::BeispielnameZeigen() {
+    const QString name = tor.Historie().HerkunftJetzt().beispiel;
+    const int index = name.isEmpty() ? -1 : Liste->findText(name);
+    // A name being typed stays as it is while it names the example shown.
+    if (index != Liste->Gewaehlt() || (index < 0 && !Liste->currentText().isEmpty())) {
+        Liste->Waehlen(index);
+    }
+}
+
+bool Tfeuler::ErsetzenBestaetigt(int tippfolge) {
+    if (!tor.Historie().Geaendert()) {
+        return true;
+    }
+    // Typing a name loads at every letter that names another example: one question for it all.
+    if (tippfolge != 0 && tippfolge == abgelehnteTippfolge) {
+        return false;
+    }
+    const bool weiter =
+        SpeichernFragen(QStringLiteral("Der Graph wurde geändert. Vorher speichern?"));
+    if (!weiter && tippfolge != 0) {
+        abgelehnteTippfolge = tippfolge;
+    }
+    return weiter;
+}
