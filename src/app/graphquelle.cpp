@@ -6,6 +6,7 @@
 #include "fehler.h"
 #include "graphdatei.h"
 #include "sortierung.h"
+#include "textformen.h"
 
 #include <QFile>
 
@@ -25,7 +26,7 @@ QString BeispielnameFinden(const QString& getippt) {
     const QStringList namen = BeispielnamenImAuswahlfeld();
     const Vervollstaendigung v = BeispielVervollstaendigen(namen, getippt);
     if (v.index < 0 || namen[v.index].size() != getippt.size()) {
-        throw Fehler(QStringLiteral("Ein Beispiel '%1' gibt es nicht").arg(getippt));
+        throw Fehler(QStringLiteral("Ein Beispiel '%1' gibt es nicht").arg(Meldungszitat(getippt)));
     }
     return namen[v.index];
 }

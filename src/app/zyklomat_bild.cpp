@@ -16,11 +16,11 @@
 #include "graphzustand.h"
 #include "textformen.h"
 #include "wegpruefung.h"
+#include "zoomschritt.h"
 
 #include <QGuiApplication>
 #include <QStringList>
 
-#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -45,8 +45,10 @@ Befehlszeile BildBefehlszeile() {
                   QStringLiteral("neben jeden Pfeil seine Schrittnummer schreiben (mit --weg)"));
     befehl.Option({QStringLiteral("ohne-buchstaben")},
                   QStringLiteral("die Knoten ohne ihre Buchstaben zeichnen"));
-    befehl.Option({QStringLiteral("zoom")}, QStringLiteral("der Zoom, Vorgabe 1"),
-                  QStringLiteral("Z"));
+    befehl.Option(
+        {QStringLiteral("zoom")},
+        QStringLiteral("der Zoom, von 1/%1 bis %1, Vorgabe 1").arg(ZahlZuText(Zoomgrenze)),
+        QStringLiteral("Z"));
     befehl.Option({QStringLiteral("beispiel")}, QStringLiteral("ein eingebautes Beispiel"),
                   QStringLiteral("NAME"));
     return befehl;
@@ -65,11 +67,13 @@ struct Auftrag {
     Bildformat format = Bildformat::Png;
 };
 
+// The window's zoom buttons stop at the ends of the range; a picture beyond them would
+// be blank or a single dot, so it is refused instead of drawn.
 double ZoomLesen(const QString& text, const QString& aufruf) {
     const double zoom = TextZuZahl(text);
-    if (!std::isfinite(zoom) || zoom <= 0.0) {
-        throw Fehler(QStringLiteral("Der Zoom muss eine Zahl größer als 0 sein, nicht '%1'. %2")
-                         .arg(text, aufruf));
+    if (!ZoomImBereich(zoom)) {
+        throw Fehler(QStringLiteral("Der Zoom muss zwischen 1/%1 und %1 liegen, nicht '%2'. %3")
+                         .arg(ZahlZuText(Zoomgrenze), Meldungszitat(text), aufruf));
     }
     return zoom;
 }
@@ -137,8 +141,8 @@ int Ausfuehren(const QStringList& argumente) {
     if (auftrag.mitWeg) {
         const QString grund = WegPruefen(graph.Knotenzahl(), graph.LKanten.Zeilen(), auftrag.weg);
         if (!grund.isEmpty()) {
-            throw Fehler(
-                QStringLiteral("'%1' ist kein Weg des Graphen: %2").arg(auftrag.weg, grund));
+            throw Fehler(QStringLiteral("'%1' ist kein Weg des Graphen: %2")
+                             .arg(Meldungszitat(auftrag.weg), grund));
         }
         const std::vector<int> knoten = *Wiedergabeknoten(graph, auftrag.weg);
         Wiedergabeoptionen optionen;

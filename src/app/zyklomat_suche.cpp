@@ -40,14 +40,18 @@ Befehlszeile SucheBefehlszeile() {
             "den Bericht auf die Standardausgabe. Bei einem Fehler steht eine Zeile auf\n"
             "der Standardfehlerausgabe, und der Endstatus ist 2. Mit --anzahl steht nur die\n"
             "genaue Zahl der Zeilen da, die die Suche ohne ihre Grenze fände; erreicht das\n"
-            "Zählen seine Zeit- oder Speichergrenze, ist der Endstatus 3."));
+            "Zählen seine Zeit- oder Speichergrenze, ist der Endstatus 3.\n"
+            "\n"
+            "Die Ausgabe nennt die Knoten nach ihrer Stelle im Graphen: A den ersten, B den\n"
+            "zweiten und so fort (das Zeichen mit dem Code 64 + Nummer), gleich mit welchem\n"
+            "Buchstaben ihre Zeile in der Datei beginnt; --start nennt sie ebenso."));
     befehl.Argument(QStringLiteral("DATEI.egr"),
                     QStringLiteral("eine Graphdatei; „-“ liest sie von der Standardeingabe"));
     befehl.Option({QStringLiteral("modus")},
                   QStringLiteral("euler (Vorgabe), hamilton oder pfad (nur Hamilton-Pfade)"),
                   QStringLiteral("MODUS"));
     befehl.Option({QStringLiteral("start")},
-                  QStringLiteral("der Knoten, bei dem die Hamilton-Suche beginnt"),
+                  QStringLiteral("der Startknoten der Hamilton-Suche, benannt wie in der Ausgabe"),
                   QStringLiteral("BUCHSTABE"));
     befehl.Option({QStringLiteral("beispiel")},
                   QStringLiteral("ein eingebautes Beispiel, in beliebiger Schreibung"),
@@ -76,7 +80,8 @@ Auftrag ArgumenteLesen(const Befehlszeile& befehl) {
         const QString modus = befehl.Wert(QStringLiteral("modus"));
         if (modus != QLatin1String("euler") && modus != QLatin1String("hamilton") &&
             modus != QLatin1String("pfad")) {
-            throw Fehler(QStringLiteral("Unbekannter Modus '%1'. %2").arg(modus, Aufruf));
+            throw Fehler(
+                QStringLiteral("Unbekannter Modus '%1'. %2").arg(Meldungszitat(modus), Aufruf));
         }
         a.hamilton = modus != QLatin1String("euler");
         a.nurPfad = modus == QLatin1String("pfad");
@@ -85,7 +90,8 @@ Auftrag ArgumenteLesen(const Befehlszeile& befehl) {
     if (befehl.Gesetzt(QStringLiteral("start"))) {
         a.start = befehl.Wert(QStringLiteral("start"));
         if (a.start.size() != 1) {
-            throw Fehler(QStringLiteral("'%1' ist kein Knotenbuchstabe. %2").arg(a.start, Aufruf));
+            throw Fehler(QStringLiteral("'%1' ist kein Knotenbuchstabe. %2")
+                             .arg(Meldungszitat(a.start), Aufruf));
         }
     }
     const QStringList beispiele = befehl.Werte(QStringLiteral("beispiel"));
@@ -105,14 +111,15 @@ Auftrag ArgumenteLesen(const Befehlszeile& befehl) {
     return a;
 }
 
-// The line whose letter a user typed stands for that line's node, as a selected line would.
-int ZeileMitBuchstabe(const Graphzustand& graph, const QString& buchstabe) {
-    for (int i = 0; i < graph.LKnoten.Anzahl(); ++i) {
-        if (graph.LKnoten.Zeile(i).startsWith(buchstabe)) {
-            return i;
-        }
+// A node is named by the letter the output writes for it, code 64 + its number: the
+// lines of a file may begin with other letters, and the output never shows those.
+int StartzeileZuBuchstabe(const Graphzustand& graph, const QString& buchstabe) {
+    const int knoten = BuchstabenKnoten(buchstabe.front());
+    if (!KnotenImGraph(knoten, graph.Knotenzahl())) {
+        throw Fehler(
+            QStringLiteral("Der Graph hat keinen Knoten '%1'").arg(Meldungszitat(buchstabe)));
     }
-    throw Fehler(QStringLiteral("Der Graph hat keinen Knoten '%1'").arg(buchstabe));
+    return knoten - 1;
 }
 
 void Schreiben(const std::string& aus) {
@@ -148,8 +155,9 @@ int Ausfuehren(const QStringList& argumente) {
     Graphzustand graph;
     GraphHolen(graph, auftrag.ausDatei, auftrag.datei, auftrag.beispiel);
     graph.Hamiltonmodus = auftrag.hamilton;
-    const int auswahl =
-        auftrag.hamilton && !auftrag.start.isEmpty() ? ZeileMitBuchstabe(graph, auftrag.start) : -1;
+    const int auswahl = auftrag.hamilton && !auftrag.start.isEmpty()
+                            ? StartzeileZuBuchstabe(graph, auftrag.start)
+                            : -1;
 
     if (auftrag.anzahl) {
         return AnzahlAusgeben(graph, auftrag.hamilton, auftrag.nurPfad, auswahl);

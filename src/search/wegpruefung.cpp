@@ -24,8 +24,10 @@ QString WegPruefen(int knotenzahl, const QStringList& kantenzeilen, const QStrin
         return QStringLiteral("Der Weg ist leer");
     }
     for (const QChar zeichen : zeile) {
-        if (!KnotenImGraph(static_cast<int>(zeichen.unicode()) - 64, knotenzahl)) {
-            return QStringLiteral("'%1' ist kein Knoten des Graphen").arg(zeichen);
+        if (!KnotenImGraph(BuchstabenKnoten(zeichen), knotenzahl)) {
+            // A control character stays visible and keeps the message on one line.
+            return QStringLiteral("'%1' ist kein Knoten des Graphen")
+                .arg(Meldungszitat(QString(zeichen)));
         }
     }
     // How often each edge may still be taken: a repeated line is an edge of its own.

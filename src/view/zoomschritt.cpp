@@ -1,4 +1,4 @@
-// Zoom steps of 1.1 in extended precision.
+// Zoom steps of 1.1 in extended precision, within the range.
 #include "zoomschritt.h"
 
 namespace {
@@ -6,13 +6,16 @@ constexpr long double Zoomfaktor = 1.1L;
 }
 
 double NeuerZoom(double zoom, Zoomknopf knopf) {
+    double neu = 1.0;
     switch (knopf) {
     case Zoomknopf::Vergroessern:
-        return static_cast<double>(static_cast<long double>(zoom) * Zoomfaktor);
+        neu = static_cast<double>(static_cast<long double>(zoom) * Zoomfaktor);
+        break;
     case Zoomknopf::Verkleinern:
-        return static_cast<double>(static_cast<long double>(zoom) / Zoomfaktor);
+        neu = static_cast<double>(static_cast<long double>(zoom) / Zoomfaktor);
+        break;
     case Zoomknopf::Normalgroesse:
         break;
     }
-    return 1.0;
+    return ZoomImBereich(zoom) && !ZoomImBereich(neu) ? zoom : neu;
 }

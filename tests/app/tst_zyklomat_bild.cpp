@@ -136,9 +136,19 @@ void TestZyklomatBild::fehler_data() {
     QTest::newRow("Zoom keine Zahl")
         << QStringList{QStringLiteral("--zoom"), QStringLiteral("x"), datei, aus}
         << QStringLiteral("'x' ist kein gültiger Gleitkommawert");
+    // The zoom buttons' range, 1/1000 to 1000: beyond it the picture would be blank.
     QTest::newRow("Zoom null") << QStringList{QStringLiteral("--zoom"), QStringLiteral("0"), datei,
                                               aus}
-                               << QStringLiteral("Der Zoom muss eine Zahl größer als 0 sein");
+                               << QStringLiteral("Der Zoom muss zwischen 1/1000 und 1000 liegen");
+    QTest::newRow("Zoom riesig")
+        << QStringList{QStringLiteral("--zoom"), QStringLiteral("1e308"), datei, aus}
+        << QStringLiteral("Der Zoom muss zwischen 1/1000 und 1000 liegen, nicht '1e308'");
+    QTest::newRow("Zoom winzig")
+        << QStringList{QStringLiteral("--zoom"), QStringLiteral("5e-324"), datei, aus}
+        << QStringLiteral("Der Zoom muss zwischen 1/1000 und 1000 liegen, nicht '5e-324'");
+    QTest::newRow("Zoom knapp über der Grenze")
+        << QStringList{QStringLiteral("--zoom"), QStringLiteral("1000,01"), datei, aus}
+        << QStringLiteral("nicht '1000,01'");
     QTest::newRow("Nummern ohne Weg") << QStringList{QStringLiteral("--nummern"), datei, aus}
                                       << QStringLiteral("--nummern gilt nur mit --weg");
     QTest::newRow("falsches Format") << QStringList{datei, QStringLiteral("%ORDNER%/a.gif")}
@@ -160,6 +170,14 @@ void TestZyklomatBild::fehler_data() {
         << QStringList{QStringLiteral("--weg"), QStringLiteral("kein Eulerkreis möglich"), datei,
                        aus}
         << QStringLiteral("'k' ist kein Knoten des Graphen");
+    // A long or multi-line value is quoted as the file messages quote a line.
+    QTest::newRow("Weg 100 KB")
+        << QStringList{QStringLiteral("--weg"), QString(100000, QLatin1Char('A')), datei, aus}
+        << QStringLiteral("'") + QString(60, QLatin1Char('A')) +
+               QStringLiteral("…' ist kein Weg des Graphen: Der Graph hat keine Kante A-A");
+    QTest::newRow("Weg mit Zeilenumbruch")
+        << QStringList{QStringLiteral("--weg"), QStringLiteral("AB\nC"), datei, aus}
+        << QStringLiteral("'AB␊C' ist kein Weg des Graphen: '␊' ist kein Knoten des Graphen");
     QTest::newRow("nicht schreibbar") << QStringList{datei, QStringLiteral("%ORDNER%/nichts/a.png")}
                                       << QStringLiteral("a.png: Ungültiger Dateiname");
 }
@@ -171,9 +189,10 @@ void TestZyklomatBild::fehler() {
     QCOMPARE(r.status, 2);
     const QString text = QString::fromUtf8(r.fehler);
     QVERIFY2(text.contains(meldung), qPrintable(text));
-    // One line, nothing else.
+    // One short line, nothing else, whatever the arguments hold.
     QCOMPARE(text.count(u'\n'), 1);
     QVERIFY(text.endsWith(u'\n'));
+    QVERIFY2(r.fehler.size() < 400, qPrintable(text.left(400)));
 }
 
 QTEST_GUILESS_MAIN(TestZyklomatBild)

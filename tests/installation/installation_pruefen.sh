@@ -39,6 +39,12 @@ for p in "${programme[@]}"; do
   [ "$v" = "$p $version" ] || falsch "$p --version zeigt '$v'"
   zcat "share/man/man1/$p.1.gz" | grep -q "^\.TH ${p^^} 1 " || falsch "Handbuchseite von $p ohne .TH"
   zcat "share/man/man1/$p.1.gz" | grep -q "^\.SH BESCHREIBUNG" || falsch "Handbuchseite von $p nicht deutsch"
+  # Each page leads to every other program, and the README names every page.
+  siehe="$(zcat "share/man/man1/$p.1.gz" | sed -n '/^\.SH SIEHE AUCH/,/^\.SH /p' | sed 's/\\-/-/g')"
+  for q in "${programme[@]}"; do
+    [ "$q" = "$p" ] || grep -q "^\.BR $q (1)" <<<"$siehe" || falsch "SIEHE AUCH von $p nennt $q nicht"
+  done
+  grep -q "man $p\`" "$quelle/README.md" || falsch "README nennt 'man $p' nicht"
 done
 
 # The menu entry starts an installed program with the file and names icon and file type.

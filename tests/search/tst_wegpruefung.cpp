@@ -28,6 +28,8 @@ void TestWegpruefung::pruefen_data() {
                                  << QStringLiteral("'E' ist kein Knoten des Graphen");
     QTest::newRow("Meldezeile") << QStringLiteral("kein Eulerkreis möglich")
                                 << QStringLiteral("'k' ist kein Knoten des Graphen");
+    QTest::newRow("Steuerzeichen sichtbar")
+        << QStringLiteral("AB\nC") << QStringLiteral("'␊' ist kein Knoten des Graphen");
     QTest::newRow("keine Kante") << QStringLiteral("ABD")
                                  << QStringLiteral("Der Graph hat keine Kante B-D");
     QTest::newRow("Kante zweimal")

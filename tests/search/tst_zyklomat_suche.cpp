@@ -115,12 +115,19 @@ void TestZyklomatSuche::ausgabe_data() {
                                            QStringLiteral("Vollständiger Graph K7")}
                             << keine << 250002 << QStringLiteral("ABCADBEAFBGCDECFDGEFGA")
                             << QStringLiteral("mehr als 250000 Eulerkreise gefunden");
-    // Node i is line i, whatever letter it bears; --start picks the line.
-    QTest::newRow("Buchstabe ist nicht Nummer")
+    // Node i is line i, whatever letter its line begins with; --start names it as the
+    // output does: A the first line's node, B the second's.
+    const QByteArray andereBuchstaben("B\t(0|0)\nA\t(1|0)\nC\t(2|0)\n#\nA-B\nA-C\n#\n");
+    QTest::newRow("Start A ist der erste Knoten")
         << QStringList{QStringLiteral("--modus"), QStringLiteral("pfad"), QStringLiteral("--start"),
                        QStringLiteral("A"), QStringLiteral("%DATEI%")}
-        << QByteArray("B\t(0|0)\nA\t(1|0)\nC\t(2|0)\n#\nA-B\nA-C\n#\n") << 2
-        << QStringLiteral("BAC") << QStringLiteral("1 Hamilton-Pfade gefunden");
+        << andereBuchstaben << 2 << QStringLiteral("kein Hamilton-Pfad möglich")
+        << QStringLiteral("0 Hamilton-Pfade gefunden");
+    QTest::newRow("Start B ist der zweite Knoten")
+        << QStringList{QStringLiteral("--modus"), QStringLiteral("pfad"), QStringLiteral("--start"),
+                       QStringLiteral("B"), QStringLiteral("%DATEI%")}
+        << andereBuchstaben << 2 << QStringLiteral("BAC")
+        << QStringLiteral("1 Hamilton-Pfade gefunden");
     QTest::newRow("Standardeingabe")
         << QStringList{QStringLiteral("--modus"), QStringLiteral("hamilton"), QStringLiteral("-")}
         << QByteArray("A\t(0|0)\nB\t(1|0)\nC\t(0|1)\n#\nA-B\nB-C\nA-C\n#\n") << 3
@@ -195,6 +202,23 @@ void TestZyklomatSuche::fehler_data() {
                        QStringLiteral("--start"),    QStringLiteral("Q"),
                        QStringLiteral("--beispiel"), QStringLiteral("Haus des Nikolaus")}
         << keine << QStringLiteral("Der Graph hat keinen Knoten 'Q'");
+    // The letter names node 26, which the graph lacks, though a line begins with it.
+    QTest::newRow("Start nach dem letzten Knoten")
+        << QStringList{QStringLiteral("--modus"), QStringLiteral("hamilton"),
+                       QStringLiteral("--start"), QStringLiteral("Z"), datei}
+        << QByteArray("Z\t(0|0)\nB\t(1|0)\n#\nA-B\n#\n")
+        << QStringLiteral("Der Graph hat keinen Knoten 'Z'");
+    // A long value is quoted as the file messages quote a line: 60 characters and "…".
+    const QString lang(100000, QLatin1Char('A'));
+    const QString zitat = QString(60, QLatin1Char('A')) + QStringLiteral("…'");
+    QTest::newRow("Start 100 KB") << QStringList{QStringLiteral("--start"), lang, datei} << keine
+                                  << QStringLiteral("'") + zitat +
+                                         QStringLiteral(" ist kein Knotenbuchstabe");
+    QTest::newRow("Modus 100 KB") << QStringList{QStringLiteral("--modus"), lang, datei} << keine
+                                  << QStringLiteral("Unbekannter Modus '") + zitat;
+    QTest::newRow("Beispiel 100 KB")
+        << QStringList{QStringLiteral("--beispiel"), lang} << keine
+        << QStringLiteral("Ein Beispiel '") + zitat + QStringLiteral(" gibt es nicht");
     QTest::newRow("Koordinate keine Zahl")
         << QStringList{datei} << QByteArray("A\t(0|x.5)\n#\n#\n")
         << QStringLiteral("graph.egr: 'x,5' ist kein gültiger Gleitkommawert");
@@ -308,7 +332,7 @@ void TestZyklomatSuche::hilfeUndVersion() {
     QVERIFY2(aus.startsWith(anfang), r.aus.constData());
     if (anfang.startsWith(QLatin1String("Aufruf"))) {
         for (const char* teil : {"--anzahl", "--modus", "--start", "--beispiel NAME", "--beispiele",
-                                 "--version", "Standardeingabe"}) {
+                                 "--version", "Standardeingabe", "Code 64 + Nummer"}) {
             QVERIFY2(aus.contains(QString::fromUtf8(teil)), teil);
         }
     }

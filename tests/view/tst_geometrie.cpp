@@ -135,6 +135,9 @@ void GeometrieTest::zoom_data() {
     QTest::newRow("S6 from 1") << 1.0 << s6 << 0.90909090909090906;
     // Held in double precision, 1.2100000000000002 * 1.1 would give 1.3310000000000004.
     QTest::newRow("S5 in extended precision") << 1.2100000000000002 << s5 << 1.3310000000000002;
+    // A step out of the range is not taken; S3 still returns to 1.
+    QTest::newRow("S5 at the upper end") << 990.0 << s5 << 990.0;
+    QTest::newRow("S6 at the lower end") << 1.0 / 990 << s6 << 1.0 / 990;
     QTest::newRow("S3 from anything") << 123.456 << s3 << 1.0;
     QTest::newRow("S3 from 1") << 1.0 << s3 << 1.0;
 }
