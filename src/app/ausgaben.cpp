@@ -37,7 +37,10 @@ QImage Bildschirmbild(const Bildseite& seite) {
 void Tfeuler::AusgabenEinrichten() {
     DruckerWaehlen = [this](QPrinter& drucker) { return DruckdialogZeigen(drucker); };
     // Every command that empties the list ends what a search found.
-    connect(&ergebnisse, &QAbstractItemModel::modelReset, this, [this] { keinEulerkreis = false; });
+    connect(&ergebnisse, &QAbstractItemModel::modelReset, this, [this] {
+        keinEulerkreis = false;
+        listenherkunft.reset();
+    });
     KontextmenuesEinrichten(*this);
 }
 
@@ -62,6 +65,15 @@ void Tfeuler::WiedergabeZeigen(const QString& zeile) {
     if (const std::optional<std::vector<int>> knoten = Wiedergabeknoten(zustand, zeile)) {
         kp2Inhalt = Wiedergabeseite(zustand, *knoten, gezeigt, kp2->size());
     }
+}
+
+bool Tfeuler::ListeVeraltet() const {
+    if (!listenherkunft) {
+        return false;
+    }
+    const Graphstand jetzt = Graphstand::Von(zustand);
+    const Graphstand& damals = listenherkunft->graph;
+    return jetzt.kanten != damals.kanten || jetzt.knoten.count('\n') != damals.knoten.count('\n');
 }
 
 std::optional<Bildseite> Tfeuler::GewaehlteWiedergabe() const {
@@ -175,6 +187,12 @@ void Tfeuler::WarumKeinEulerkreisC() {
     if (!AusgabenFrei() || !keinEulerkreis) {
         return;
     }
-    kp2Inhalt = Diagnoseseite(zustand, kp2->size());
+    // Always the graph shown now: the picture is drawn over it.
+    QStringList vorweg;
+    if (ListeVeraltet()) {
+        vorweg.append(QStringLiteral("Die Liste gehört zu einem früheren Graphen. So steht es "
+                                     "um den Graphen, wie er jetzt ist:"));
+    }
+    kp2Inhalt = Diagnoseseite(zustand, kp2->size(), vorweg);
     kp2->BildZeigen(Bildschirmbild(*kp2Inhalt));
 }

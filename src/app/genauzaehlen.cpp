@@ -49,6 +49,17 @@ void Tfeuler::GenauZaehlen(bool hamilton, bool nurPfad, int auswahl) {
     if (!zustand.Fertig || ZuTiefVerschachtelt()) {
         return; // a search or a replay runs, or too many stopped ones still unwind
     }
+    // A list found before the graph's nodes or edges changed is counted in its own
+    // graph: the total then never contradicts the list beside it.
+    const bool veraltet = ListeVeraltet();
+    Graphzustand listengraph;
+    if (veraltet) {
+        listenherkunft->graph.Einsetzen(listengraph);
+        hamilton = listenherkunft->hamilton;
+        nurPfad = listenherkunft->nurPfad;
+        auswahl = listenherkunft->auswahl;
+    }
+    const Graphzustand& graph = veraltet ? listengraph : zustand;
     Gesamtzahl zahl;
     zahl.Stand = Zaehlstand::Gestoppt;
     {
@@ -57,7 +68,7 @@ void Tfeuler::GenauZaehlen(bool hamilton, bool nurPfad, int auswahl) {
         B_Suchen->setText(QStringLiteral("Zählen stoppen"));
         SuchKnoepfe(false);
         Behandeln(this, [&] {
-            zahl = ErgebnisseZaehlen(zustand, hamilton, nurPfad, auswahl, zustand.Fertig,
+            zahl = ErgebnisseZaehlen(graph, hamilton, nurPfad, auswahl, zustand.Fertig,
                                      [] { QCoreApplication::processEvents(); });
         });
     }
@@ -71,6 +82,10 @@ void Tfeuler::GenauZaehlen(bool hamilton, bool nurPfad, int auswahl) {
     if (zahl.Stand == Zaehlstand::Genau) {
         text = GesamtzahlSatz(zahl, hamilton, nurPfad);
         Label1->setToolTip(text);
+    }
+    if (veraltet) {
+        text += QStringLiteral("\nGezählt im Graphen, in dem die Liste gefunden wurde; er "
+                               "wurde seither geändert.");
     }
     // Not modal in the call: the handler returns, the box waits for its OK.
     auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Zyklomat"), text,

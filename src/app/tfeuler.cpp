@@ -162,6 +162,7 @@ void Tfeuler::B_SuchenC() {
     B_Suchen->setText(QStringLiteral("Suche stoppen"));
     SuchKnoepfe(false);
     ergebnisse.Leeren();
+    listenherkunft = Listenherkunft{Graphstand::Von(zustand), hamilton, nurPfad, auswahl};
 
     // A search may pause a million times a second. The window handles its events at
     // the first pause and then at most every 5 ms, so a stop click still takes effect

@@ -186,8 +186,21 @@ public:
     /// is no replayable line.
     std::optional<Bildseite> GewaehlteWiedergabe() const;
     /// What kp2 shows, to be saved or printed: the last replay as it ended, or why no
-    /// Euler trail exists; none before either.
+    /// Euler trail exists; none before either, and none once the graph has changed.
     std::optional<Bildseite> kp2Inhalt;
+
+    /// The graph, the mode and the chosen start the result list was found for.
+    struct Listenherkunft {
+        Graphstand graph;
+        bool hamilton = false;
+        bool nurPfad = false;
+        int auswahl = -1;
+    };
+    /// None while the list is empty.
+    std::optional<Listenherkunft> listenherkunft;
+    /// The list stems from a graph whose nodes or edges have changed since (mouse edits,
+    /// changed coordinates and clearing leave the list as it is).
+    bool ListeVeraltet() const;
 
 protected:
     void showEvent(QShowEvent* ereignis) override;

@@ -48,6 +48,13 @@ std::vector<bool> Erreichbar(int knotenzahl, const std::vector<Kante>& kanten, i
     return erreicht;
 }
 
+// Which part the search started in: pupils see the start ringed and the edges it missed.
+QString Startsatz(int startknoten) {
+    return QStringLiteral("Die Suche beginnt bei %1 (blau umkreist) und erreicht die roten "
+                          "Kanten nicht.")
+        .arg(KnotenBuchstabe(startknoten));
+}
+
 } // namespace
 
 QString KeinEulerkreisMeldung() {
@@ -93,6 +100,7 @@ Eulerdiagnose EulerDiagnostizieren(int knotenzahl, const QStringList& kantenzeil
     }
     if (!d.UnerreichbareKanten.empty()) {
         d.Beschriftung.append(QStringLiteral("Der Graph ist nicht zusammenhängend."));
+        d.Beschriftung.append(Startsatz(d.Startknoten));
     }
 
     // A line that joins two nodes an earlier line joins, whichever way round it is written.

@@ -39,10 +39,18 @@ Bildseite Wiedergabeseite(const Graphzustand& zustand, const std::vector<int>& k
             }};
 }
 
-Bildseite Diagnoseseite(const Graphzustand& zustand, QSize kp2Groesse) {
+Bildseite Diagnoseseite(const Graphzustand& zustand, QSize kp2Groesse, const QStringList& vorweg) {
     auto abbild = Abbild(zustand);
     const auto diagnose = std::make_shared<Eulerdiagnose>(
         EulerDiagnostizieren(abbild->Knotenzahl(), abbild->LKanten.Zeilen()));
+    if (diagnose->Beschriftung.isEmpty()) {
+        // The graph was changed since its search: an empty picture would explain nothing.
+        diagnose->Beschriftung.append(
+            abbild->Knotenzahl() < 2
+                ? QStringLiteral("Ein Graph mit weniger als zwei Knoten wird nicht durchsucht.")
+                : QStringLiteral("In diesem Graphen spricht nichts gegen einen Eulerweg."));
+    }
+    diagnose->Beschriftung = vorweg + diagnose->Beschriftung;
     return {kp2Groesse, [abbild, diagnose, kp2Groesse](QPainter& maler) {
                 DiagnosebildZeichnen(maler, *abbild, *diagnose, kp2Groesse);
             }};

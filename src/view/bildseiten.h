@@ -8,6 +8,7 @@
 #include "wiedergabebild.h"
 
 #include <QSize>
+#include <QStringList>
 
 #include <vector>
 
@@ -25,5 +26,8 @@ Bildseite Wiedergabeseite(const Graphzustand& zustand, const std::vector<int>& k
                           std::size_t schritte, QSize kp2Groesse,
                           const Wiedergabeoptionen& optionen = {});
 
-/// Why an Euler search of the graph as it stands found nothing, as kp2 shows it.
-Bildseite Diagnoseseite(const Graphzustand& zustand, QSize kp2Groesse);
+/// Why an Euler search of the graph as it stands found nothing, as kp2 shows it. Where
+/// nothing speaks against an Euler trail any more, the caption says so.
+/// @param vorweg lines the caption begins with.
+Bildseite Diagnoseseite(const Graphzustand& zustand, QSize kp2Groesse,
+                        const QStringList& vorweg = {});

@@ -16,6 +16,7 @@ namespace {
 
 const QColor Befundrot(220, 0, 0);
 const QColor Kreisbraun(128, 0, 0);
+const QColor Startblau(0, 0, 255);
 constexpr int Ringradius = 8;
 constexpr int Randabstand = 6;
 
@@ -74,6 +75,22 @@ void UngeradeZeichnen(QPainter& maler, const Graphzustand& zustand, const Eulerd
     }
 }
 
+/// Where the search began, when it could not reach every edge from there: in the blue
+/// the replay draws its path in.
+void StartZeichnen(QPainter& maler, const Graphzustand& zustand, const Eulerdiagnose& diagnose,
+                   QSize bereich) {
+    if (diagnose.UnerreichbareKanten.empty() || diagnose.Startknoten < 1) {
+        return;
+    }
+    const Bildpunkt p =
+        Knotenbildpunkt(zustand, diagnose.Startknoten, bereich.width(), bereich.height());
+    QPen ring(Startblau);
+    ring.setWidth(2);
+    maler.setPen(ring);
+    maler.setBrush(Qt::NoBrush);
+    maler.drawEllipse(QPoint(p.x, p.y), Ringradius, Ringradius);
+}
+
 void BeschriftungSchreiben(QPainter& maler, const Eulerdiagnose& diagnose) {
     const QFontMetrics masse = maler.fontMetrics();
     int oben = Randabstand;
@@ -93,6 +110,7 @@ void DiagnosebildZeichnen(QPainter& maler, const Graphzustand& zustand,
     maler.setFont(Zeichenschrift());
     KantenZeichnen(maler, zustand, diagnose, bereich);
     UngeradeZeichnen(maler, zustand, diagnose, bereich, true);
+    StartZeichnen(maler, zustand, diagnose, bereich);
 
     maler.setPen(Kreisbraun);
     maler.setBrush(Knotengelb);

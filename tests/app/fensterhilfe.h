@@ -75,6 +75,19 @@ protected:
         });
     }
 
+    /// The next message box the window opens is answered with the button of that text.
+    void Antworten(const QString& knopf) {
+        DialogBeantworten<QMessageBox>([knopf](QMessageBox* box) {
+            for (QAbstractButton* b : box->buttons()) {
+                if (b->text() == knopf) {
+                    QTest::mouseClick(b, Qt::LeftButton);
+                    return;
+                }
+            }
+            box->reject();
+        });
+    }
+
     /// Runs the handlung; a message box it opens is read and accepted.
     /// Without a box the Meldung stays empty (gesehen false, text empty).
     Meldung MeldungLesen(const std::function<void()>& handlung) {

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 namespace {
 
@@ -72,6 +73,7 @@ private slots:
     void druckenGraphUndWiedergabe();
     void koenigsbergDoppelklickZeigtWarum();
     void warumBeiGetrenntemGraphen();
+    void erklaerungGehoertZumGraphen();
 
 private:
     void NikolausSuchen();
@@ -388,6 +390,10 @@ void FensterAusgabenTest::warumBeiGetrenntemGraphen() {
     const QList<Menueeintrag> menue = ErgebnismenueLesen(QStringLiteral("Warum kein Eulerkreis?"));
     QVERIFY(menue.last().frei);
     QVERIFY(RotePixel(feuler->kp2->Bild()) > 100);
+    // The start node A is ringed in blue: pupils see which part the search began in.
+    const Bildpunkt a =
+        Knotenbildpunkt(feuler->zustand, 1, feuler->kp2->width(), feuler->kp2->height());
+    QCOMPARE(feuler->kp2->Bild().pixelColor(a.x + 8, a.y), QColor(0, 0, 255));
     feuler->BildSpeichernC(Tfeuler::Bildquelle::Wiedergabe);
     QVERIFY(QString::fromUtf8(DateiInhalt(bildpfad))
                 .contains(QStringLiteral("Der Graph ist nicht zusammenhängend.")));
@@ -397,6 +403,74 @@ void FensterAusgabenTest::warumBeiGetrenntemGraphen() {
     QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
     QCOMPARE(feuler->ergebnisse.Zeile(0), QStringLiteral("kein Hamiltonkreis möglich"));
     QVERIFY(!ErgebnismenueLesen().last().frei);
+}
+
+void FensterAusgabenTest::erklaerungGehoertZumGraphen() {
+    // A star: A of degree 3, B, C, D of degree 1, so no Euler trail.
+    const QString datei = ordner.filePath(QStringLiteral("stern.egr"));
+    QFile f(datei);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("A\t(0|0)\r\nB\t(-3|0)\r\nC\t(3|0)\r\nD\t(0|3)\r\n#\r\nA-B\r\nA-C\r\nA-D\r\n#\r\n");
+    f.close();
+    const QString bildpfad = ordner.filePath(QStringLiteral("warum.svg"));
+    const QString druckpfad = ordner.filePath(QStringLiteral("druck.pdf"));
+    feuler->DateiWaehlen = [&](Tfeuler::Dateidialog art) {
+        return art == Tfeuler::Dateidialog::Laden ? datei : bildpfad;
+    };
+    feuler->DruckerWaehlen = [&](QPrinter& drucker) {
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(druckpfad);
+        return true;
+    };
+    QTest::mouseClick(feuler->S4, Qt::LeftButton);
+    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QCOMPARE(feuler->ergebnisse.Zeile(0), QStringLiteral("kein Eulerkreis möglich"));
+    const auto warum = [this] {
+        const QPoint zeile0(20, Ergebnisansicht::Zeilenhoehe / 2);
+        QTest::mouseClick(feuler->Liste_E->viewport(), Qt::LeftButton, {}, zeile0);
+        QTest::mouseDClick(feuler->Liste_E->viewport(), Qt::LeftButton, {}, zeile0);
+    };
+    warum();
+    QVERIFY(feuler->kp2Inhalt.has_value());
+    QVERIFY(RotePixel(feuler->kp2->Bild()) > 100);
+
+    // An edge B-C drawn with the mouse keeps the list, but the picture explained the
+    // graph before: it goes.
+    QTest::mousePress(feuler->kp1, Qt::RightButton, {}, Pixel(2));
+    QTest::mouseMove(feuler->kp1, Pixel(3));
+    QTest::mouseRelease(feuler->kp1, Qt::RightButton, {}, Pixel(3));
+    QCOMPARE(feuler->zustand.Kantenzahl(), 4);
+    QCOMPARE(feuler->ergebnisse.Anzahl(), 1);
+    QVERIFY(!feuler->kp2Inhalt.has_value());
+    QVERIFY(feuler->kp2->Bild().isNull());
+
+    // Asked again, it explains the graph shown, and says that the list is older.
+    warum();
+    QVERIFY(feuler->kp2Inhalt.has_value());
+    feuler->BildSpeichernC(Tfeuler::Bildquelle::Wiedergabe);
+    const QString svg = QString::fromUtf8(DateiInhalt(bildpfad));
+    QVERIFY(svg.contains(QStringLiteral("Die Liste gehört zu einem früheren Graphen.")));
+    QVERIFY(svg.contains(QStringLiteral("In diesem Graphen spricht nichts gegen einen Eulerweg.")));
+    QVERIFY(!svg.contains(QStringLiteral("ungeradem Grad")));
+
+    // Another graph: nothing of the old one is left to print beside it.
+    feuler->Liste->setFocus();
+    Antworten(QStringLiteral("Verwerfen"));
+    QTest::keyClick(feuler->Liste, Qt::Key_Down);
+    QVERIFY(feuler->zustand.Knotenzahl() != 4);
+    QVERIFY(!feuler->kp2Inhalt.has_value());
+    int gedruckt = 0;
+    feuler->DruckerWaehlen = [&](QPrinter& drucker) {
+        ++gedruckt;
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(druckpfad);
+        return true;
+    };
+    feuler->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(feuler.get()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(gedruckt, 1);
+    QCOMPARE(PdfSeiten(DateiInhalt(druckpfad)), 1);
 }
 
 QTEST_MAIN(FensterAusgabenTest)

@@ -21,6 +21,7 @@ private slots:
     void nachDerGrenze();
     void stoppWieEineSuche();
     void tooltipGehtMitDerListe();
+    void alteListeImEigenenGraphen();
 
 private:
     /// Opens Liste_E's context menu as a right click does and picks the entry.
@@ -167,6 +168,26 @@ void FensterZaehlungTest::tooltipGehtMitDerListe() {
     QCOMPARE(BoxLesen(), QStringLiteral("Insgesamt genau 4 Hamiltonkreise von A aus."));
     Laden(QStringLiteral("Würfel-Graph"));
     QCOMPARE(feuler->Label1->toolTip(), QString());
+}
+
+void FensterZaehlungTest::alteListeImEigenenGraphen() {
+    Laden(QStringLiteral("Haus des Nikolaus (doppelt)"));
+    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QCOMPARE(feuler->ergebnisse.Anzahl(), 6880);
+    const QString satz = QStringLiteral("Insgesamt genau 6.880 Eulerwege von D aus.");
+    // A node dragged with the mouse changes no node or edge: the list is the graph's own.
+    const QPoint a = Pixel(1);
+    QTest::mousePress(feuler->kp1, Qt::LeftButton, {}, a);
+    QTest::mouseRelease(feuler->kp1, Qt::LeftButton, {}, a + QPoint(30, 20));
+    MenueeintragWaehlen(QStringLiteral("Genau zählen"));
+    QCOMPARE(BoxLesen(), satz);
+    // Cleared: the list stays, and its total is that of its own graph, not of the empty one.
+    QTest::mouseClick(feuler->S2, Qt::LeftButton);
+    QCOMPARE(feuler->zustand.Knotenzahl(), 0);
+    QCOMPARE(feuler->ergebnisse.Anzahl(), 6880);
+    MenueeintragWaehlen(QStringLiteral("Genau zählen"));
+    QCOMPARE(BoxLesen(), satz + QStringLiteral("\nGezählt im Graphen, in dem die Liste gefunden "
+                                               "wurde; er wurde seither geändert."));
 }
 
 QTEST_MAIN(FensterZaehlungTest)

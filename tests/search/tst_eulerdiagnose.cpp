@@ -50,17 +50,26 @@ void TestEulerdiagnose::befunde_data() {
         << 6 << QStringList{QStringLiteral("A-B"), QStringLiteral("A-C"), QStringLiteral("B-C"),
                             QStringLiteral("D-E"), QStringLiteral("D-F"), QStringLiteral("E-F")}
         << QString() << 1 << QList<int>{3, 4, 5} << QList<int>()
-        << QStringList{QStringLiteral("Der Graph ist nicht zusammenhängend.")};
+        << QStringList{
+               QStringLiteral("Der Graph ist nicht zusammenhängend."),
+               QStringLiteral(
+                   "Die Suche beginnt bei A (blau umkreist) und erreicht die roten Kanten nicht.")};
     QTest::newRow("Startknoten ohne Kante")
         << 4 << QStringList{QStringLiteral("B-C"), QStringLiteral("C-D"), QStringLiteral("B-D")}
         << QString() << 1 << QList<int>{0, 1, 2} << QList<int>()
-        << QStringList{QStringLiteral("Der Graph ist nicht zusammenhängend.")};
+        << QStringList{
+               QStringLiteral("Der Graph ist nicht zusammenhängend."),
+               QStringLiteral(
+                   "Die Suche beginnt bei A (blau umkreist) und erreicht die roten Kanten nicht.")};
     QTest::newRow("zwei ungerade: Start beim späteren")
         << 5
         << QStringList{QStringLiteral("A-B"), QStringLiteral("C-D"), QStringLiteral("D-E"),
                        QStringLiteral("C-E")}
         << QStringLiteral("A1 B1") << 2 << QList<int>{1, 2, 3} << QList<int>()
-        << QStringList{QStringLiteral("Der Graph ist nicht zusammenhängend.")};
+        << QStringList{
+               QStringLiteral("Der Graph ist nicht zusammenhängend."),
+               QStringLiteral(
+                   "Die Suche beginnt bei B (blau umkreist) und erreicht die roten Kanten nicht.")};
     QTest::newRow("doppelte Zeile, auch umgekehrt geschrieben")
         << 3
         << QStringList{QStringLiteral("A-B"), QStringLiteral("A-C"), QStringLiteral("B-A"),
@@ -76,8 +85,11 @@ void TestEulerdiagnose::befunde_data() {
     QTest::newRow("getrennt und doppelt: beide Befunde")
         << 4 << QStringList{QStringLiteral("A-B"), QStringLiteral("A-B"), QStringLiteral("C-D")}
         << QStringLiteral("C1 D1") << 4 << QList<int>{0, 1} << QList<int>{1}
-        << QStringList{QStringLiteral("Der Graph ist nicht zusammenhängend."),
-                       QStringLiteral("Die Kante A-B steht mehrfach in der Kantenliste.")};
+        << QStringList{
+               QStringLiteral("Der Graph ist nicht zusammenhängend."),
+               QStringLiteral(
+                   "Die Suche beginnt bei D (blau umkreist) und erreicht die roten Kanten nicht."),
+               QStringLiteral("Die Kante A-B steht mehrfach in der Kantenliste.")};
     QTest::newRow("keine Kante: keine Ursache, keine Beschriftung")
         << 3 << QStringList() << QString() << 1 << QList<int>() << QList<int>() << QStringList();
     QTest::newRow("Zeile mit fremdem Knoten zählt nicht mit")
