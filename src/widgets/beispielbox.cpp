@@ -99,7 +99,12 @@ bool Beispielbox::eventFilter(QObject* objekt, QEvent* ereignis) {
 }
 
 void Beispielbox::focusOutEvent(QFocusEvent* ereignis) {
-    tippend = false;
+    // A box that a typed letter opened takes the window's focus for a moment; the
+    // typing goes on when it closes. Leaving the box for another control ends it.
+    if (ereignis->reason() != Qt::ActiveWindowFocusReason &&
+        ereignis->reason() != Qt::PopupFocusReason) {
+        tippend = false;
+    }
     QComboBox::focusOutEvent(ereignis);
 }
 

@@ -49,12 +49,19 @@ private slots:
     void schliessfrageWaehrendDerSuche();
     void keineFrage_data();
     void keineFrage();
+    void ersetzenFragtZuerst_data();
+    void ersetzenFragtZuerst();
+    void tippenFragtEinmalUndIstEinSchritt();
+    void herkunftFolgtDemVerlauf();
+    void zoomNurBeiLadeschritten();
 
 private:
     /// Every kind of graph change, as the user makes it.
     QList<std::pair<const char*, Aenderung>> Aenderungen();
     /// Keys as the user types them: to the widget that has the focus.
     void Taste(QKeyCombination taste);
+    /// After a box has closed: the window has the focus again.
+    void Zurueckkehren();
     void Suchen();
     /// Answers the next message box for which antwort returns true: a watcher looks
     /// for it every few milliseconds, also inside the event loops of other boxes.
@@ -87,7 +94,17 @@ void FensterVerlaufTest::init() {
     feuler->LKnoten->setFocus();
 }
 
+void FensterVerlaufTest::Zurueckkehren() {
+    // A window system gives the window its focus back when a box closes; the
+    // offscreen platform does not, so the test does what the window system would.
+    if (!QApplication::focusWidget()) {
+        feuler->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(feuler.get()));
+    }
+}
+
 void FensterVerlaufTest::Taste(QKeyCombination taste) {
+    Zurueckkehren();
     QWidget* ziel = QApplication::focusWidget();
     QVERIFY(ziel);
     QTest::keyClick(ziel, taste.key(), taste.keyboardModifiers());
@@ -678,6 +695,173 @@ void FensterVerlaufTest::keineFrage() {
     const Meldung meldung = MeldungLesen([this] { QVERIFY(feuler->close()); });
     QVERIFY(!meldung.gesehen);
     QVERIFY(!feuler->isVisible());
+}
+
+void FensterVerlaufTest::ersetzenFragtZuerst_data() {
+    QTest::addColumn<bool>("datei"); // load a file; else pick the next example
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<bool>("ersetzt");
+    QTest::newRow("pick, Abbrechen") << false << "Abbrechen" << false;
+    QTest::newRow("pick, Verwerfen") << false << "Verwerfen" << true;
+    QTest::newRow("pick, Speichern") << false << "Speichern" << true;
+    QTest::newRow("load, Abbrechen") << true << "Abbrechen" << false;
+    QTest::newRow("load, Verwerfen") << true << "Verwerfen" << true;
+}
+
+void FensterVerlaufTest::ersetzenFragtZuerst() {
+    QFETCH(bool, datei);
+    QFETCH(QString, knopf);
+    QFETCH(bool, ersetzt);
+    Graphzustand& z = feuler->zustand;
+    QTest::keyClicks(feuler->Edit1, QStringLiteral("A"));
+    QTest::keyClicks(feuler->Edit2, QStringLiteral("E"));
+    QTest::mouseClick(feuler->B_Kante, Qt::LeftButton);
+    const Abbild bearbeitet(z);
+    QString frage;
+    FrageBeantworten(knopf, &frage);
+    if (datei) {
+        QFile f(ordner.filePath(QStringLiteral("haus.egr")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(Hausdatei);
+        f.close();
+        antwort = f.fileName();
+        Taste(Qt::ControlModifier | Qt::Key_O);
+    } else {
+        antwort = ordner.filePath(QStringLiteral("gesichert.egr"));
+        feuler->Liste->setFocus();
+        Taste(Qt::Key_Down);
+    }
+    QCOMPARE(frage, QStringLiteral("Der Graph wurde geändert. Vorher speichern?"));
+    if (!ersetzt) {
+        Vergleichen(z, bearbeitet);
+        // The box names the example shown, not the one that was declined.
+        QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Haus des Nikolaus"));
+        QCOMPARE(gefragt, 0); // no file dialog after Abbrechen
+        return;
+    }
+    QVERIFY(Abbild(z).kanten != bearbeitet.kanten || Abbild(z).knoten != bearbeitet.knoten);
+    if (knopf == QLatin1String("Speichern")) {
+        QFile gesichert(antwort);
+        QVERIFY(gesichert.open(QIODevice::ReadOnly));
+        QVERIFY(gesichert.readAll().contains("\r\nA-E\r\n"));
+    }
+    // The edits are one undo away.
+    feuler->LKnoten->setFocus();
+    Taste(Qt::ControlModifier | Qt::Key_Z);
+    Vergleichen(z, bearbeitet);
+}
+
+void FensterVerlaufTest::tippenFragtEinmalUndIstEinSchritt() {
+    Graphzustand& z = feuler->zustand;
+    QTest::keyClicks(feuler->Edit1, QStringLiteral("A"));
+    QTest::keyClicks(feuler->Edit2, QStringLiteral("E"));
+    QTest::mouseClick(feuler->B_Kante, Qt::LeftButton);
+    const Abbild bearbeitet(z);
+    int fragen = 0;
+    QString knopf = QStringLiteral("Abbrechen");
+    Beantworten([&](QMessageBox* box) {
+        ++fragen;
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text() == knopf) {
+                QTest::mouseClick(b, Qt::LeftButton);
+            }
+        }
+        return false; // keeps watching: a second question would be counted
+    });
+    const auto tippen = [this](const QString& name) {
+        feuler->Liste->setFocus();
+        Taste(Qt::ControlModifier | Qt::Key_A);
+        // Key by key to the focused widget; a key whose press asked a question is
+        // released after the box has closed.
+        for (const QChar zeichen : name) {
+            const auto taste = static_cast<Qt::Key>(zeichen.toUpper().unicode());
+            for (const QTest::KeyAction art : {QTest::Press, QTest::Release}) {
+                Zurueckkehren();
+                QTest::sendKeyEvent(art, QApplication::focusWidget(), taste, QString(zeichen),
+                                    Qt::NoModifier);
+            }
+        }
+    };
+    // "H" names the Hanoi graph, "Ha", "Hau" … names along the way: one question.
+    tippen(QStringLiteral("Haus des Nikolaus 2"));
+    QCOMPARE(fragen, 1);
+    Vergleichen(z, bearbeitet);
+
+    // Typed again after leaving the box: a new name, a new question.
+    feuler->LKnoten->setFocus();
+    knopf = QStringLiteral("Verwerfen");
+    tippen(QStringLiteral("Haus des Nikolaus 2"));
+    QCOMPARE(fragen, 2);
+    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Haus des Nikolaus 2"));
+    QVERIFY(Abbild(z).knoten != bearbeitet.knoten || Abbild(z).kanten != bearbeitet.kanten);
+    // Every example loaded on the way is one step.
+    feuler->LKnoten->setFocus();
+    Taste(Qt::ControlModifier | Qt::Key_Z);
+    Vergleichen(z, bearbeitet);
+    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Haus des Nikolaus"));
+}
+
+void FensterVerlaufTest::herkunftFolgtDemVerlauf() {
+    // The examples box and the title name what is shown, also after undo and redo.
+    const auto box = [this] { return feuler->Liste->currentText(); };
+    QCOMPARE(feuler->windowTitle(), QStringLiteral("Zyklomat"));
+    Laden(QStringLiteral("Petersen-Graph"));
+    Taste(Qt::ControlModifier | Qt::Key_Z);
+    QCOMPARE(box(), QStringLiteral("Haus des Nikolaus"));
+    Taste(Qt::ControlModifier | Qt::Key_Y);
+    QCOMPARE(box(), QStringLiteral("Petersen-Graph"));
+    QTest::mouseClick(feuler->S2, Qt::LeftButton);
+    QCOMPARE(box(), QString());
+    Taste(Qt::ControlModifier | Qt::Key_Z);
+    QCOMPARE(box(), QStringLiteral("Petersen-Graph"));
+
+    QFile f(ordner.filePath(QStringLiteral("viereck.egr")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(Hausdatei);
+    f.close();
+    antwort = f.fileName();
+    Taste(Qt::ControlModifier | Qt::Key_O);
+    QCOMPARE(box(), QString());
+    QCOMPARE(feuler->windowTitle(), QStringLiteral("viereck.egr – Zyklomat"));
+    QTest::mouseClick(feuler->S2, Qt::LeftButton);
+    QCOMPARE(feuler->windowTitle(), QStringLiteral("Zyklomat"));
+    Taste(Qt::ControlModifier | Qt::Key_Z);
+    QTest::keyClicks(feuler->Edit1, QStringLiteral("A"));
+    QTest::keyClicks(feuler->Edit2, QStringLiteral("E"));
+    QTest::mouseClick(feuler->B_Kante, Qt::LeftButton);
+    QCOMPARE(feuler->windowTitle(), QStringLiteral("viereck.egr* – Zyklomat"));
+    antwort = ordner.filePath(QStringLiteral("klasse7.egr"));
+    Taste(Qt::ControlModifier | Qt::Key_S);
+    QCOMPARE(feuler->windowTitle(), QStringLiteral("klasse7.egr – Zyklomat"));
+    // Saved, then undone: the graph shown is in no file, and closing asks.
+    feuler->LKnoten->setFocus();
+    Taste(Qt::ControlModifier | Qt::Key_Z);
+    QCOMPARE(feuler->windowTitle(), QStringLiteral("viereck.egr* – Zyklomat"));
+    QString frage;
+    QVERIFY(Schliessen(QStringLiteral("Verwerfen"), &frage));
+    QCOMPARE(frage, QStringLiteral("Der Graph wurde geändert. Vor dem Beenden speichern?"));
+}
+
+void FensterVerlaufTest::zoomNurBeiLadeschritten() {
+    Graphzustand& z = feuler->zustand;
+    QTest::mouseClick(feuler->S5, Qt::LeftButton);
+    const double gross = z.Zoom;
+    QVERIFY(gross > 1.0);
+    QTest::keyClicks(feuler->Edit1, QStringLiteral("A"));
+    QTest::keyClicks(feuler->Edit2, QStringLiteral("E"));
+    QTest::mouseClick(feuler->B_Kante, Qt::LeftButton);
+    QTest::mouseClick(feuler->S5, Qt::LeftButton);
+    const double groesser = z.Zoom;
+    QVERIFY(groesser > gross);
+    // An edit did not set the zoom: its undo keeps the zoom chosen since.
+    Taste(Qt::ControlModifier | Qt::Key_Z);
+    QCOMPARE(z.Kantenzahl(), 8);
+    QCOMPARE(z.Zoom, groesser);
+    // A pick set it to 1: its undo brings back the zoom before it.
+    Laden(QStringLiteral("Petersen-Graph"));
+    QCOMPARE(z.Zoom, 1.0);
+    Taste(Qt::ControlModifier | Qt::Key_Z);
+    QCOMPARE(z.Zoom, groesser);
 }
 
 QTEST_MAIN(FensterVerlaufTest)
