@@ -105,7 +105,7 @@ void Tfeuler::BildSpeichernC(Bildquelle quelle) {
                              "'%1' ist keine Bilddatei: die Endung muss .png, .svg oder .pdf sein")
                              .arg(pfad));
         }
-        DateiErsetzen(pfad, BildDaten(*format, *seite));
+        DateiErsetzen(pfad, BildDaten(*format, *seite), Wortlaut::Ausgabe);
     });
 }
 
