@@ -5,6 +5,19 @@
 #include <QProcessEnvironment>
 #include <QtTest>
 
+namespace {
+
+// The environment without any display or platform named.
+QProcessEnvironment OhneAnzeige() {
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        umgebung.remove(QString::fromLatin1(name));
+    }
+    return umgebung;
+}
+
+} // namespace
+
 class ZyklomatAufrufTest : public QObject {
     Q_OBJECT
 private slots:
@@ -57,10 +70,7 @@ void ZyklomatAufrufTest::aufruf() {
     QFETCH(QString, aus);
     QFETCH(QString, fehler);
 
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        umgebung.remove(QString::fromLatin1(name));
-    }
+    QProcessEnvironment umgebung = OhneAnzeige();
     QProcess p;
     p.setProcessEnvironment(umgebung);
     p.start(QStringLiteral(ZYKLOMAT_PROGRAMM), argumente);
@@ -101,10 +111,7 @@ void ZyklomatAufrufTest::anzeigeNurUnterX11() {
     QFETCH(QString, plattform);
     QFETCH(QString, anzeige);
     QFETCH(QString, fehler);
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        umgebung.remove(QString::fromLatin1(name));
-    }
+    QProcessEnvironment umgebung = OhneAnzeige();
     if (!plattform.isEmpty()) {
         umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), plattform);
     }
