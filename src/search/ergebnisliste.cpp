@@ -5,7 +5,9 @@
 #include <cstring>
 #include <string>
 
-Ergebnisliste::Ergebnisliste(QObject* parent) : QAbstractListModel(parent) {}
+Ergebnisliste::Ergebnisliste(QObject* parent) : QAbstractListModel(parent) {
+    anfaenge.Anhaengen(0);
+}
 
 int Ergebnisliste::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : bekannt;
@@ -32,7 +34,7 @@ bool Ergebnisliste::AlsUtf8Schreiben(const std::function<bool(const char*, std::
                                      int von, int bis) const {
     const std::size_t erstes = anfaenge[static_cast<std::size_t>(von)];
     const std::size_t laenge = anfaenge[static_cast<std::size_t>(bis)] - erstes;
-    const char* anfang = zeichen.data() + erstes;
+    const char* anfang = zeichen.Daten() + erstes;
     if (laenge == 0) {
         return true;
     }
@@ -95,17 +97,18 @@ void Ergebnisliste::Leeren() {
     constexpr std::size_t Behaltgrenze = std::size_t{16} << 20;
     gefuellt = Speicherbedarf();
     if (gefuellt > Behaltgrenze) {
-        std::vector<char>().swap(zeichen);
-        std::vector<std::uint32_t>().swap(anfaenge);
+        zeichen.Freigeben();
+        anfaenge.Freigeben();
         gefuellt = 0;
     }
-    zeichen.clear();
-    anfaenge.assign(1, 0);
+    zeichen.Leeren();
+    anfaenge.Leeren();
+    anfaenge.Anhaengen(0);
     bekannt = 0;
     endResetModel();
 }
 
 std::size_t Ergebnisliste::Speicherbedarf() const {
-    const std::size_t jetzt = zeichen.size() + anfaenge.size() * sizeof(std::uint32_t);
+    const std::size_t jetzt = zeichen.Anzahl() + anfaenge.Anzahl() * sizeof(std::uint32_t);
     return std::max(gefuellt, jetzt);
 }

@@ -3,6 +3,8 @@
 // batches, so that a view only ever touches the rows on screen.
 #pragma once
 
+#include "wachsfeld.h"
+
 #include <QAbstractListModel>
 #include <QString>
 
@@ -10,7 +12,6 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
-#include <vector>
 
 class Ergebnisliste : public QAbstractListModel {
     Q_OBJECT
@@ -22,22 +23,22 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     /// Lines held, announced or not.
-    int Anzahl() const { return static_cast<int>(anfaenge.size()) - 1; }
+    int Anzahl() const { return static_cast<int>(anfaenge.Anzahl()) - 1; }
     QString Zeile(int i) const;
     /// The stored bytes of line i (Latin-1), valid until the list next changes.
     std::string_view Rohzeile(int i) const {
         const auto k = static_cast<std::size_t>(i);
-        return {zeichen.data() + anfaenge[k],
+        return {zeichen.Daten() + anfaenge[k],
                 static_cast<std::size_t>(anfaenge[k + 1] - anfaenge[k]) - 1};
     }
 
     /// Appends a line of Latin-1 bytes without telling the views.
     void Anhaengen(const char* text, int laenge) {
-        zeichen.insert(zeichen.end(), text, text + laenge);
+        zeichen.Anhaengen(text, static_cast<std::size_t>(laenge));
         // Each line is stored with its newline, so that a list of plain letters is
         // written as it stands.
-        zeichen.push_back('\n');
-        anfaenge.push_back(static_cast<std::uint32_t>(zeichen.size()));
+        zeichen.Anhaengen('\n');
+        anfaenge.Anhaengen(static_cast<std::uint32_t>(zeichen.Anzahl()));
     }
     /// Appends a message line such as "kein Eulerkreis möglich"; its characters must be Latin-1.
     void Anhaengen(const QString& zeile);
@@ -48,7 +49,7 @@ public:
     bool AlsUtf8Schreiben(const std::function<bool(const char*, std::size_t)>& schreiben, int von,
                           int bis) const;
     /// The characters of every line together, their newlines counted.
-    std::size_t Textlaenge() const { return zeichen.size(); }
+    std::size_t Textlaenge() const { return zeichen.Anzahl(); }
 
     /// Tells the views of every line appended since the last call, in one batch.
     void Bekanntgeben();
@@ -61,10 +62,10 @@ public:
 
 private:
     /// The letters of every line, each line followed by a newline.
-    std::vector<char> zeichen;
+    Wachsfeld<char> zeichen;
     /// anfaenge[i] is where line i begins; the last entry is the end of the last line.
-    std::vector<std::uint32_t> anfaenge{0};
-    /// Bytes the two vectors had filled when they were last emptied, and still keep.
+    Wachsfeld<std::uint32_t> anfaenge;
+    /// Bytes the two arrays had filled when they were last emptied, and still keep.
     std::size_t gefuellt = 0;
     int bekannt = 0;
 };

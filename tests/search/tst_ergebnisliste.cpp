@@ -2,6 +2,7 @@
 // storage grows, views told of new lines only in batches, and emptying.
 #include "ergebnisliste.h"
 #include "ergebnistext.h"
+#include "wachsfeld.h"
 
 #include <QObject>
 #include <QSignalSpy>
@@ -20,6 +21,7 @@ private slots:
     void bekanntgebenInEinemSchub();
     void leeren();
     void wachsenBehaeltJedeZeile();
+    void zuGrossLaesstDasFeldGanz();
     void alsText_data();
     void alsText();
     void alsUtf8Schreiben_data();
@@ -113,6 +115,18 @@ void TestErgebnisliste::wachsenBehaeltJedeZeile() {
         QCOMPARE(liste.Rohzeile(Zeilen - 1), std::string_view(zeile(Zeilen - 1 + runde)));
         QVERIFY(liste.Speicherbedarf() >= std::size_t{Zeilen} * 20);
     }
+}
+
+void TestErgebnisliste::zuGrossLaesstDasFeldGanz() {
+    // More than the address space can hold: the growth fails as a failed allocation,
+    // and the letters already held stay as they were.
+    Wachsfeld<char> feld;
+    feld.Anhaengen("ABCA", 4);
+    QVERIFY_THROWS_EXCEPTION(std::bad_alloc, feld.Anhaengen("x", static_cast<std::size_t>(-1) / 2));
+    QCOMPARE(feld.Anzahl(), std::size_t{4});
+    QCOMPARE(std::string_view(feld.Daten(), 4), "ABCA");
+    feld.Anhaengen('!');
+    QCOMPARE(std::string_view(feld.Daten(), 5), "ABCA!");
 }
 
 void TestErgebnisliste::alsText_data() {
