@@ -16,8 +16,8 @@
 
 namespace {
 
-// Up to this many characters a list is written at once: faster than a dialog could show.
-constexpr std::size_t OhneFortschritt = std::size_t{4} << 20;
+// A list of one step is written at once: faster than a dialog could show.
+constexpr std::size_t OhneFortschritt = Listenstufe;
 
 // A question with two buttons of our own words; the second is the default and Esc.
 bool Gefragt(QWidget* eltern, const QString& text, const QString& ja, const QString& nein) {

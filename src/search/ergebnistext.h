@@ -17,6 +17,10 @@ QString AlleZeilenText(const Ergebnisliste& liste);
 /// Takes the bytes of a list file piece by piece; throws or returns false to refuse one.
 using Listenschreiber = std::function<bool(const char* daten, std::size_t laenge)>;
 
+/// The bytes a list file is written in between two looks at the window: about a tenth
+/// of a second's writing.
+constexpr std::size_t Listenstufe = std::size_t{4} << 20;
+
 /// Hands the saved list to schreiben: every line of the list, then the report line (the
 /// status label's text), each ended by a line feed, in UTF-8, as zyklomat-suche prints
 /// them. The lines go in steps of about stufe bytes; after each step weiter learns how
@@ -25,7 +29,7 @@ using Listenschreiber = std::function<bool(const char* daten, std::size_t laenge
 bool ListendateiSchreiben(const Ergebnisliste& liste, const QString& bericht,
                           const Listenschreiber& schreiben,
                           const std::function<bool(int zeilen)>& weiter,
-                          std::size_t stufe = std::size_t{4} << 20);
+                          std::size_t stufe = Listenstufe);
 
 /// The whole saved list at once, for small lists and tests.
 QByteArray Listendatei(const Ergebnisliste& liste, const QString& bericht);
