@@ -57,10 +57,12 @@ void ListeSpeichern(QWidget* eltern, const Ergebnisliste& liste, const QString& 
         fortschritt->setAutoReset(false);
         fortschritt->setValue(0);
     }
-    // Should the list still be emptied meanwhile, the lines not yet written are gone.
+    // Should the list still be emptied meanwhile, the lines not yet written are gone. The
+    // watch ends with this function, also when a write throws.
     bool geleert = false;
-    const QMetaObject::Connection wache = QObject::connect(&liste, &QAbstractItemModel::modelReset,
-                                                           eltern, [&geleert] { geleert = true; });
+    const QObject wache;
+    QObject::connect(&liste, &QAbstractItemModel::modelReset, &wache,
+                     [&geleert] { geleert = true; });
     const bool fertig = ListendateiSchreiben(
         liste, bericht,
         [&datei](const char* daten, std::size_t laenge) {
@@ -73,7 +75,6 @@ void ListeSpeichern(QWidget* eltern, const Ergebnisliste& liste, const QString& 
             }
             return !geleert && !(fortschritt && fortschritt->wasCanceled());
         });
-    QObject::disconnect(wache);
     if (fertig) {
         datei.Abschliessen();
     }
