@@ -1,5 +1,6 @@
-// Renders the icon's SVG into a square PNG of the given size, at build time.
-//   zyklomat-symbolbild QUELLE.svg GROESSE ZIEL.png
+// Renders the icon's SVG into a square PNG of the given size, at build time; a name
+// ending in .ico gives the Windows program icon instead.
+//   zyklomat-symbolbild QUELLE.svg GROESSE ZIEL.png|ZIEL.ico
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -23,5 +24,6 @@ int main(int argc, char** argv) {
     maler.setRenderHint(QPainter::Antialiasing);
     svg.render(&maler);
     maler.end();
-    return bild.save(argumente.value(3), "PNG") ? 0 : 1;
+    const QString ziel = argumente.value(3);
+    return bild.save(ziel, ziel.endsWith(QLatin1String(".ico")) ? "ICO" : "PNG") ? 0 : 1;
 }

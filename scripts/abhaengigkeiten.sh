@@ -15,9 +15,10 @@ pakete_bauen=(
   fonts-dejavu-core
 )
 # Tests: compilers and tools of the sanitizer and fuzz runs, formatting, a display for
-# trying the window, and the checkers of the installed desktop files.
+# trying the window, the checkers of the installed desktop files, and MinGW-w64 for the
+# check that the sources compile for Windows.
 pakete_testen=(
-  clang clang-format clang-tidy libclang-rt-dev
+  clang clang-format clang-tidy libclang-rt-dev g++-mingw-w64-x86-64-posix
   xvfb xauth imagemagick locales
   desktop-file-utils appstream shared-mime-info
 )

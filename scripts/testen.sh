@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, builds and runs every test:
 # once in the normal build, once with AddressSanitizer and UndefinedBehaviorSanitizer;
-# between the two, clang-tidy checks the sources against the normal build.
+# between the two, every source compiles for Windows (syntax only) and clang-tidy checks
+# the sources against the normal build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/abhaengigkeiten.sh testen
@@ -25,6 +26,9 @@ if [ "$(id -u)" -eq 0 ]; then
      env HOME="$ohne_rechte" TMPDIR=/tmp ./tst_graphdatei)
   rm -rf "$ohne_rechte"
 fi
+
+echo "== Windows: jede Datei unter src/ mit MinGW-w64 übersetzt (nur Syntax)"
+cmake -DBAU=build -DQUELLEN=src -P scripts/windowspruefung.cmake
 
 echo "== clang-tidy (src/, Regeln in .clang-tidy)"
 run-clang-tidy -p build -j2 -quiet "^$PWD/src/"

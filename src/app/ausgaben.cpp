@@ -12,6 +12,7 @@
 #include "fehleranzeige.h"
 #include "graphansicht.h"
 #include "kontextmenues.h"
+#include "listenausgabe.h"
 #include "wiedergabe.h"
 
 #include <QCheckBox>
@@ -109,7 +110,7 @@ void Tfeuler::BildSpeichernC(Bildquelle quelle) {
         return;
     }
     const QString pfad = DateiWaehlen(Dateidialog::BildSpeichern);
-    if (pfad.isEmpty()) {
+    if (pfad.isEmpty() || !ErsetzenErlaubt(this, pfad)) {
         return;
     }
     Behandeln(this, [&] {
@@ -119,7 +120,7 @@ void Tfeuler::BildSpeichernC(Bildquelle quelle) {
                              "'%1' ist keine Bilddatei: die Endung muss .png, .svg oder .pdf sein")
                              .arg(pfad));
         }
-        DateiErsetzen(pfad, BildDaten(*format, *seite));
+        DateiErsetzen(pfad, BildDaten(*format, *seite), Wortlaut::Ausgabe);
     });
 }
 
@@ -159,18 +160,24 @@ void Tfeuler::AlleZeilenKopierenC() {
     if (!AusgabenFrei() || ergebnisse.Anzahl() == 0) {
         return;
     }
+    if (ergebnisse.Textlaenge() > GroessteZwischenablage) {
+        if (StattKopierenSpeichern(this, ergebnisse.Textlaenge())) {
+            ListeSpeichernC();
+        }
+        return;
+    }
     QGuiApplication::clipboard()->setText(AlleZeilenText(ergebnisse));
 }
 
 void Tfeuler::ListeSpeichernC() {
-    if (!AusgabenFrei()) {
+    if (!AusgabenFrei() || ergebnisse.Anzahl() == 0) {
         return;
     }
     const QString pfad = DateiWaehlen(Dateidialog::ListeSpeichern);
-    if (pfad.isEmpty()) {
+    if (pfad.isEmpty() || !ErsetzenErlaubt(this, pfad)) {
         return;
     }
-    Behandeln(this, [&] { DateiErsetzen(pfad, Listendatei(ergebnisse, Label1->text())); });
+    Behandeln(this, [&] { ListeSpeichern(this, ergebnisse, Label1->text(), pfad); });
 }
 
 void Tfeuler::Liste_EDoppelklick() {

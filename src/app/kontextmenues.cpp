@@ -98,7 +98,8 @@ void ErgebnismenueFuellen(QMenu& menue, Tfeuler& f) {
     Eintrag(menue, QStringLiteral("Zeile kopieren"), frei && zeile, [&f] { f.ZeileKopierenC(); });
     Eintrag(menue, QStringLiteral("Alle Zeilen kopieren"), frei && f.ergebnisse.Anzahl() > 0,
             [&f] { f.AlleZeilenKopierenC(); });
-    Eintrag(menue, QStringLiteral("Liste speichern …"), frei, [&f] { f.ListeSpeichernC(); });
+    Eintrag(menue, QStringLiteral("Liste speichern …"), frei && f.ergebnisse.Anzahl() > 0,
+            [&f] { f.ListeSpeichernC(); });
     menue.addSeparator();
     Eintrag(menue, QStringLiteral("Bild speichern …"), frei && f.GewaehlteWiedergabe().has_value(),
             [&f] { f.BildSpeichernC(Q::GewaehlteZeile); });

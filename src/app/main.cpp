@@ -13,11 +13,26 @@
 
 namespace {
 
+// Whether Qt will draw through X11: the platform asked for, or on Linux and the other
+// Unix desktops the default where no Wayland display is named. Windows and macOS have
+// their own platforms, which always have a screen.
+bool AufX11() {
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    return false;
+#else
+    const QString plattform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (!plattform.isEmpty()) {
+        // "xcb" or "xcb:options"; a list of platforms to try is left to Qt.
+        return plattform.section(QLatin1Char(':'), 0, 0) == QLatin1String("xcb");
+    }
+    return qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#endif
+}
+
 // Why no window can be shown, or an empty text. Qt itself would abort with several
 // lines of its own; a teacher should read one line that says what is wrong.
 QString FehlendeAnzeige() {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    if (!AufX11()) {
         return {};
     }
     const QString anzeige = qEnvironmentVariable("DISPLAY");

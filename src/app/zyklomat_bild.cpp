@@ -133,6 +133,12 @@ int Ausfuehren(const QStringList& argumente) {
         return *status;
     }
     const Auftrag auftrag = ArgumenteLesen(befehl);
+    // A graph file named like a picture, or a link to it, would be replaced by the picture.
+    if (!auftrag.mitBeispiel && auftrag.datei != QLatin1String("-") &&
+        DieselbeDatei(auftrag.datei, auftrag.ausgabe)) {
+        throw Fehler(QStringLiteral("%1: Das Bild würde die Graphdatei %2 überschreiben")
+                         .arg(auftrag.ausgabe, auftrag.datei));
+    }
     Graphzustand graph;
     GraphHolen(graph, !auftrag.mitBeispiel, auftrag.datei, auftrag.beispiel);
     graph.Zoom = auftrag.zoom;
@@ -153,7 +159,7 @@ int Ausfuehren(const QStringList& argumente) {
         seite = Graphseite(graph, kp1Normalgroesse, auftrag.buchstaben);
     }
     try {
-        DateiErsetzen(auftrag.ausgabe, BildDaten(auftrag.format, seite));
+        DateiErsetzen(auftrag.ausgabe, BildDaten(auftrag.format, seite), Wortlaut::Ausgabe);
     } catch (const Fehler& f) {
         throw Fehler(auftrag.ausgabe + QStringLiteral(": ") + f.Meldung);
     }
@@ -176,6 +182,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     qInstallMessageHandler(QtMeldungen);
+    DateigrenzeAlsFehler();
     QGuiApplication app(argc, argv);
     try {
         return Ausfuehren(QCoreApplication::arguments());

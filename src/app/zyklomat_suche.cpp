@@ -171,7 +171,10 @@ int Ausfuehren(const QStringList& argumente) {
     const QString label = SucheBerichten(liste, auftrag.hamilton, auftrag.nurPfad, abgeschlossen);
 
     const QByteArray schluss = label.toUtf8() + '\n';
-    if (!liste.AlsUtf8Schreiben(stdout)) {
+    const auto ausgeben = [](const char* daten, std::size_t laenge) {
+        return std::fwrite(daten, 1, laenge, stdout) == laenge;
+    };
+    if (!liste.AlsUtf8Schreiben(ausgeben, 0, liste.Anzahl())) {
         throw Fehler(QStringLiteral("Die Ausgabe ließ sich nicht schreiben"));
     }
     Schreiben(schluss.toStdString());

@@ -4,21 +4,14 @@
 #include "fehler.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <charconv>
 #include <climits>
-#include <clocale>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <locale.h>
+#include <system_error>
 
+// std::to_chars and std::from_chars never look at a locale, so numbers never depend
+// on the user's settings, on any platform.
 namespace {
-
-// A C locale of our own, so that numbers never depend on the user's settings.
-locale_t CLocale() {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
-    return c;
-}
 
 constexpr int LaengstesZitat = 60;
 
@@ -32,14 +25,18 @@ QString HundertstelZiffern(double betrag) {
     constexpr int Nachkommaziffern = 17;
     constexpr std::size_t Puffergroesse = 40;
     char puffer[Puffergroesse];
-    const locale_t vorher = uselocale(CLocale());
-    std::snprintf(puffer, sizeof puffer, "%.17e", betrag);
-    uselocale(vorher);
-    // puffer: d.ddddddddddddddddde[+-]XX
+    const std::to_chars_result geschrieben = std::to_chars(
+        puffer, puffer + Puffergroesse, betrag, std::chars_format::scientific, Nachkommaziffern);
+    // puffer: d.ddddddddddddddddde[+-]XX, as printf's "%.17e" writes it
     QString ziffern;
     ziffern += QLatin1Char(puffer[0]);
     ziffern += QLatin1String(puffer + 2, Nachkommaziffern);
-    const int exponent = std::atoi(puffer + 3 + Nachkommaziffern);
+    const char* exponenttext = puffer + 3 + Nachkommaziffern;
+    if (*exponenttext == '+') {
+        ++exponenttext; // from_chars takes a minus sign only
+    }
+    int exponent = 0;
+    std::from_chars(exponenttext, geschrieben.ptr, exponent);
     const int behalten = exponent + 3; // digits of |x| * 100 before its decimal point
 
     if (behalten < 0) {
@@ -69,6 +66,37 @@ QString HundertstelZiffern(double betrag) {
 
 bool IstZiffer(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// Whether a number text that from_chars found out of range is too large rather than too
+// small: the power of ten of its first nonzero digit, from the digits and the exponent.
+// strtod gave a tiny number as zero, and so does the reading here.
+bool ZuGross(const QByteArray& zahl) {
+    const qsizetype e = zahl.indexOf('e');
+    const QByteArray mantisse = e < 0 ? zahl : zahl.left(e);
+    const qsizetype punkt = mantisse.contains('.') ? mantisse.indexOf('.') : mantisse.size();
+    qsizetype erste = 0;
+    while (erste < mantisse.size() && (mantisse[erste] < '1' || mantisse[erste] > '9')) {
+        ++erste;
+    }
+    if (erste == mantisse.size()) {
+        return false; // all zeros
+    }
+    long long stelle = erste < punkt ? punkt - erste - 1 : punkt - erste;
+    if (e >= 0) {
+        // An exponent of many digits only decides the side; saturate it.
+        constexpr long long Obergrenze = 1000000;
+        const QByteArray exponent = zahl.mid(e + 1);
+        const bool negativ = exponent.startsWith('-');
+        long long wert = 0;
+        for (const char c : exponent) {
+            if (c >= '0' && c <= '9') {
+                wert = std::min(wert * 10 + (c - '0'), Obergrenze);
+            }
+        }
+        stelle += negativ ? -wert : wert;
+    }
+    return stelle > 0;
 }
 
 } // namespace
@@ -224,8 +252,9 @@ double TextZuZahl(const QString& text) {
     while (i < n && t[i] == QLatin1Char(' ')) {
         ++i;
     }
+    bool negativ = false;
     if (i < n && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))) {
-        c += static_cast<char>(t[i].unicode());
+        negativ = t[i] == QLatin1Char('-');
         ++i;
     }
     int ziffern = 0;
@@ -266,11 +295,16 @@ double TextZuZahl(const QString& text) {
         throw scheitern();
     }
 
-    errno = 0;
-    char* ende = nullptr;
-    const double wert = strtod_l(c.constData(), &ende, CLocale());
-    if (ende != c.constData() + c.size() || (errno == ERANGE && std::isinf(wert))) {
+    double wert = 0.0;
+    const char* ende = c.constData() + c.size();
+    const std::from_chars_result gelesen = std::from_chars(c.constData(), ende, wert);
+    if (gelesen.ec == std::errc::result_out_of_range) {
+        if (ZuGross(c)) {
+            throw scheitern();
+        }
+        wert = 0.0;
+    } else if (gelesen.ec != std::errc() || gelesen.ptr != ende) {
         throw scheitern();
     }
-    return wert;
+    return negativ ? -wert : wert;
 }

@@ -2,16 +2,29 @@
 // into the text the error box shows for the system's error number.
 #pragma once
 
+#include "dateisystem.h"
 #include "fehler.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
+#include <memory>
+
+class QFile;
+class QSaveFile;
+
+/// How a failure is worded: the graph file keeps its established texts ("E/A-Fehler 28");
+/// pictures and lists say in words what happened.
+enum class Wortlaut { Graphdatei, Ausgabe };
+
 /// The error box's text for a system error number met on pfad: "Datei nicht gefunden",
 /// "Ungültiger Dateiname" (also when a folder of the path is missing),
 /// "Zu viele geöffnete Dateien", "Dateizugriff verweigert", otherwise "E/A-Fehler %d".
-QString Dateifehlertext(int fehlernummer, const QString& pfad);
+/// For an output also "Ordner nicht gefunden: %s", "Kein Platz mehr auf dem Datenträger"
+/// and "Datei zu groß für die gesetzte Grenze".
+QString Dateifehlertext(int fehlernummer, const QString& pfad,
+                        Wortlaut wortlaut = Wortlaut::Graphdatei);
 
 /// The refusal's text for a file beyond the bound of hoechstens bytes.
 QString DateiZuGross(qint64 hoechstens);
@@ -42,13 +55,41 @@ private:
     qint64 gelesen = 0;
 };
 
-/// Writes the bytes into a temporary file beside pfad and renames it into place,
-/// so that an existing file is either replaced whole or left as it was. Only when
-/// the folder refuses the temporary file but the file itself may be written is the
-/// file rewritten in place, as a plain rewrite would; a failed write is reported then too.
-/// @throws Fehler with the file error's text; no temporary file is left behind.
-void DateiErsetzen(const QString& pfad, const QByteArray& inhalt);
+/// A file written piece by piece that takes the place of pfad only when it is finished:
+/// until Abschliessen() succeeds, an existing file keeps its content, also when a write
+/// fails or the object goes away unfinished (a cancelled save). The new content goes
+/// into a temporary file beside pfad that is renamed into place. Only when the folder
+/// refuses the temporary file but the file itself may be written is the file rewritten
+/// in place; its old bytes are kept meanwhile and put back on any failure.
+/// A folder, a device, a pipe or a socket at pfad (also behind a symbolic link) is
+/// refused and never replaced.
+class Dateiersatz {
+public:
+    /// @throws Fehler with the file error's text; nothing is changed then.
+    explicit Dateiersatz(const QString& pfad, Wortlaut wortlaut = Wortlaut::Graphdatei);
+    Dateiersatz(const Dateiersatz&) = delete;
+    Dateiersatz& operator=(const Dateiersatz&) = delete;
+    ~Dateiersatz();
 
-/// Makes the file size limit (ulimit -f) a write error instead of the signal that
-/// would end the program, so that a save beyond it reports "E/A-Fehler 27".
-void DateigrenzeAlsFehler();
+    /// @throws Fehler; the old file is whole again then and the new content gone.
+    void Schreiben(const char* daten, qint64 laenge);
+    void Schreiben(const QByteArray& daten) { Schreiben(daten.constData(), daten.size()); }
+
+    /// Brings the new content to the disk and puts it in place. @throws Fehler as Schreiben
+    void Abschliessen();
+
+private:
+    [[noreturn]] void Scheitern(int fehlernummer);
+    void Verwerfen() noexcept;
+
+    QString pfad;
+    Wortlaut wortlaut;
+    std::unique_ptr<QSaveFile> neu;
+    std::unique_ptr<QFile> vorOrt;
+    QByteArray alterInhalt;
+    qint64 geschrieben = 0;
+};
+
+/// The whole content at once through a Dateiersatz. @throws Fehler
+void DateiErsetzen(const QString& pfad, const QByteArray& inhalt,
+                   Wortlaut wortlaut = Wortlaut::Graphdatei);

@@ -2,9 +2,12 @@
 #include "ergebnisliste.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
-Ergebnisliste::Ergebnisliste(QObject* parent) : QAbstractListModel(parent) {}
+Ergebnisliste::Ergebnisliste(QObject* parent) : QAbstractListModel(parent) {
+    anfaenge.Anhaengen(0);
+}
 
 int Ergebnisliste::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : bekannt;
@@ -27,38 +30,35 @@ void Ergebnisliste::Anhaengen(const QString& zeile) {
     Anhaengen(latin1.constData(), static_cast<int>(latin1.size()));
 }
 
-void Ergebnisliste::AnfaengeWachsen() {
-    const bool neu = anfaenge.Groesse() == 0;
-    anfaenge.Wachsen((static_cast<std::size_t>(zeilen) + 2) * sizeof(std::uint32_t));
-    if (neu) {
-        Anfaenge()[0] = 0;
-    }
-}
-
-bool Ergebnisliste::AlsUtf8Schreiben(std::FILE* datei) const {
-    if (belegt == 0) {
+bool Ergebnisliste::AlsUtf8Schreiben(const std::function<bool(const char*, std::size_t)>& schreiben,
+                                     int von, int bis) const {
+    const std::size_t erstes = anfaenge[static_cast<std::size_t>(von)];
+    const std::size_t laenge = anfaenge[static_cast<std::size_t>(bis)] - erstes;
+    const char* anfang = zeichen.Daten() + erstes;
+    if (laenge == 0) {
         return true;
     }
     // Eight bytes at a time: is any of them beyond ASCII?
     std::uint64_t oder = 0;
     std::size_t i = 0;
-    for (; i + 8 <= belegt; i += 8) {
+    for (; i + 8 <= laenge; i += 8) {
         std::uint64_t wort = 0;
-        std::memcpy(&wort, Zeichen() + i, 8);
+        std::memcpy(&wort, anfang + i, 8);
         oder |= wort;
     }
-    for (; i < belegt; ++i) {
-        oder |= static_cast<unsigned char>(Zeichen()[i]);
+    for (; i < laenge; ++i) {
+        oder |= static_cast<unsigned char>(anfang[i]);
     }
     constexpr std::uint64_t Hochbits = 0x8080808080808080U; // the top bit of each byte
     if ((oder & Hochbits) == 0) {
-        return std::fwrite(Zeichen(), 1, belegt, datei) == belegt;
+        return schreiben(anfang, laenge);
     }
 
+    constexpr std::size_t Stueck = std::size_t{1} << 16;
     std::string block;
-    block.reserve(1 << 16);
-    for (std::size_t k = 0; k < belegt; ++k) {
-        const char c = Zeichen()[k];
+    block.reserve(Stueck);
+    for (std::size_t k = 0; k < laenge; ++k) {
+        const char c = anfang[k];
         const auto b = static_cast<unsigned char>(c);
         if (b < 0x80) {
             block += c;
@@ -70,14 +70,14 @@ bool Ergebnisliste::AlsUtf8Schreiben(std::FILE* datei) const {
             block += static_cast<char>(Zweibyteanfang | (b >> Folgebits));
             block += static_cast<char>(0x80 | (b & Folgemaske));
         }
-        if (block.size() >= (1 << 16) - 2) {
-            if (std::fwrite(block.data(), 1, block.size(), datei) != block.size()) {
+        if (block.size() >= Stueck - 2) {
+            if (!schreiben(block.data(), block.size())) {
                 return false;
             }
             block.clear();
         }
     }
-    return std::fwrite(block.data(), 1, block.size(), datei) == block.size();
+    return schreiben(block.data(), block.size());
 }
 
 void Ergebnisliste::Bekanntgeben() {
@@ -101,14 +101,14 @@ void Ergebnisliste::Leeren() {
         anfaenge.Freigeben();
         gefuellt = 0;
     }
-    belegt = 0;
-    zeilen = 0;
+    zeichen.Leeren();
+    anfaenge.Leeren();
+    anfaenge.Anhaengen(0);
     bekannt = 0;
     endResetModel();
 }
 
 std::size_t Ergebnisliste::Speicherbedarf() const {
-    const std::size_t jetzt =
-        belegt + (anfaenge.Groesse() == 0 ? 0 : (static_cast<std::size_t>(zeilen) + 1) * 4);
+    const std::size_t jetzt = zeichen.Anzahl() + anfaenge.Anzahl() * sizeof(std::uint32_t);
     return std::max(gefuellt, jetzt);
 }

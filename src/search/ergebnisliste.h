@@ -3,14 +3,14 @@
 // batches, so that a view only ever touches the rows on screen.
 #pragma once
 
-#include "wachsblock.h"
+#include "wachsfeld.h"
 
 #include <QAbstractListModel>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
+#include <functional>
 #include <string_view>
 
 class Ergebnisliste : public QAbstractListModel {
@@ -23,39 +23,33 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     /// Lines held, announced or not.
-    int Anzahl() const { return zeilen; }
+    int Anzahl() const { return static_cast<int>(anfaenge.Anzahl()) - 1; }
     QString Zeile(int i) const;
     /// The stored bytes of line i (Latin-1), valid until the list next changes.
     std::string_view Rohzeile(int i) const {
-        const std::uint32_t* a = Anfaenge();
-        return {Zeichen() + a[i], static_cast<std::size_t>(a[i + 1] - a[i]) - 1};
+        const auto k = static_cast<std::size_t>(i);
+        return {zeichen.Daten() + anfaenge[k],
+                static_cast<std::size_t>(anfaenge[k + 1] - anfaenge[k]) - 1};
     }
 
     /// Appends a line of Latin-1 bytes without telling the views.
     void Anhaengen(const char* text, int laenge) {
-        const auto l = static_cast<std::size_t>(laenge);
-        if (zeichen.Groesse() - belegt <= l) {
-            zeichen.Wachsen(belegt + l + 1);
-        }
-        if (l > 0) {
-            std::memcpy(Zeichen() + belegt, text, l);
-        }
+        zeichen.Anhaengen(text, static_cast<std::size_t>(laenge));
         // Each line is stored with its newline, so that a list of plain letters is
         // written as it stands.
-        Zeichen()[belegt + l] = '\n';
-        belegt += l + 1;
-        if ((static_cast<std::size_t>(zeilen) + 2) * sizeof(std::uint32_t) > anfaenge.Groesse()) {
-            AnfaengeWachsen();
-        }
-        ++zeilen;
-        Anfaenge()[zeilen] = static_cast<std::uint32_t>(belegt);
+        zeichen.Anhaengen('\n');
+        anfaenge.Anhaengen(static_cast<std::uint32_t>(zeichen.Anzahl()));
     }
     /// Appends a message line such as "kein Eulerkreis möglich"; its characters must be Latin-1.
     void Anhaengen(const QString& zeile);
 
-    /// Writes every line in UTF-8, each followed by a newline.
-    /// @return false when the file refused a write
-    bool AlsUtf8Schreiben(std::FILE* datei) const;
+    /// Hands lines von to bis - 1 in UTF-8, each followed by a newline, to schreiben in
+    /// pieces of the stored bytes or of at most 64 KB; stops when schreiben returns false.
+    /// @return false when schreiben refused a piece
+    bool AlsUtf8Schreiben(const std::function<bool(const char*, std::size_t)>& schreiben, int von,
+                          int bis) const;
+    /// The characters of every line together, their newlines counted.
+    std::size_t Textlaenge() const { return zeichen.Anzahl(); }
 
     /// Tells the views of every line appended since the last call, in one batch.
     void Bekanntgeben();
@@ -67,17 +61,11 @@ public:
     std::size_t Speicherbedarf() const;
 
 private:
-    char* Zeichen() const { return static_cast<char*>(zeichen.Daten()); }
-    std::uint32_t* Anfaenge() const { return static_cast<std::uint32_t*>(anfaenge.Daten()); }
-    void AnfaengeWachsen();
-
     /// The letters of every line, each line followed by a newline.
-    Wachsblock zeichen;
-    std::size_t belegt = 0;
-    /// Anfaenge()[i] is where line i begins; entry zeilen is the end of the last line.
-    Wachsblock anfaenge;
-    int zeilen = 0;
-    /// Bytes the two blocks had filled when they were last emptied, and still keep.
+    Wachsfeld<char> zeichen;
+    /// anfaenge[i] is where line i begins; the last entry is the end of the last line.
+    Wachsfeld<std::uint32_t> anfaenge;
+    /// Bytes the two arrays had filled when they were last emptied, and still keep.
     std::size_t gefuellt = 0;
     int bekannt = 0;
 };

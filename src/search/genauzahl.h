@@ -2,9 +2,11 @@
 // through checks that report an overflow instead of wrapping, and written in decimal.
 #pragma once
 
+#include "eingebaut.h"
+
 #include <string>
 
-__extension__ typedef unsigned __int128 Genauzahl;
+using Genauzahl = Breitzahl;
 
 /// The largest value a Genauzahl holds, 2^128 - 1.
 constexpr Genauzahl GroessteGenauzahl = ~static_cast<Genauzahl>(0);
@@ -12,7 +14,7 @@ constexpr Genauzahl GroessteGenauzahl = ~static_cast<Genauzahl>(0);
 /// summe += wert; false (and summe unchanged) when the sum would not fit.
 inline bool GeprueftAddieren(Genauzahl& summe, Genauzahl wert) {
     Genauzahl ergebnis = 0;
-    if (__builtin_add_overflow(summe, wert, &ergebnis)) {
+    if (SummeUeberlaeuft(summe, wert, ergebnis)) {
         return false;
     }
     summe = ergebnis;
@@ -22,7 +24,7 @@ inline bool GeprueftAddieren(Genauzahl& summe, Genauzahl wert) {
 /// produkt *= faktor; false (and produkt unchanged) when the product would not fit.
 inline bool GeprueftMultiplizieren(Genauzahl& produkt, Genauzahl faktor) {
     Genauzahl ergebnis = 0;
-    if (__builtin_mul_overflow(produkt, faktor, &ergebnis)) {
+    if (ProduktUeberlaeuft(produkt, faktor, ergebnis)) {
         return false;
     }
     produkt = ergebnis;

@@ -7,6 +7,7 @@
 // case needs.
 #pragma once
 
+#include "eingebaut.h"
 #include "suchbausteine.h"
 
 #include <QString>
@@ -57,7 +58,7 @@ private:
     // not counted and keeps its node visited, as a stopped search leaves it.
     void Stufe(int v, std::uint64_t rest) {
         while (rest != 0) {
-            const int w = __builtin_ctzll(rest);
+            const int w = NiedrigstesBit(rest);
             rest &= rest - 1;
             ++tiefe;
             weg[tiefe] = w;

@@ -3,6 +3,7 @@
 // the line under construction.
 #pragma once
 
+#include "eingebaut.h"
 #include "suchzustand.h"
 #include "textformen.h"
 
@@ -63,12 +64,12 @@ template <int W> struct Knotenmenge {
     int Nehmen() {
         for (int i = 0; i < W - 1; ++i) {
             if (wort[i] != 0) {
-                const int b = __builtin_ctzll(wort[i]);
+                const int b = NiedrigstesBit(wort[i]);
                 wort[i] &= wort[i] - 1;
                 return i * 64 + b;
             }
         }
-        const int b = __builtin_ctzll(wort[W - 1]);
+        const int b = NiedrigstesBit(wort[W - 1]);
         wort[W - 1] &= wort[W - 1] - 1;
         return (W - 1) * 64 + b;
     }

@@ -4,25 +4,22 @@
 //
 // A layer of a million states is far larger than the processor's caches, so nearly
 // every insertion waits for memory. New states are therefore collected in small
-// batches whose slots are fetched ahead before any of them is entered, and large
-// blocks ask the system for huge pages, which saves most address translation misses.
+// batches whose slots are fetched ahead before any of them is entered. Large blocks
+// start on a two-megabyte boundary, where a system that hands out huge pages can.
 #pragma once
 
+#include "ausgerichtet.h"
+#include "eingebaut.h"
 #include "genauzahl.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <new>
 #include <utility>
-
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
 
 /// A state, packed by its count; bit 63 of b is never set by a packing.
 struct Zustandsschluessel {
@@ -67,7 +64,7 @@ public:
         std::array<std::size_t, Stapelgroesse> platz;
         for (std::size_t i = 0; i < anzahl; ++i) {
             platz[i] = static_cast<std::size_t>(Streuwert(stapel[i].schluessel)) & (kapazitaet - 1);
-            __builtin_prefetch(eintraege.get() + platz[i], 1);
+            ZumSchreibenVorausladen(eintraege.get() + platz[i]);
         }
         Ergebnis ergebnis = Ergebnis::Gut;
         for (std::size_t i = 0; i < anzahl; ++i) {
@@ -115,8 +112,11 @@ private:
     static constexpr std::size_t Stapelgroesse = 32;
     static constexpr std::size_t GrosseSeite = std::size_t{2} << 20;
 
+    static constexpr std::size_t Cachezeile = 64;
+
     struct Freigabe {
-        void operator()(Eintrag* p) const { std::free(p); }
+        std::size_t ausrichtung;
+        void operator()(Eintrag* p) const { AusgerichtetFreigeben(p, ausrichtung); }
     };
 
     // The constants of splitmix64's finaliser: well-mixed bits from a cheap hash.
@@ -152,18 +152,9 @@ private:
 
     void Anlegen(std::size_t zahl) {
         const std::size_t bytes = zahl * sizeof(Eintrag);
-        const std::size_t ausrichtung = bytes >= GrosseSeite ? GrosseSeite : 64;
-        void* p =
-            std::aligned_alloc(ausrichtung, (bytes + ausrichtung - 1) / ausrichtung * ausrichtung);
-        if (p == nullptr) {
-            throw std::bad_alloc();
-        }
-#ifdef __linux__
-        if (ausrichtung == GrosseSeite) {
-            madvise(p, bytes, MADV_HUGEPAGE);
-        }
-#endif
-        eintraege.reset(static_cast<Eintrag*>(p));
+        const std::size_t ausrichtung = bytes >= GrosseSeite ? GrosseSeite : Cachezeile;
+        eintraege = std::unique_ptr<Eintrag[], Freigabe>(
+            static_cast<Eintrag*>(AusgerichtetAnlegen(bytes, ausrichtung)), Freigabe{ausrichtung});
         kapazitaet = zahl;
         LeerMarkieren(eintraege.get(), zahl);
     }
@@ -181,7 +172,7 @@ private:
     }
 
     std::size_t grenze;
-    std::unique_ptr<Eintrag[], Freigabe> eintraege;
+    std::unique_ptr<Eintrag[], Freigabe> eintraege{nullptr, Freigabe{Cachezeile}};
     std::size_t kapazitaet = 0;
     std::size_t belegt = 0;
     std::array<Eintrag, Stapelgroesse> stapel{};

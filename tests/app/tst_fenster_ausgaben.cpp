@@ -6,6 +6,7 @@
 #include "fensterhilfe.h"
 #include "graphansicht.h"
 #include "kontextmenues.h"
+#include "menuehilfe.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -18,11 +19,6 @@
 #include <QToolButton>
 
 namespace {
-
-struct Menueeintrag {
-    QString text;
-    bool frei = false;
-};
 
 QByteArray DateiInhalt(const QString& pfad) {
     QFile f(pfad);
@@ -48,13 +44,6 @@ int RotePixel(const QImage& bild) {
     return n;
 }
 
-/// A right click as the window system delivers it: the button, then the context menu event.
-void Rechtsklick(QWidget* ziel, QPoint p) {
-    QTest::mouseClick(ziel, Qt::RightButton, {}, p);
-    QContextMenuEvent ereignis(QContextMenuEvent::Mouse, p, ziel->mapToGlobal(p));
-    QApplication::sendEvent(ziel, &ereignis);
-}
-
 } // namespace
 
 class FensterAusgabenTest : public QObject, public Fensterhilfe {
@@ -77,10 +66,9 @@ private slots:
 
 private:
     void NikolausSuchen();
-    /// The entries of the menu that the action opens, read and closed at once.
-    QList<Menueeintrag> MenueLesen(const std::function<void()>& oeffnen,
-                                   const QString& ausloesen = {});
-    QList<Menueeintrag> ErgebnismenueLesen(const QString& ausloesen = {});
+    QList<Menueeintrag> ErgebnismenueLesen(const QString& ausloesen = {}) {
+        return ::ErgebnismenueLesen(*feuler, ausloesen);
+    }
     QTemporaryDir ordner;
 };
 
@@ -88,48 +76,6 @@ void FensterAusgabenTest::NikolausSuchen() {
     Laden(QStringLiteral("Haus des Nikolaus"));
     QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
     QCOMPARE(feuler->ergebnisse.Anzahl(), 44);
-}
-
-QList<Menueeintrag> FensterAusgabenTest::MenueLesen(const std::function<void()>& oeffnen,
-                                                    const QString& ausloesen) {
-    QList<Menueeintrag> eintraege;
-    QTimer wache;
-    wache.setInterval(5);
-    QObject::connect(&wache, &QTimer::timeout, [&] {
-        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menue) {
-            return;
-        }
-        wache.stop();
-        QAction* gewaehlt = nullptr;
-        for (QAction* a : menue->actions()) {
-            if (!a->isSeparator()) {
-                eintraege.append({a->text(), a->isEnabled()});
-                if (a->text() == ausloesen) {
-                    gewaehlt = a;
-                }
-            }
-        }
-        menue->close();
-        if (gewaehlt) {
-            gewaehlt->trigger();
-        }
-    });
-    wache.start();
-    oeffnen();
-    QElapsedTimer frist;
-    frist.start();
-    while (wache.isActive() && !frist.hasExpired(300)) {
-        QTest::qWait(5);
-    }
-    return eintraege;
-}
-
-QList<Menueeintrag> FensterAusgabenTest::ErgebnismenueLesen(const QString& ausloesen) {
-    QWidget* zeilen = feuler->Liste_E->viewport();
-    const int zeile = std::max(0, feuler->Liste_E->GewaehlteZeile());
-    const QPoint p(20, zeile * Ergebnisansicht::Zeilenhoehe + Ergebnisansicht::Zeilenhoehe / 2);
-    return MenueLesen([&] { Rechtsklick(zeilen, p); }, ausloesen);
 }
 
 void FensterAusgabenTest::strgCKopiertDieGewaehlteZeile() {
@@ -279,7 +225,7 @@ void FensterAusgabenTest::bildSpeichern_data() {
                          << QStringLiteral("ist keine Bilddatei: die Endung muss .png, .svg oder "
                                            ".pdf sein.");
     QTest::newRow("Ordner fehlt") << QStringLiteral("fehlt/graph.png")
-                                  << QStringLiteral("Ungültiger Dateiname.");
+                                  << QStringLiteral("Ordner nicht gefunden: %ORDNER%/fehlt.");
 }
 
 void FensterAusgabenTest::bildSpeichern() {
@@ -292,6 +238,7 @@ void FensterAusgabenTest::bildSpeichern() {
     };
     const Meldung meldung =
         MeldungLesen([&] { feuler->BildSpeichernC(Tfeuler::Bildquelle::Graph); });
+    fehler.replace(QStringLiteral("%ORDNER%"), ordner.path());
     if (!fehler.isEmpty()) {
         QVERIFY(meldung.gesehen);
         QVERIFY2(meldung.text.endsWith(fehler), qPrintable(meldung.text));

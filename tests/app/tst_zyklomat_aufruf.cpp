@@ -5,11 +5,26 @@
 #include <QProcessEnvironment>
 #include <QtTest>
 
+namespace {
+
+// The environment without any display or platform named.
+QProcessEnvironment OhneAnzeige() {
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        umgebung.remove(QString::fromLatin1(name));
+    }
+    return umgebung;
+}
+
+} // namespace
+
 class ZyklomatAufrufTest : public QObject {
     Q_OBJECT
 private slots:
     void aufruf_data();
     void aufruf();
+    void anzeigeNurUnterX11_data();
+    void anzeigeNurUnterX11();
 };
 
 void ZyklomatAufrufTest::aufruf_data() {
@@ -55,10 +70,7 @@ void ZyklomatAufrufTest::aufruf() {
     QFETCH(QString, aus);
     QFETCH(QString, fehler);
 
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        umgebung.remove(QString::fromLatin1(name));
-    }
+    QProcessEnvironment umgebung = OhneAnzeige();
     QProcess p;
     p.setProcessEnvironment(umgebung);
     p.start(QStringLiteral(ZYKLOMAT_PROGRAMM), argumente);
@@ -75,6 +87,47 @@ void ZyklomatAufrufTest::aufruf() {
         QVERIFY(fehlerausgabe.endsWith('\n'));
         QVERIFY2(QString::fromUtf8(fehlerausgabe).contains(fehler), fehlerausgabe.constData());
     }
+}
+
+void ZyklomatAufrufTest::anzeigeNurUnterX11_data() {
+    QTest::addColumn<QString>("plattform"); // QT_QPA_PLATFORM; empty: unset
+    QTest::addColumn<QString>("anzeige");   // DISPLAY; empty: unset
+    QTest::addColumn<QString>("fehler");
+    const QString ungesetzt = QStringLiteral("DISPLAY ist nicht gesetzt");
+    const QString fern = QStringLiteral("die Anzeige :97 ist nicht erreichbar");
+    QTest::newRow("Vorgabe ohne Anzeige") << QString() << QString() << ungesetzt;
+    QTest::newRow("Vorgabe, Anzeige ohne Server") << QString() << ":97" << fern;
+    QTest::newRow("xcb verlangt") << "xcb" << QString() << ungesetzt;
+    QTest::newRow("xcb mit Optionen") << "xcb:nograb"
+                                      << ":97.0"
+                                      << "die Anzeige :97.0 ist";
+    // Another platform asked for: Qt's own message, not ours.
+    QTest::newRow("eine andere Plattform") << "keine-solche" << QString() << "keine-solche";
+}
+
+// Only X11 needs DISPLAY: the check speaks where Qt would draw through X11, and leaves
+// every other platform to Qt.
+void ZyklomatAufrufTest::anzeigeNurUnterX11() {
+    QFETCH(QString, plattform);
+    QFETCH(QString, anzeige);
+    QFETCH(QString, fehler);
+    QProcessEnvironment umgebung = OhneAnzeige();
+    if (!plattform.isEmpty()) {
+        umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), plattform);
+    }
+    if (!anzeige.isEmpty()) {
+        umgebung.insert(QStringLiteral("DISPLAY"), anzeige);
+    }
+    QProcess p;
+    p.setProcessEnvironment(umgebung);
+    p.start(QStringLiteral(ZYKLOMAT_PROGRAMM), QStringList{});
+    QVERIFY(p.waitForFinished(30000));
+    const QString text = QString::fromUtf8(p.readAllStandardError());
+    QVERIFY2(text.contains(fehler), qPrintable(text));
+    const bool unsere =
+        text.startsWith(QStringLiteral("Zyklomat braucht eine grafische Oberfläche"));
+    QCOMPARE(unsere, !fehler.contains(QStringLiteral("keine-solche")));
+    QVERIFY(p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0);
 }
 
 QTEST_GUILESS_MAIN(ZyklomatAufrufTest)

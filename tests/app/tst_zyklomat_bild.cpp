@@ -5,12 +5,17 @@
 #include "beispiele.h"
 #include "graphzustand.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -24,6 +29,29 @@ const QByteArray Nikolausdatei =
     "A\t(2|-2)\r\nB\t(2|1)\r\nC\t(-2|1)\r\nD\t(-2|-2)\r\nE\t(0|4)\r\n"
     "#\r\nC-E\r\nA-B\r\nA-C\r\nA-D\r\nB-C\r\nB-D\r\nB-E\r\nC-D\r\n#\r\n";
 
+// Runs the program (through a shell when vorspann is given, which then names it "$0")
+// without a display and with its status and error line.
+Aufrufergebnis Laufen(const QStringList& argumente, const QString& vorspann = {}) {
+    QProcess p;
+    // The program needs no display, whatever the environment says.
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    umgebung.remove(QStringLiteral("DISPLAY"));
+    p.setProcessEnvironment(umgebung);
+    if (vorspann.isEmpty()) {
+        p.start(QStringLiteral(ZYKLOMAT_BILD_PROGRAMM), argumente);
+    } else {
+        p.start(QStringLiteral("/bin/sh"),
+                QStringList{QStringLiteral("-c"), vorspann + QStringLiteral("; exec \"$0\" \"$@\""),
+                            QStringLiteral(ZYKLOMAT_BILD_PROGRAMM)} +
+                    argumente);
+    }
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit) {
+        return {};
+    }
+    return {p.exitCode(), p.readAllStandardError(), {}};
+}
+
 // Calls the program in a fresh folder holding the Nikolaus file: %DATEI% stands for it,
 // %ORDNER% for the folder; the picture is read back from %ORDNER%/ausgabe (the given name).
 Aufrufergebnis Aufrufen(QStringList argumente, const QString& ausgabe = {}) {
@@ -35,17 +63,7 @@ Aufrufergebnis Aufrufen(QStringList argumente, const QString& ausgabe = {}) {
     f.close();
     argumente.replaceInStrings(QStringLiteral("%DATEI%"), f.fileName());
     argumente.replaceInStrings(QStringLiteral("%ORDNER%"), ordner.path());
-    QProcess p;
-    // The program needs no display, whatever the environment says.
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    umgebung.remove(QStringLiteral("DISPLAY"));
-    p.setProcessEnvironment(umgebung);
-    p.start(QStringLiteral(ZYKLOMAT_BILD_PROGRAMM), argumente);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit) {
-        return {};
-    }
-    Aufrufergebnis r{p.exitCode(), p.readAllStandardError(), {}};
+    Aufrufergebnis r = Laufen(argumente);
     QFile bild(ordner.filePath(ausgabe));
     if (!ausgabe.isEmpty() && bild.open(QIODevice::ReadOnly)) {
         r.bild = bild.readAll();
@@ -63,6 +81,9 @@ private slots:
     void pngWieDieGraphansicht();
     void fehler_data();
     void fehler();
+    void zieleDieBleiben_data();
+    void zieleDieBleiben();
+    void dateigrenze();
 };
 
 void TestZyklomatBild::formate_data() {
@@ -178,7 +199,9 @@ void TestZyklomatBild::fehler_data() {
     QTest::newRow("Weg mit Zeilenumbruch")
         << QStringList{QStringLiteral("--weg"), QStringLiteral("AB\nC"), datei, aus}
         << QStringLiteral("'AB␊C' ist kein Weg des Graphen: '␊' ist kein Knoten des Graphen");
-    QTest::newRow("nicht schreibbar") << QStringList{datei, QStringLiteral("%ORDNER%/nichts/a.png")}
+    QTest::newRow("Ordner fehlt") << QStringList{datei, QStringLiteral("%ORDNER%/nichts/a.png")}
+                                  << QStringLiteral("/nichts/a.png: Ordner nicht gefunden: /");
+    QTest::newRow("Datei als Ordner") << QStringList{datei, QStringLiteral("%DATEI%/a.png")}
                                       << QStringLiteral("a.png: Ungültiger Dateiname");
 }
 
@@ -193,6 +216,89 @@ void TestZyklomatBild::fehler() {
     QCOMPARE(text.count(u'\n'), 1);
     QVERIFY(text.endsWith(u'\n'));
     QVERIFY2(r.fehler.size() < 400, qPrintable(text.left(400)));
+}
+
+void TestZyklomatBild::zieleDieBleiben_data() {
+    QTest::addColumn<QString>("ziel");
+    QTest::addColumn<QString>("meldung");
+    const QString selbst = QStringLiteral("Das Bild würde die Graphdatei");
+    QTest::newRow("der Graph selbst, anders geschrieben") << "./unter/../graph.png" << selbst;
+    QTest::newRow("Verweis auf den Graphen") << "verweis.png" << selbst;
+    QTest::newRow("harter Verweis auf den Graphen") << "hart.png" << selbst;
+    const QString keine = QStringLiteral("Keine reguläre Datei");
+    QTest::newRow("Gerät") << "geraet.png" << keine;
+    QTest::newRow("Verweis auf ein Gerät") << "zumgeraet.png" << keine;
+    QTest::newRow("benannte Pipe") << "rohr.png" << keine;
+    QTest::newRow("Verweis auf eine Pipe") << "zumrohr.png" << keine;
+}
+
+// What stands at the picture's name is refused, not replaced, when the picture would
+// destroy it: the graph file it is drawn from, a device or a pipe, also behind a link.
+void TestZyklomatBild::zieleDieBleiben() {
+    QFETCH(QString, ziel);
+    QFETCH(QString, meldung);
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    QVERIFY(QDir::setCurrent(ordner.path()));
+    QVERIFY(QDir().mkdir(QStringLiteral("unter")));
+    {
+        QFile graph(QStringLiteral("graph.png"));
+        QVERIFY(graph.open(QIODevice::WriteOnly));
+        QCOMPARE(graph.write(Nikolausdatei), Nikolausdatei.size());
+    }
+    QVERIFY(QFile::link(QStringLiteral("graph.png"), QStringLiteral("verweis.png")));
+    QCOMPARE(::link("graph.png", "hart.png"), 0);
+    // Root gets a null device of its own, so that a fault could only replace that one.
+    const QByteArray geraet = ::geteuid() == 0 ? QByteArray("null") : QByteArray("/dev/null");
+    if (::geteuid() == 0) {
+        QCOMPARE(::mknod("null", S_IFCHR | 0666, makedev(1, 3)), 0);
+    }
+    QCOMPARE(::symlink(geraet.constData(), "geraet.png"), 0);
+    QVERIFY(QFile::link(QStringLiteral("geraet.png"), QStringLiteral("zumgeraet.png")));
+    QCOMPARE(::mkfifo("rohr.png", 0600), 0);
+    QVERIFY(QFile::link(QStringLiteral("rohr.png"), QStringLiteral("zumrohr.png")));
+    const QStringList vorher = QDir().entryList(QDir::AllEntries | QDir::System);
+
+    const Aufrufergebnis r = Laufen({QStringLiteral("graph.png"), ziel});
+    QVERIFY(QDir::setCurrent(QDir::tempPath()));
+    QCOMPARE(r.status, 2);
+    QVERIFY2(QString::fromUtf8(r.fehler).contains(meldung), r.fehler.constData());
+    const QDir d(ordner.path());
+    QCOMPARE(d.entryList(QDir::AllEntries | QDir::System), vorher);
+    QFile graph(d.filePath(QStringLiteral("graph.png")));
+    QVERIFY(graph.open(QIODevice::ReadOnly));
+    QCOMPARE(graph.readAll(), Nikolausdatei);
+    struct stat angaben {};
+    QCOMPARE(
+        ::stat(d.filePath(QStringLiteral("zumgeraet.png")).toLocal8Bit().constData(), &angaben), 0);
+    QVERIFY(S_ISCHR(angaben.st_mode));
+    QCOMPARE(::stat(d.filePath(QStringLiteral("zumrohr.png")).toLocal8Bit().constData(), &angaben),
+             0);
+    QVERIFY(S_ISFIFO(angaben.st_mode));
+}
+
+// Linux only: a picture beyond the file-size limit (ulimit -f, 512-byte blocks in sh) is a
+// German error line instead of the signal that would end the program without a word;
+// the file that was there stays.
+void TestZyklomatBild::dateigrenze() {
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString bild = ordner.filePath(QStringLiteral("alt.png"));
+    {
+        QFile alt(bild);
+        QVERIFY(alt.open(QIODevice::WriteOnly));
+        QCOMPARE(alt.write("alt"), 3);
+    }
+    const Aufrufergebnis r =
+        Laufen({QStringLiteral("--beispiel"), QStringLiteral("Petersen-Graph"), bild},
+               QStringLiteral("ulimit -f 1"));
+    QCOMPARE(r.status, 2);
+    QCOMPARE(QString::fromUtf8(r.fehler),
+             bild + QStringLiteral(": Datei zu groß für die gesetzte Grenze\n"));
+    QFile alt(bild);
+    QVERIFY(alt.open(QIODevice::ReadOnly));
+    QCOMPARE(alt.readAll(), QByteArray("alt"));
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("alt.png")});
 }
 
 QTEST_GUILESS_MAIN(TestZyklomatBild)

@@ -73,6 +73,10 @@ void TextformenTest::textZuZahl_data() {
     QTest::newRow("no fraction digits") << "3." << 3.0;
     QTest::newRow("comma alone") << "," << 0.0;
     QTest::newRow("large") << "1e300" << 1e300;
+    QTest::newRow("below the smallest number reads as 0") << "1e-400" << 0.0;
+    QTest::newRow("many zeros before a tiny exponent") << "0,0000001e-330" << 0.0;
+    QTest::newRow("subnormal") << "5e-324" << 5e-324;
+    QTest::newRow("large by digits after the comma") << "0,001e311" << 1e308;
     QTest::newRow("what ZahlZuText writes") << "-2,02" << -2.02;
 }
 
@@ -103,6 +107,13 @@ void TextformenTest::textZuZahlScheitert_data() {
                                   << "'1 5' ist kein gültiger Gleitkommawert";
     QTest::newRow("overflow") << "1e400"
                               << "'1e400' ist kein gültiger Gleitkommawert";
+    QTest::newRow("overflow by many digits")
+        << QString(400, QLatin1Char('9'))
+        << QLatin1Char('\'') + QString(60, QLatin1Char('9')) +
+               QStringLiteral("…' ist kein gültiger Gleitkommawert");
+    QTest::newRow("overflow by digits and exponent")
+        << "1000e306"
+        << "'1000e306' ist kein gültiger Gleitkommawert";
     QTest::newRow("hex") << "0x10"
                          << "'0x10' ist kein gültiger Gleitkommawert";
     QTest::newRow("inf") << "inf"

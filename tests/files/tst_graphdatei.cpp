@@ -419,7 +419,8 @@ void GraphdateiTest::schreibgeschuetzt() {
 }
 
 // A folder that refuses the temporary file: a file in it that may be written is
-// rewritten in place, and a failed write is still reported; nothing else is saved there.
+// rewritten in place, and a failed write is still reported and leaves the file as it
+// was; nothing else is saved there.
 void GraphdateiTest::gesperrterOrdner() {
     if (::geteuid() == 0) {
         QSKIP("root writes through permission bits");
@@ -465,6 +466,8 @@ void GraphdateiTest::gesperrterOrdner() {
     }
     QCOMPARE(meldung, QStringLiteral("E/A-Fehler %1").arg(EFBIG));
     QCOMPARE(inhalt(), vorher);
+    // Rewritten in place, the file got its old bytes back.
+    QCOMPARE(Lesen(darin), GraphdateiInhalt(zustand));
 }
 
 // A save whose writing fails midway (here: the file size limit, which also binds root)

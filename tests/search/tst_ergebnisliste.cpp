@@ -2,8 +2,7 @@
 // storage grows, views told of new lines only in batches, and emptying.
 #include "ergebnisliste.h"
 #include "ergebnistext.h"
-
-#include "wachsblock.h"
+#include "wachsfeld.h"
 
 #include <QObject>
 #include <QSignalSpy>
@@ -22,11 +21,12 @@ private slots:
     void bekanntgebenInEinemSchub();
     void leeren();
     void wachsenBehaeltJedeZeile();
-    void zuGrossLaesstDieListeGanz();
+    void zuGrossLaesstDasFeldGanz();
     void alsText_data();
     void alsText();
     void alsUtf8Schreiben_data();
     void alsUtf8Schreiben();
+    void grosseListeInStuecken();
 };
 
 void TestErgebnisliste::zeilenBleibenWieAngehaengt() {
@@ -91,8 +91,8 @@ void TestErgebnisliste::leeren() {
 }
 
 void TestErgebnisliste::wachsenBehaeltJedeZeile() {
-    // Lines of every length from 1 to 40, far past the first block and the switch to
-    // huge pages, twice: the second time into the storage the first one left.
+    // Lines of every length from 1 to 40, through many growths, twice: the second time
+    // into the storage the first one left.
     const auto zeile = [](int i) {
         std::string z(static_cast<std::size_t>(i % 40 + 1), 'A');
         for (std::size_t k = 0; k < z.size(); ++k) {
@@ -117,15 +117,16 @@ void TestErgebnisliste::wachsenBehaeltJedeZeile() {
     }
 }
 
-void TestErgebnisliste::zuGrossLaesstDieListeGanz() {
+void TestErgebnisliste::zuGrossLaesstDasFeldGanz() {
     // More than the address space can hold: the growth fails as a failed allocation,
-    // and the lines already held stay as they were.
-    Wachsblock block;
-    block.Wachsen(100);
-    std::memcpy(block.Daten(), "ABCA", 4);
-    QVERIFY_THROWS_EXCEPTION(std::bad_alloc, block.Wachsen(std::size_t{1} << 60));
-    QVERIFY(block.Groesse() >= 100);
-    QCOMPARE(std::string_view(static_cast<const char*>(block.Daten()), 4), "ABCA");
+    // and the letters already held stay as they were.
+    Wachsfeld<char> feld;
+    feld.Anhaengen("ABCA", 4);
+    QVERIFY_THROWS_EXCEPTION(std::bad_alloc, feld.Anhaengen("x", static_cast<std::size_t>(-1) / 2));
+    QCOMPARE(feld.Anzahl(), std::size_t{4});
+    QCOMPARE(std::string_view(feld.Daten(), 4), "ABCA");
+    feld.Anhaengen('!');
+    QCOMPARE(std::string_view(feld.Daten(), 5), "ABCA!");
 }
 
 void TestErgebnisliste::alsText_data() {
@@ -183,16 +184,57 @@ void TestErgebnisliste::alsUtf8Schreiben() {
     for (const QString& zeile : zeilen) {
         liste.Anhaengen(zeile);
     }
-    std::FILE* f = std::tmpfile();
-    QVERIFY(f != nullptr);
-    QVERIFY(liste.AlsUtf8Schreiben(f));
-    std::rewind(f);
-    QByteArray gelesen(static_cast<qsizetype>(datei.size() + 16), '\0');
-    const std::size_t n =
-        std::fread(gelesen.data(), 1, static_cast<std::size_t>(gelesen.size()), f);
-    std::fclose(f);
-    gelesen.truncate(static_cast<qsizetype>(n));
-    QCOMPARE(gelesen, datei);
+    QByteArray ganz;
+    QVERIFY(liste.AlsUtf8Schreiben(
+        [&ganz](const char* daten, std::size_t laenge) {
+            ganz.append(daten, static_cast<qsizetype>(laenge));
+            return true;
+        },
+        0, liste.Anzahl()));
+    QCOMPARE(ganz, datei);
+    // Line by line, as a save in steps writes it, the same bytes.
+    QByteArray stueckweise;
+    for (int i = 0; i < liste.Anzahl(); ++i) {
+        QVERIFY(liste.AlsUtf8Schreiben(
+            [&stueckweise](const char* daten, std::size_t laenge) {
+                stueckweise.append(daten, static_cast<qsizetype>(laenge));
+                return true;
+            },
+            i, i + 1));
+    }
+    QCOMPARE(stueckweise, datei);
+}
+
+// Beyond ASCII the lines go out in pieces of at most 64 KB, and a refused piece ends
+// the writing at once.
+void TestErgebnisliste::grosseListeInStuecken() {
+    Ergebnisliste liste;
+    const QString zeile = QString(99, QChar(0xe4)); // "ä": two bytes each in UTF-8
+    for (int i = 0; i < 2000; ++i) {
+        liste.Anhaengen(zeile);
+    }
+    QByteArray ganz;
+    int stuecke = 0;
+    QVERIFY(liste.AlsUtf8Schreiben(
+        [&](const char* daten, std::size_t laenge) {
+            ++stuecke;
+            if (laenge > 65536) {
+                return false;
+            }
+            ganz.append(daten, static_cast<qsizetype>(laenge));
+            return true;
+        },
+        0, liste.Anzahl()));
+    QCOMPARE(ganz, QByteArray((zeile + QLatin1Char('\n')).repeated(2000).toUtf8()));
+    QVERIFY(stuecke > 1);
+    int nachAbsage = 0;
+    QVERIFY(!liste.AlsUtf8Schreiben(
+        [&nachAbsage](const char*, std::size_t) {
+            ++nachAbsage;
+            return false;
+        },
+        0, liste.Anzahl()));
+    QCOMPARE(nachAbsage, 1);
 }
 
 QTEST_GUILESS_MAIN(TestErgebnisliste)
