@@ -359,8 +359,8 @@ void FensterAusgabenTest::erklaerungGehoertZumGraphen() {
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("A\t(0|0)\r\nB\t(-3|0)\r\nC\t(3|0)\r\nD\t(0|3)\r\n#\r\nA-B\r\nA-C\r\nA-D\r\n#\r\n");
     f.close();
-    const QString bildpfad = ordner.filePath(QStringLiteral("warum.svg"));
-    const QString druckpfad = ordner.filePath(QStringLiteral("druck.pdf"));
+    const QString bildpfad = ordner.filePath(QStringLiteral("erklaerung.svg"));
+    const QString druckpfad = ordner.filePath(QStringLiteral("erklaerung.pdf"));
     feuler->DateiWaehlen = [&](Tfeuler::Dateidialog art) {
         return art == Tfeuler::Dateidialog::Laden ? datei : bildpfad;
     };
