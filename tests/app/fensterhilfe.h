@@ -25,6 +25,8 @@ struct Meldung {
     bool gesehen = false;
     QString titel;
     QString text;
+    /// The line below the text: the file a failure concerns.
+    QString zusatz;
     QMessageBox::Icon symbol = QMessageBox::NoIcon;
     QMessageBox::StandardButtons knoepfe;
     int ergebnisseDabei = -1;
@@ -96,6 +98,7 @@ protected:
             meldung.gesehen = true;
             meldung.titel = box->windowTitle();
             meldung.text = box->text();
+            meldung.zusatz = box->informativeText();
             meldung.symbol = box->icon();
             meldung.knoepfe = box->standardButtons();
             meldung.ergebnisseDabei = feuler->ergebnisse.Anzahl();

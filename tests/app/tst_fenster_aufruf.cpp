@@ -6,6 +6,7 @@
 #include "fensterhilfe.h"
 #include "graphansicht.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -102,6 +103,8 @@ void FensterAufrufTest::startdatei() {
     QCOMPARE(m.gesehen, !meldung.isEmpty());
     if (m.gesehen) {
         QCOMPARE(m.text, meldung);
+        // Below the message, in the words the message keeps, the file it concerns.
+        QCOMPARE(m.zusatz, QStringLiteral("Datei: ") + QDir::toNativeSeparators(argumente.first()));
         QCOMPARE(m.titel, QStringLiteral("Zyklomat"));
         QCOMPARE(m.symbol, QMessageBox::Critical);
         QCOMPARE(m.knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));

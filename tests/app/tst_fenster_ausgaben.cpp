@@ -9,7 +9,10 @@
 #include "menuehilfe.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
@@ -63,6 +66,8 @@ private slots:
     void koenigsbergDoppelklickZeigtWarum();
     void warumBeiGetrenntemGraphen();
     void erklaerungGehoertZumGraphen();
+    void rechtsklickImLaufLaesstDieAuswahl();
+    void graphdialogBeginntBeiDerLetztenDatei();
 
 private:
     void NikolausSuchen();
@@ -418,6 +423,50 @@ void FensterAusgabenTest::erklaerungGehoertZumGraphen() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(gedruckt, 1);
     QCOMPARE(PdfSeiten(DateiInhalt(druckpfad)), 1);
+}
+
+void FensterAusgabenTest::rechtsklickImLaufLaesstDieAuswahl() {
+    NikolausSuchen();
+    feuler->Liste_E->ZeileWaehlen(0);
+    int gewaehltImLauf = -1;
+    InDerPause([&] {
+        // Row 3 under the pointer: its menu opens, but the line replayed stays chosen.
+        const QPoint zeile3(20,
+                            Ergebnisansicht::Zeilenhoehe * 3 + Ergebnisansicht::Zeilenhoehe / 2);
+        MenueLesen([&] { Rechtsklick(feuler->Liste_E->viewport(), zeile3); });
+        gewaehltImLauf = feuler->Liste_E->GewaehlteZeile();
+        QTest::mouseClick(feuler->B_Anzeige, Qt::LeftButton); // stop
+    });
+    QTest::mouseClick(feuler->B_Anzeige, Qt::LeftButton);
+    QCOMPARE(gewaehltImLauf, 0);
+    // Without a run the right click chooses the row, as before.
+    const QPoint zeile3(20, Ergebnisansicht::Zeilenhoehe * 3 + Ergebnisansicht::Zeilenhoehe / 2);
+    MenueLesen([&] { Rechtsklick(feuler->Liste_E->viewport(), zeile3); });
+    QCOMPARE(feuler->Liste_E->GewaehlteZeile(), 3);
+}
+
+void FensterAusgabenTest::graphdialogBeginntBeiDerLetztenDatei() {
+    QDir(ordner.path()).mkdir(QStringLiteral("klasse7"));
+    const QString datei = ordner.filePath(QStringLiteral("klasse7/viereck.egr"));
+    QFile f(datei);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("A\t(0|0)\r\nB\t(1|0)\r\n#\r\nA-B\r\n#\r\n");
+    f.close();
+    feuler->DateiOeffnen(datei);
+    QCOMPARE(feuler->zustand.Knotenzahl(), 2);
+    // The save dialog offers the file loaded, in its folder; so does the open dialog.
+    for (QToolButton* knopf : {feuler->S1, feuler->S4}) {
+        QString ordnerImDialog;
+        QStringList gewaehlt;
+        DialogBeantworten<QFileDialog>([&](QFileDialog* dialog) {
+            ordnerImDialog = dialog->directory().absolutePath();
+            gewaehlt = dialog->selectedFiles();
+            dialog->reject();
+        });
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        QCOMPARE(ordnerImDialog, QFileInfo(datei).absolutePath());
+        QCOMPARE(gewaehlt, QStringList{QFileInfo(datei).absoluteFilePath()});
+    }
 }
 
 QTEST_MAIN(FensterAusgabenTest)
