@@ -8,10 +8,10 @@
 // With --anzahl it writes only the exact number of lines the search would list
 // without its limit. Every failure is one German line on standard error and exit
 // status 2; a count that reaches its bound of time or memory gives status 3.
+#include "ausgabesenke.h"
 #include "befehlszeile.h"
 #include "beispiele.h"
 #include "dateizugriff.h"
-#include "ergebnisliste.h"
 #include "fehler.h"
 #include "graphdatei.h"
 #include "graphquelle.h"
@@ -163,21 +163,25 @@ int Ausfuehren(const QStringList& argumente) {
         return AnzahlAusgeben(graph, auftrag.hamilton, auftrag.nurPfad, auswahl);
     }
 
-    Ergebnisliste liste;
+    // The lines go out as they are found; nothing is kept.
     graph.Fertig = false;
+    Ausgabesenke liste(
+        [](const char* daten, std::size_t laenge) {
+            return std::fwrite(daten, 1, laenge, stdout) == laenge;
+        },
+        graph.Fertig);
     const bool abgeschlossen =
         SucheDurchfuehren(graph, auswahl, auftrag.nurPfad, liste, graph.Fertig, Pausenhaken());
     graph.Fertig = true;
-    const QString label = SucheBerichten(liste, auftrag.hamilton, auftrag.nurPfad, abgeschlossen);
-
-    const QByteArray schluss = label.toUtf8() + '\n';
-    const auto ausgeben = [](const char* daten, std::size_t laenge) {
-        return std::fwrite(daten, 1, laenge, stdout) == laenge;
-    };
-    if (!liste.AlsUtf8Schreiben(ausgeben, 0, liste.Anzahl())) {
+    const Suchbericht bericht = SuchBericht(liste.Anzahl(), liste.NurMeldung(), auftrag.hamilton,
+                                            auftrag.nurPfad, abgeschlossen);
+    if (!bericht.Meldezeile.isEmpty()) {
+        liste.Anhaengen(bericht.Meldezeile);
+    }
+    if (!liste.Ausleeren()) {
         throw Fehler(QStringLiteral("Die Ausgabe ließ sich nicht schreiben"));
     }
-    Schreiben(schluss.toStdString());
+    Schreiben((bericht.Labeltext.toUtf8() + '\n').toStdString());
     return 0;
 }
 

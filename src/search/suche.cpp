@@ -1,12 +1,14 @@
 // Set-up, enumeration and report of one search.
 #include "suche.h"
 
+#include "ausgabesenke.h"
 #include "ergebnisliste.h"
 #include "eulerdiagnose.h"
 #include "graphzustand.h"
 
-bool SucheDurchfuehren(const Graphzustand& graph, int ausgewaehlteZeile, bool nurPfad,
-                       Ergebnisliste& liste, bool& Fertig, const Pausenhaken& pause) {
+template <class Senke>
+bool SucheDurchfuehren(const Graphzustand& graph, int ausgewaehlteZeile, bool nurPfad, Senke& liste,
+                       bool& Fertig, const Pausenhaken& pause) {
     const int n = graph.Knotenzahl();
     if (n <= 1) {
         return true;
@@ -46,14 +48,25 @@ bool SucheDurchfuehren(const Graphzustand& graph, int ausgewaehlteZeile, bool nu
     return !Fertig;
 }
 
+template bool SucheDurchfuehren<Ergebnisliste>(const Graphzustand&, int, bool, Ergebnisliste&,
+                                               bool&, const Pausenhaken&);
+template bool SucheDurchfuehren<Ausgabesenke>(const Graphzustand&, int, bool, Ausgabesenke&, bool&,
+                                              const Pausenhaken&);
+
 Suchbericht SuchBericht(const Ergebnisliste& liste, bool hamiltonmodus, bool nurPfad,
+                        bool abgeschlossen) {
+    const int c = liste.Anzahl();
+    return SuchBericht(c, c == 1 && liste.Zeile(0).contains(QStringLiteral("kein")), hamiltonmodus,
+                       nurPfad, abgeschlossen);
+}
+
+Suchbericht SuchBericht(int c, bool nurMeldung, bool hamiltonmodus, bool nurPfad,
                         bool abgeschlossen) {
     const QString wort = !hamiltonmodus ? QStringLiteral("Eulerkreise")
                          : nurPfad      ? QStringLiteral("Hamilton-Pfade")
                                         : QStringLiteral("Hamiltonkreise");
-    const int c = liste.Anzahl();
     Suchbericht bericht;
-    if (c == 0 || (c == 1 && liste.Zeile(0).contains(QStringLiteral("kein")))) {
+    if (c == 0 || nurMeldung) {
         bericht.Labeltext = QStringLiteral("0 ") + wort + QStringLiteral(" gefunden");
         if (hamiltonmodus && abgeschlossen && c == 0) {
             bericht.Meldezeile = nurPfad ? QStringLiteral("kein Hamilton-Pfad möglich")

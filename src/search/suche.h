@@ -4,10 +4,10 @@
 #pragma once
 
 #include "aufzaehlung.h"
+#include "ergebnisliste.h"
 
 #include <QString>
 
-class Ergebnisliste;
 class Graphzustand;
 
 /// Builds the tables from the graph's edge lines, picks the start node and runs the
@@ -18,9 +18,11 @@ class Graphzustand;
 /// @param ausgewaehlteZeile the selected line of LKnoten, -1 for none (Hamilton mode only)
 /// @return whether the search ran to its end: false when it was stopped through Fertig
 ///         or by the line limit, so that it has not shown that nothing more exists.
+/// @param liste an Ergebnisliste, or an Ausgabesenke that hands the lines straight on
 /// @throws Fehler when an edge line holds a reference that is no node reference.
-bool SucheDurchfuehren(const Graphzustand& graph, int ausgewaehlteZeile, bool nurPfad,
-                       Ergebnisliste& liste, bool& Fertig, const Pausenhaken& pause);
+template <class Senke>
+bool SucheDurchfuehren(const Graphzustand& graph, int ausgewaehlteZeile, bool nurPfad, Senke& liste,
+                       bool& Fertig, const Pausenhaken& pause);
 
 /// The report of a search: the text for Label1 and, when a Hamilton search has shown
 /// that nothing exists, the line to add to the list (else empty).
@@ -33,6 +35,9 @@ struct Suchbericht {
 /// @param abgeschlossen false for a stopped search (and for the stop click's own report):
 ///        it then never claims that no circuit or path exists.
 Suchbericht SuchBericht(const Ergebnisliste& liste, bool hamiltonmodus, bool nurPfad,
+                        bool abgeschlossen);
+/// The same for lines that were handed on: their count, and whether the only one is a message.
+Suchbericht SuchBericht(int anzahl, bool nurMeldung, bool hamiltonmodus, bool nurPfad,
                         bool abgeschlossen);
 
 /// Applies the report: adds its line to the list, announces it, and returns the label text.

@@ -1,0 +1,47 @@
+// Latin-1 result lines as UTF-8 pieces of about 64 KB.
+#include "ausgabesenke.h"
+
+namespace {
+
+constexpr std::size_t Stueck = std::size_t{1} << 16;
+
+} // namespace
+
+Ausgabesenke::Ausgabesenke(Schreiber schreiben, bool& Fertig)
+    : schreiben(std::move(schreiben)), Fertig(Fertig) {
+    puffer.reserve(Stueck + 256);
+}
+
+void Ausgabesenke::Anhaengen(const char* text, int laenge) {
+    for (int i = 0; i < laenge; ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            puffer += text[i];
+        } else {
+            // Latin-1 above 0x7f is two UTF-8 bytes: 110000xx 10xxxxxx.
+            puffer += static_cast<char>(0xC0 | (b >> 6));
+            puffer += static_cast<char>(0x80 | (b & 0x3F));
+        }
+    }
+    puffer += '\n';
+    ++anzahl;
+    if (puffer.size() >= Stueck) {
+        Ausleeren();
+    }
+}
+
+void Ausgabesenke::Anhaengen(const QString& zeile) {
+    const QByteArray latin1 = zeile.toLatin1();
+    Anhaengen(latin1.constData(), static_cast<int>(latin1.size()));
+    ++meldungen;
+}
+
+bool Ausgabesenke::Ausleeren() {
+    if (!fehler && !puffer.empty() && !schreiben(puffer.data(), puffer.size())) {
+        // Nobody reads the rest: the search may stop.
+        fehler = true;
+        Fertig = true;
+    }
+    puffer.clear();
+    return !fehler;
+}
