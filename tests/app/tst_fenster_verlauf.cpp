@@ -353,12 +353,17 @@ void FensterVerlaufTest::nichtsAendertSichImLauf() {
     }
     const Abbild vorher(z);
     bool imLauf = false;
+    QString titel;
+    Qt::CursorShape zeiger = Qt::ArrowCursor;
     const auto stoppen = [this, lauf] {
         QTest::mouseClick(lauf == Lauf::Wiedergabe ? feuler->B_Anzeige : feuler->B_Suchen,
                           Qt::LeftButton);
     };
     const auto imLaufAendern = [&] {
         imLauf = !z.Fertig && feuler->LaufendeLaeufe() == 1;
+        // The window shows that it works, and at what.
+        titel = feuler->windowTitle();
+        zeiger = feuler->kp1->cursor().shape();
         // Where the user's keys go: the count's menu has just closed.
         feuler->activateWindow();
         feuler->LKnoten->setFocus();
@@ -397,7 +402,14 @@ void FensterVerlaufTest::nichtsAendertSichImLauf() {
     }
     }
     QVERIFY(imLauf);
+    const char* taetigkeit = lauf == Lauf::Suche        ? "sucht …"
+                             : lauf == Lauf::Wiedergabe ? "spielt ab …"
+                                                        : "zählt …";
+    QCOMPARE(titel, QStringLiteral("dicht.egr – Zyklomat – ") + QString::fromUtf8(taetigkeit));
+    QCOMPARE(zeiger, Qt::BusyCursor);
     QTRY_VERIFY(z.Fertig);
+    QCOMPARE(feuler->windowTitle(), QStringLiteral("dicht.egr – Zyklomat"));
+    QVERIFY(feuler->kp1->cursor().shape() != Qt::BusyCursor);
     Vergleichen(z, vorher);
     if (lauf == Lauf::Wiedergabe) {
         // The replay ended on the graph it began with, and its picture is there to save.
