@@ -1,6 +1,8 @@
 // Latin-1 result lines as UTF-8 pieces of about 64 KB.
 #include "ausgabesenke.h"
 
+#include "latin1.h"
+
 namespace {
 
 constexpr std::size_t Stueck = std::size_t{1} << 16;
@@ -14,14 +16,7 @@ Ausgabesenke::Ausgabesenke(Schreiber schreiben, bool& Fertig)
 
 void Ausgabesenke::Anhaengen(const char* text, int laenge) {
     for (int i = 0; i < laenge; ++i) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        if (b < 0x80) {
-            puffer += text[i];
-        } else {
-            // Latin-1 above 0x7f is two UTF-8 bytes: 110000xx 10xxxxxx.
-            puffer += static_cast<char>(0xC0 | (b >> 6));
-            puffer += static_cast<char>(0x80 | (b & 0x3F));
-        }
+        Latin1AlsUtf8(puffer, text[i]);
     }
     puffer += '\n';
     ++anzahl;

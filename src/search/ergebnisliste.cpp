@@ -1,6 +1,8 @@
 // The result list: compact storage and batched announcement to the views.
 #include "ergebnisliste.h"
 
+#include "latin1.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -58,18 +60,7 @@ bool Ergebnisliste::AlsUtf8Schreiben(const std::function<bool(const char*, std::
     std::string block;
     block.reserve(Stueck);
     for (std::size_t k = 0; k < laenge; ++k) {
-        const char c = anfang[k];
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80) {
-            block += c;
-        } else {
-            // Latin-1 above 0x7f is two UTF-8 bytes: 110000xx 10xxxxxx.
-            constexpr unsigned Zweibyteanfang = 0xC0;
-            constexpr unsigned Folgebits = 6;
-            constexpr unsigned Folgemaske = (1U << Folgebits) - 1;
-            block += static_cast<char>(Zweibyteanfang | (b >> Folgebits));
-            block += static_cast<char>(0x80 | (b & Folgemaske));
-        }
+        Latin1AlsUtf8(block, anfang[k]);
         if (block.size() >= Stueck - 2) {
             if (!schreiben(block.data(), block.size())) {
                 return false;
