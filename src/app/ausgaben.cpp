@@ -197,8 +197,9 @@ void Tfeuler::WarumKeinEulerkreisC() {
     // Always the graph shown now: the picture is drawn over it.
     QStringList vorweg;
     if (ListeVeraltet()) {
-        vorweg.append(QStringLiteral("Die Liste gehört zu einem früheren Graphen. So steht es "
-                                     "um den Graphen, wie er jetzt ist:"));
+        // Two short lines: the caption is not wrapped, and kp2 is narrow.
+        vorweg.append(QStringLiteral("Die Liste gehört zu einem früheren Graphen."));
+        vorweg.append(QStringLiteral("Erklärt ist der Graph, wie er jetzt ist:"));
     }
     kp2Inhalt = Diagnoseseite(zustand, kp2->size(), vorweg);
     kp2->BildZeigen(Bildschirmbild(*kp2Inhalt));
