@@ -14,13 +14,11 @@
 
 Tfeuler::Lauf::Lauf(Tfeuler& fenster, const QString& taetigkeit)
     : fenster(fenster), halt(fenster.tor) {
-    ++fenster.laufendeLaeufe;
     fenster.taetigkeiten.append(taetigkeit);
     fenster.TitelSetzen();
 }
 
 Tfeuler::Lauf::~Lauf() {
-    --fenster.laufendeLaeufe;
     fenster.taetigkeiten.removeLast();
     fenster.TitelSetzen();
 }

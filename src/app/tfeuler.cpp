@@ -141,7 +141,7 @@ void Tfeuler::SuchKnoepfe(bool frei) {
 
 bool Tfeuler::ZuTiefVerschachtelt() const {
     // With Fertig set, every run on the stack has been stopped and is unwinding.
-    return zustand.Fertig && laufendeLaeufe >= LaufgrenzeVerschachtelt;
+    return zustand.Fertig && LaufendeLaeufe() >= LaufgrenzeVerschachtelt;
 }
 
 void Tfeuler::B_SuchenC() {

@@ -61,7 +61,7 @@ public:
     /// the pictures of stopped replays, stay bounded however fast the user clicks.
     static constexpr int LaufgrenzeVerschachtelt = 8;
     /// Searches, replays and counts on the stack, the running one included.
-    int LaufendeLaeufe() const { return laufendeLaeufe; }
+    int LaufendeLaeufe() const { return static_cast<int>(taetigkeiten.size()); }
 
     /// One search, replay or count on the stack: it holds the graph, and the window shows
     /// that it is working (the title says what it does, the views show a busy cursor).
@@ -221,7 +221,6 @@ private:
     void LabelZuruecksetzen();
     /// Empties the result list and sets the status label's reset text.
     void ErgebnisseZuruecksetzen();
-    /// Ends a mouse gesture when the graph is replaced or cleared.
     void SuchKnoepfe(bool frei);
     void AnzeigeKnoepfe(bool frei);
     /// The tail of every search click: idle state, captions, buttons, report.
@@ -275,9 +274,7 @@ private:
 
     Dockanordnung* eulergraphDock = nullptr;
     bool gezeigt = false;
-    /// Searches, replays and counts on the stack.
-    int laufendeLaeufe = 0;
-    /// What each run on the stack does, for the title.
+    /// What each search, replay and count on the stack does, for the title; one entry a run.
     QStringList taetigkeiten;
     /// Whether a start now would nest too deep (see LaufgrenzeVerschachtelt).
     bool ZuTiefVerschachtelt() const;

@@ -36,7 +36,6 @@ bool Graphtor::Aendern(Schrittart art, const std::function<bool()>& aenderung,
     }
     Graphstand vorher = Graphstand::Von(zustand);
     if (!aenderung()) {
-        Melden(false);
         return false;
     }
     if (art == Schrittart::Leeren && !herkunft) {
@@ -73,15 +72,10 @@ void Graphtor::GesteAbschliessen() {
         return;
     }
     Graphstand nachher = Graphstand::Von(zustand);
-    if (zustand.Ziehen || zustand.Kantenzug) {
-        // A gesture still in progress becomes a step of its own from here on.
-        Graphstand weiter = nachher;
-        verlauf.Aufzeichnen(std::exchange(gesteVorher, std::move(weiter)), std::move(nachher),
-                            Schrittart::Bearbeitung);
-    } else {
-        verlauf.Aufzeichnen(std::exchange(gesteVorher, Graphstand{}), std::move(nachher),
-                            Schrittart::Bearbeitung);
-    }
+    // A gesture still in progress becomes a step of its own from here on.
+    const bool weiter = zustand.Ziehen || zustand.Kantenzug;
+    Graphstand vorher = std::exchange(gesteVorher, weiter ? nachher : Graphstand{});
+    verlauf.Aufzeichnen(std::move(vorher), std::move(nachher), Schrittart::Bearbeitung);
     letzteTippfolge = 0;
     Melden(false);
 }

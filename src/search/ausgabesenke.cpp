@@ -9,7 +9,7 @@ constexpr std::size_t Stueck = std::size_t{1} << 16;
 
 } // namespace
 
-Ausgabesenke::Ausgabesenke(Schreiber schreiben, bool& Fertig)
+Ausgabesenke::Ausgabesenke(Listenschreiber schreiben, bool& Fertig)
     : schreiben(std::move(schreiben)), Fertig(Fertig) {
     puffer.reserve(Stueck + 256);
 }

@@ -4,6 +4,8 @@
 // first have to hand out page by page.
 #pragma once
 
+#include "ergebnistext.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -12,11 +14,9 @@
 
 class Ausgabesenke {
 public:
-    /// Takes a piece of output; false when it could not be written.
-    using Schreiber = std::function<bool(const char*, std::size_t)>;
-
+    /// @param schreiben takes a piece of output; false when it could not be written.
     /// @param Fertig set when writing fails, so that the search stops at its next test.
-    Ausgabesenke(Schreiber schreiben, bool& Fertig);
+    Ausgabesenke(Listenschreiber schreiben, bool& Fertig);
 
     /// A result line of Latin-1 bytes; a newline follows it.
     void Anhaengen(const char* text, int laenge);
@@ -33,7 +33,7 @@ public:
     bool Ausleeren();
 
 private:
-    Schreiber schreiben;
+    Listenschreiber schreiben;
     bool& Fertig;
     std::string puffer;
     int anzahl = 0;

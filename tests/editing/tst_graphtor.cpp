@@ -103,9 +103,10 @@ void GraphtorTest::meldetJedeAenderungEinmal() {
     QVERIFY(tor->Aendern(Schrittart::Bearbeitung, [this] { return KanteAE(z); }));
     QCOMPARE(meldungen, 1);
     QVERIFY(!zoom);
-    // A change that failed records nothing.
+    // A change that failed records nothing and reports nothing.
     QVERIFY(!tor->Aendern(
         Schrittart::Laden, [] { return false; }, Herkunft{{}, QStringLiteral("X")}));
+    QCOMPARE(meldungen, 1);
     QCOMPARE(tor->Historie().Schritte(), 1);
     QCOMPARE(tor->Historie().HerkunftJetzt().beispiel, QString());
     QVERIFY(tor->Aendern(
@@ -119,7 +120,7 @@ void GraphtorTest::meldetJedeAenderungEinmal() {
     QVERIFY(zoom);
     QCOMPARE(tor->Historie().HerkunftJetzt().beispiel, QStringLiteral("Zwei"));
     QVERIFY(tor->Rueckgaengig());
-    QCOMPARE(meldungen, 4);
+    QCOMPARE(meldungen, 3);
     QCOMPARE(tor->Historie().HerkunftJetzt().beispiel, QString());
 }
 
