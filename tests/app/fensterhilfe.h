@@ -77,16 +77,23 @@ protected:
         });
     }
 
+    /// Clicks the box's button of that text. @return false when it has none.
+    static bool KnopfDruecken(QMessageBox* box, const QString& text) {
+        for (QAbstractButton* b : box->buttons()) {
+            if (b->text() == text) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                return true;
+            }
+        }
+        return false;
+    }
+
     /// The next message box the window opens is answered with the button of that text.
     void Antworten(const QString& knopf) {
         DialogBeantworten<QMessageBox>([knopf](QMessageBox* box) {
-            for (QAbstractButton* b : box->buttons()) {
-                if (b->text() == knopf) {
-                    QTest::mouseClick(b, Qt::LeftButton);
-                    return;
-                }
+            if (!KnopfDruecken(box, knopf)) {
+                box->reject();
             }
-            box->reject();
         });
     }
 

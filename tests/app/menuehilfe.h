@@ -65,6 +65,29 @@ inline QList<Menueeintrag> MenueLesen(const std::function<void()>& oeffnen,
     return eintraege;
 }
 
+/// Opens Liste_E's context menu as the window system does and clicks the entry with the
+/// mouse; the click's command runs inside the menu, as for a user.
+inline void MenueeintragWaehlen(Tfeuler& fenster, const QString& eintrag) {
+    bool gewaehlt = false;
+    QTimer::singleShot(0, &fenster, [&] {
+        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menue != nullptr);
+        for (QAction* a : menue->actions()) {
+            if (a->text() == eintrag) {
+                gewaehlt = true;
+                QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(a).center());
+                return;
+            }
+        }
+        menue->close();
+    });
+    QWidget* flaeche = fenster.Liste_E->viewport();
+    const QPoint punkt(20, 10);
+    QContextMenuEvent ereignis(QContextMenuEvent::Mouse, punkt, flaeche->mapToGlobal(punkt));
+    QApplication::sendEvent(flaeche, &ereignis);
+    QVERIFY(gewaehlt);
+}
+
 /// The result list's menu, opened on the selected row (or the first).
 inline QList<Menueeintrag> ErgebnismenueLesen(Tfeuler& fenster, const QString& ausloesen = {}) {
     QWidget* zeilen = fenster.Liste_E->viewport();

@@ -81,13 +81,9 @@ Dialogverlauf FensterListenausgabeTest::Beantworten(const QString& antwort, bool
                                 Qt::Key_Escape);
                 return;
             }
-            for (QAbstractButton* knopf : frage->buttons()) {
-                if (knopf->text() == antwort) {
-                    QTest::mouseClick(knopf, Qt::LeftButton);
-                    return;
-                }
+            if (!KnopfDruecken(frage, antwort)) {
+                frage->reject(); // not the question expected: recorded, and the test goes on
             }
-            frage->reject(); // not the question expected: recorded, and the test goes on
             return;
         } else if (auto* dialog = qobject_cast<QProgressDialog*>(modal)) {
             verlauf.fortschritt = true;

@@ -6,6 +6,7 @@
 #include "fensterhilfe.h"
 #include "graphabbild.h"
 #include "graphansicht.h"
+#include "menuehilfe.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -143,13 +144,9 @@ void FensterVerlaufTest::FrageBeantworten(const QString& antwortknopf, QString* 
         if (fragetext) {
             *fragetext = frage->text();
         }
-        for (QAbstractButton* knopf : frage->buttons()) {
-            if (knopf->text() == antwortknopf) {
-                QTest::mouseClick(knopf, Qt::LeftButton);
-                return true;
-            }
+        if (!KnopfDruecken(frage, antwortknopf)) {
+            frage->reject();
         }
-        frage->reject();
         return true;
     });
 }
@@ -384,20 +381,7 @@ void FensterVerlaufTest::nichtsAendertSichImLauf() {
     case Lauf::Zaehlung: {
         // The first timer fires in the menu, the second in the count's first pause.
         InDerPause([&] { InDerPause(imLaufAendern); });
-        QTimer::singleShot(0, feuler.get(), [this] {
-            auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            QVERIFY(menue);
-            for (QAction* eintrag : menue->actions()) {
-                if (eintrag->text() == QStringLiteral("Genau zählen")) {
-                    QTest::mouseClick(menue, Qt::LeftButton, {},
-                                      menue->actionGeometry(eintrag).center());
-                }
-            }
-        });
-        QWidget* flaeche = feuler->Liste_E->viewport();
-        QContextMenuEvent menue(QContextMenuEvent::Mouse, QPoint(20, 10),
-                                flaeche->mapToGlobal(QPoint(20, 10)));
-        QApplication::sendEvent(flaeche, &menue);
+        MenueeintragWaehlen(*feuler, QStringLiteral("Genau zählen"));
         break;
     }
     }
@@ -566,15 +550,7 @@ void FensterVerlaufTest::ladenUndSpeichernMitTasten() {
     QCOMPARE(feuler->zustand.Knotenzahl(), 5);
     // The graph shown now is in no file: loading over it asks first.
     QString frage;
-    Beantworten([&frage](QMessageBox* box) {
-        frage = box->text();
-        for (QAbstractButton* knopf : box->buttons()) {
-            if (knopf->text() == QStringLiteral("Verwerfen")) {
-                QTest::mouseClick(knopf, Qt::LeftButton);
-            }
-        }
-        return true;
-    });
+    FrageBeantworten(QStringLiteral("Verwerfen"), &frage);
     Taste(Qt::ControlModifier | Qt::Key_O);
     QCOMPARE(frage, QStringLiteral("Der Graph wurde geändert. Vorher speichern?"));
     QCOMPARE(gefragt, 2);
@@ -773,11 +749,7 @@ void FensterVerlaufTest::tippenFragtEinmalUndIstEinSchritt() {
     QString knopf = QStringLiteral("Abbrechen");
     Beantworten([&](QMessageBox* box) {
         ++fragen;
-        for (QAbstractButton* b : box->buttons()) {
-            if (b->text() == knopf) {
-                QTest::mouseClick(b, Qt::LeftButton);
-            }
-        }
+        KnopfDruecken(box, knopf);
         return false; // keeps watching: a second question would be counted
     });
     const auto tippen = [this](const QString& name) {

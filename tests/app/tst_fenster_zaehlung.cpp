@@ -2,6 +2,7 @@
 // the count that follows a search stopped at its limit, the box and the label's tooltip,
 // a count held and stopped like a search, and a tooltip that leaves with its list.
 #include "fensterhilfe.h"
+#include "menuehilfe.h"
 
 #include <QCheckBox>
 #include <QContextMenuEvent>
@@ -25,31 +26,10 @@ private slots:
 
 private:
     /// Opens Liste_E's context menu as a right click does and picks the entry.
-    void MenueeintragWaehlen(const QString& eintrag);
+    void MenueeintragWaehlen(const QString& eintrag) { ::MenueeintragWaehlen(*feuler, eintrag); }
     /// The text of the total's box once it is shown; the box is closed.
     QString BoxLesen();
 };
-
-void FensterZaehlungTest::MenueeintragWaehlen(const QString& eintrag) {
-    bool gewaehlt = false;
-    QTimer::singleShot(0, feuler.get(), [&] {
-        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(menue != nullptr);
-        for (QAction* a : menue->actions()) {
-            if (a->text() == eintrag) {
-                gewaehlt = true;
-                QTest::mouseClick(menue, Qt::LeftButton, {}, menue->actionGeometry(a).center());
-                return;
-            }
-        }
-        menue->close();
-    });
-    QWidget* flaeche = feuler->Liste_E->viewport();
-    const QPoint punkt(20, 10);
-    QContextMenuEvent ereignis(QContextMenuEvent::Mouse, punkt, flaeche->mapToGlobal(punkt));
-    QApplication::sendEvent(flaeche, &ereignis);
-    QVERIFY(gewaehlt);
-}
 
 QString FensterZaehlungTest::BoxLesen() {
     // A box already answered waits for its deletion until the event loop runs.

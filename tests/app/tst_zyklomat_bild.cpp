@@ -3,6 +3,7 @@
 // line with status 2 for every kind of bad call.
 #include "ansichtstransformation.h"
 #include "beispiele.h"
+#include "feindlicheziele.h"
 #include "graphzustand.h"
 
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <QTest>
 
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -248,15 +248,7 @@ void TestZyklomatBild::zieleDieBleiben() {
     }
     QVERIFY(QFile::link(QStringLiteral("graph.png"), QStringLiteral("verweis.png")));
     QCOMPARE(::link("graph.png", "hart.png"), 0);
-    // Root gets a null device of its own, so that a fault could only replace that one.
-    const QByteArray geraet = ::geteuid() == 0 ? QByteArray("null") : QByteArray("/dev/null");
-    if (::geteuid() == 0) {
-        QCOMPARE(::mknod("null", S_IFCHR | 0666, makedev(1, 3)), 0);
-    }
-    QCOMPARE(::symlink(geraet.constData(), "geraet.png"), 0);
-    QVERIFY(QFile::link(QStringLiteral("geraet.png"), QStringLiteral("zumgeraet.png")));
-    QCOMPARE(::mkfifo("rohr.png", 0600), 0);
-    QVERIFY(QFile::link(QStringLiteral("rohr.png"), QStringLiteral("zumrohr.png")));
+    FeindlicheZieleAnlegen(QDir(), QStringLiteral(".png"));
     const QStringList vorher = QDir().entryList(QDir::AllEntries | QDir::System);
 
     const Aufrufergebnis r = Laufen({QStringLiteral("graph.png"), ziel});

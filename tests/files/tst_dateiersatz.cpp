@@ -3,6 +3,7 @@
 // through a temporary file and on the in-place way a full or locked folder forces.
 #include "dateihilfe.h"
 #include "dateizugriff.h"
+#include "feindlicheziele.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -13,7 +14,6 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -87,17 +87,7 @@ void DateiersatzTest::keineRegulaereDatei_data() {
 void DateiersatzTest::keineRegulaereDatei() {
     QFETCH(QString, name);
     QFETCH(bool, geraet);
-    // Root makes a full device (as /dev/full) of its own, so a fault could only replace that.
-    if (::geteuid() == 0) {
-        QCOMPARE(::mknod(QFile::encodeName(Pfad(QStringLiteral("geraet"))).constData(),
-                         S_IFCHR | 0666, makedev(1, 7)),
-                 0);
-    } else {
-        QVERIFY(QFile::link(QStringLiteral("/dev/full"), Pfad(QStringLiteral("geraet"))));
-    }
-    QVERIFY(QFile::link(Pfad(QStringLiteral("geraet")), Pfad(QStringLiteral("zumgeraet"))));
-    QCOMPARE(::mkfifo(QFile::encodeName(Pfad(QStringLiteral("rohr"))).constData(), 0600), 0);
-    QVERIFY(QFile::link(Pfad(QStringLiteral("rohr")), Pfad(QStringLiteral("zumrohr"))));
+    FeindlicheZieleAnlegen(QDir(ordner->path()));
     const QStringList vorher = Eintraege();
 
     for (const Wortlaut wortlaut : {Wortlaut::Graphdatei, Wortlaut::Ausgabe}) {
