@@ -58,7 +58,12 @@ void Tfeuler::WiedergabeZeigen(const QString& zeile) {
                                     ++gezeigt;
                                     kp2->BildZeigen(bild);
                                 },
-                                [] { QCoreApplication::processEvents(); }, &Warten};
+                                [] { QCoreApplication::processEvents(); },
+                                [this](quint32 pause) {
+                                    // In the presentation view, the pace chosen there.
+                                    Warten(praesentation ? static_cast<quint32>(Schrittpause())
+                                                         : pause);
+                                }};
     if (KreisAbspielen(zustand, zeile, kp2->size(), haken) == Wiedergabeende::Abgelehnt) {
         return;
     }

@@ -47,6 +47,16 @@ public:
     /// Tests put their own in place of the file dialogs.
     enum class Dateidialog { Laden, Speichern, BildSpeichern, ListeSpeichern };
     std::function<QString(Dateidialog)> DateiWaehlen;
+    /// Into the presentation view and out of it (F11, Esc, the graph view's menu); none
+    /// where nothing shows the window full screen.
+    std::function<void()> PraesentationUmschalten;
+    /// The window is shown in the presentation view: thicker lines, and the replay's
+    /// pace follows + and -. Outside it the pace is always the built one.
+    void PraesentationAnzeigen(bool an);
+    bool Praesentation() const { return praesentation; }
+    /// The pause between two arrows of a replay, in milliseconds.
+    int Schrittpause() const;
+
     /// Lets the user set up the printer; false when the dialog was cancelled.
     /// Tests put their own in place of the print dialog.
     std::function<bool(QPrinter&)> DruckerWaehlen;
@@ -154,6 +164,11 @@ public slots:
     void kp1MD(Qt::MouseButton knopf, int x, int y);
     void kp1MM(int x, int y);
     void kp1MU(Qt::MouseButton knopf, int x, int y);
+    /// A double tap on kp1: a node at the nearest half-unit point of empty ground, or an
+    /// edge begun on a node (tafelbedienung.cpp).
+    void kp1DK(int x, int y);
+    /// Esc while an edge begun by a double tap waits: drops it. @return whether one waited.
+    bool TafelkanteAbbrechenC();
 
     void SLaden();
     /// The open button's load of the chosen file, with its resets and its error box.
@@ -204,6 +219,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
+    /// + and - in the presentation view; keys the focused control does not take.
+    void keyPressEvent(QKeyEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
@@ -214,6 +231,10 @@ private:
     void Benennen();
     void TabfolgeSetzen();
     void Verbinden();
+    /// The whiteboard's double taps and the Entf key on the node and edge lists.
+    void TafelAnbinden();
+    /// F11 and Esc for the presentation view (praesentation.cpp).
+    void PraesentationAnbinden();
 
     /// "Euler" or "Hamilton" by the mode.
     QString Moduswort() const;
@@ -285,4 +306,7 @@ private:
     QString letzteBilddatei;
     QString letzteListendatei;
     bool keinEulerkreis = false;
+    bool praesentation = false;
+    /// The pace chosen in the presentation view, an index into its steps.
+    int tempostufe = -1;
 };

@@ -7,6 +7,7 @@
 #include "zeichenmittel.h"
 
 #include <QPainter>
+#include <QPen>
 
 #include <vector>
 
@@ -66,6 +67,12 @@ QImage kp1Bild(const Graphzustand& zustand, QSize kp1Groesse, bool beschriften) 
         const Bildpunkt griff = punkte[static_cast<std::size_t>(zustand.Griffknoten)];
         maler.setPen(Qt::black);
         LinieZeichnen(maler, QPoint(griff.x, griff.y), QPoint(zustand.MausX, zustand.MausY));
+        if (zustand.Tafelkante && ImBildbereich(maler, QPoint(griff.x, griff.y), 10)) {
+            // The node an edge begun by a double-click starts from: a red ring around it.
+            maler.setPen(QPen(Qt::red, 2));
+            maler.setBrush(Qt::NoBrush);
+            maler.drawEllipse(QPoint(griff.x, griff.y), 7, 7);
+        }
     }
     return bild;
 }

@@ -70,3 +70,12 @@ void Graphansicht::mouseReleaseEvent(QMouseEvent* ereignis) {
         emit MausLosgelassen(ereignis->button(), p.x(), p.y());
     }
 }
+
+void Graphansicht::mouseDoubleClickEvent(QMouseEvent* ereignis) {
+    if (ereignis->button() != Qt::LeftButton) {
+        mousePressEvent(ereignis);
+    } else if (Melden(*ereignis)) {
+        const QPoint p = Bildpixel(*ereignis);
+        emit MausDoppelklick(p.x(), p.y());
+    }
+}

@@ -33,12 +33,16 @@ signals:
     void MausBewegt(int x, int y);
     /// A button came up over the view, or anywhere while the left button is held.
     void MausLosgelassen(Qt::MouseButton knopf, int x, int y);
+    /// The left button went down the second time of a double-click (a double tap); other
+    /// buttons report their second press as a press.
+    void MausDoppelklick(int x, int y);
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;
     void mouseMoveEvent(QMouseEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    void mouseDoubleClickEvent(QMouseEvent* ereignis) override;
 
 private:
     /// Qt grabs the mouse for every button; the view only holds it for the left one.
