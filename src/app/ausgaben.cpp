@@ -64,7 +64,8 @@ void Tfeuler::WiedergabeZeigen(const QString& zeile) {
                                     Warten(praesentation ? static_cast<quint32>(Schrittpause())
                                                          : pause);
                                 }};
-    if (KreisAbspielen(zustand, zeile, kp2->size(), haken) == Wiedergabeende::Abgelehnt) {
+    if (KreisAbspielen(zustand, zeile, kp2->size(), haken, Bilddarstellung()) ==
+        Wiedergabeende::Abgelehnt) {
         return;
     }
     // kp2 keeps the steps shown; they are drawn again from the graph, which the replay held.

@@ -87,6 +87,7 @@ void Fensteranzeige::Zeigen() {
     QScreen* bildschirm = Bildschirm();
     const QRect verfuegbar = bildschirm ? bildschirm->availableGeometry() : QRect();
     Einrichten(Einpassfaktor(fenster.size(), Rahmen(), verfuegbar), false);
+    fenster.AnzeigeSetzen(Massstab(), false);
     QWidget* flaeche = Oberflaeche();
     if (!verfuegbar.isEmpty()) {
         const QMargins rahmen = Rahmen();
@@ -110,15 +111,17 @@ void Fensteranzeige::PraesentationUmschalten() {
         Einrichten(Fuellfaktor(fenster.size(), flaeche), true);
         buehne->setMinimumSize(0, 0);
         buehne->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // Where no window manager takes the window to full screen, the geometry does.
+        buehne->setGeometry(flaeche);
         buehne->showFullScreen();
         praesentation = true;
-        fenster.PraesentationAnzeigen(true);
+        fenster.AnzeigeSetzen(Massstab(), true);
         return;
     }
     praesentation = false;
-    fenster.PraesentationAnzeigen(false);
     buehne->showNormal();
     Einrichten(vorherFaktor, false);
+    fenster.AnzeigeSetzen(Massstab(), false);
     QWidget* flaeche = Oberflaeche();
     flaeche->setGeometry(vorherOrt);
     flaeche->show();

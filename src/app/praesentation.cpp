@@ -43,12 +43,18 @@ void Tfeuler::PraesentationAnbinden() {
     });
 }
 
-void Tfeuler::PraesentationAnzeigen(bool an) {
+void Tfeuler::AnzeigeSetzen(qreal faktor, bool an) {
+    massstab = faktor;
     praesentation = an;
     if (tempostufe < 0) {
         tempostufe = Grundstufe();
     }
-    kp1Paint();
+    kp1->DarstellungSetzen(Darstellung{massstab, Bilddarstellung().Strich});
+}
+
+Darstellung Tfeuler::Bilddarstellung() const {
+    // Lines two pixels wide at a factor of 1, and thicker with it.
+    return Darstellung{massstab * devicePixelRatioF(), praesentation ? 2.0 : 1.0};
 }
 
 int Tfeuler::Schrittpause() const {

@@ -6,6 +6,7 @@
 #include "ergebnisliste.h"
 #include "graphtor.h"
 #include "graphzustand.h"
+#include "zeichenmittel.h"
 #include "zoomschritt.h"
 
 #include <QStringList>
@@ -50,9 +51,10 @@ public:
     /// Into the presentation view and out of it (F11, Esc, the graph view's menu); none
     /// where nothing shows the window full screen.
     std::function<void()> PraesentationUmschalten;
-    /// The window is shown in the presentation view: thicker lines, and the replay's
-    /// pace follows + and -. Outside it the pace is always the built one.
-    void PraesentationAnzeigen(bool an);
+    /// How the window is shown: at what factor (the pictures get as many pixels), and
+    /// whether in the presentation view, where lines are thicker and the replay's pace
+    /// follows + and -. Outside it the pace is always the built one.
+    void AnzeigeSetzen(qreal massstab, bool praesentation);
     bool Praesentation() const { return praesentation; }
     /// The pause between two arrows of a replay, in milliseconds.
     int Schrittpause() const;
@@ -307,6 +309,9 @@ private:
     QString letzteListendatei;
     bool keinEulerkreis = false;
     bool praesentation = false;
+    qreal massstab = 1.0;
+    /// How kp1 and kp2 draw for the factor and the view shown.
+    Darstellung Bilddarstellung() const;
     /// The pace chosen in the presentation view, an index into its steps.
     int tempostufe = -1;
 };

@@ -53,7 +53,10 @@ void KnotenUndBuchstaben(QPainter& maler, const Graphzustand& zustand, QSize ber
                          const Wiedergabeoptionen& optionen) {
     maler.setBrush(Knotengelb);
     maler.setPen(Kreisbraun);
-    const std::vector<Bildpunkt> punkte = Bildpunkte(zustand, bereich.width(), bereich.height());
+    std::vector<Bildpunkt> punkte = Bildpunkte(zustand, bereich.width(), bereich.height());
+    for (Bildpunkt& p : punkte) {
+        p = Verkleinert(p, optionen.Strich);
+    }
     const int knoten = static_cast<int>(punkte.size()) - 1;
     for (int i = 1; i <= knoten; ++i) {
         KnotenkreisZeichnen(maler, punkte[static_cast<std::size_t>(i)]);
@@ -75,11 +78,15 @@ Bildpunkt WiedergabeschrittZeichnen(QPainter& maler, const Graphzustand& zustand
                                     const Wiedergabeoptionen& optionen) {
     // The step's own entry: a graph cleared during a run leaves it in the table.
     const Bildpunkt p = Knotenbildpunkt(zustand, k, bereich.width(), bereich.height());
+    maler.save();
+    StrichEinstellen(maler, Darstellung{1.0, optionen.Strich});
     maler.setPen(Pfeilblau);
     if (vorher) {
-        PfeilZeichnen(maler, *vorher, p, nummer, optionen);
+        PfeilZeichnen(maler, Verkleinert(*vorher, optionen.Strich), Verkleinert(p, optionen.Strich),
+                      nummer, optionen);
     }
     KnotenUndBuchstaben(maler, zustand, bereich, optionen);
+    maler.restore();
     return p;
 }
 

@@ -9,6 +9,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace {
 
@@ -123,4 +125,37 @@ void BuchstabeSchreiben(QPainter& maler, Bildpunkt p, int i, bool aufWeiss) {
     maler.setPen(Textfarbe);
     maler.drawText(links, oben + masse.ascent(), buchstabe);
     maler.setPen(stift);
+}
+
+QImage Bildflaeche(QSize groesse, const Darstellung& darstellung) {
+    const qreal verhaeltnis = darstellung.Pixelverhaeltnis > 0 ? darstellung.Pixelverhaeltnis : 1.0;
+    const QSize pixel(static_cast<int>(std::ceil(groesse.width() * verhaeltnis - 1e-6)),
+                      static_cast<int>(std::ceil(groesse.height() * verhaeltnis - 1e-6)));
+    QImage bild(verhaeltnis == 1.0 ? groesse : pixel, QImage::Format_RGB32);
+    if (bild.isNull()) {
+        return bild;
+    }
+    bild.setDevicePixelRatio(verhaeltnis);
+    bild.fill(Qt::white);
+    return bild;
+}
+
+Bildpunkt Verkleinert(Bildpunkt p, qreal strich) {
+    if (strich == 1.0) {
+        return p;
+    }
+    // Held points lie at the ends of the int range; they stay in it.
+    const auto teilen = [strich](int wert) {
+        const double geteilt = std::round(wert / strich);
+        return static_cast<int>(
+            std::clamp(geteilt, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+    };
+    return {teilen(p.x), teilen(p.y)};
+}
+
+void StrichEinstellen(QPainter& maler, const Darstellung& darstellung) {
+    if (darstellung.Strich != 1.0) {
+        maler.setRenderHint(QPainter::Antialiasing);
+        maler.scale(darstellung.Strich, darstellung.Strich);
+    }
 }

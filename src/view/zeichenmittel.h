@@ -6,9 +6,30 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPoint>
+#include <QSize>
 
 class QPainter;
+
+/// How a view's picture is drawn for the screen it stands on.
+struct Darstellung {
+    /// Device pixels per pixel of the view: a high-density screen, a window shown scaled.
+    qreal Pixelverhaeltnis = 1.0;
+    /// Lines, node circles, letters and arrows at this many times their built size, about
+    /// the same points (the presentation view for a projector).
+    qreal Strich = 1.0;
+};
+
+/// A white picture for a view of that size, with as many pixels as the Darstellung asks;
+/// a null image for an empty size.
+QImage Bildflaeche(QSize groesse, const Darstellung& darstellung);
+
+/// The point where a painter scaled by `strich` draws what belongs at p.
+Bildpunkt Verkleinert(Bildpunkt p, qreal strich);
+
+/// Scales the painter by the Darstellung's Strich, smoothing the thicker lines.
+void StrichEinstellen(QPainter& maler, const Darstellung& darstellung);
 
 /// The fill of the node circles in both views.
 constexpr QColor Knotengelb(255, 255, 0);

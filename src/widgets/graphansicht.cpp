@@ -27,7 +27,13 @@ Graphansicht::Graphansicht(Graphzustand& zustand, std::function<bool()> beschrif
 }
 
 QImage Graphansicht::Bild() const {
-    return kp1Bild(zustand, size(), beschriftet && beschriftet());
+    return kp1Bild(zustand, size(), beschriftet && beschriftet(),
+                   Darstellung{1.0, darstellung.Strich});
+}
+
+void Graphansicht::DarstellungSetzen(const Darstellung& neu) {
+    darstellung = neu;
+    update();
 }
 
 void Graphansicht::kp1Paint() {
@@ -40,7 +46,9 @@ void Graphansicht::SGroesse(Zoomknopf knopf) {
 }
 
 void Graphansicht::paintEvent(QPaintEvent*) {
-    const QImage bild = Bild();
+    Darstellung fuerBildschirm = darstellung;
+    fuerBildschirm.Pixelverhaeltnis *= devicePixelRatioF();
+    const QImage bild = kp1Bild(zustand, size(), beschriftet && beschriftet(), fuerBildschirm);
     QPainter maler(this);
     maler.drawImage(0, 0, bild);
 }

@@ -2,6 +2,7 @@
 // reports the mouse to the editing logic.
 #pragma once
 
+#include "zeichenmittel.h"
 #include "zoomschritt.h"
 
 #include <QWidget>
@@ -17,8 +18,11 @@ public:
     Graphansicht(Graphzustand& zustand, std::function<bool()> beschriftet,
                  QWidget* eltern = nullptr);
 
-    /// The picture a redraw would show now.
+    /// The picture a redraw would show now, at the view's own pixels.
     QImage Bild() const;
+    /// How the picture is drawn: thicker for a projector, finer on a scaled window. The
+    /// screen's own pixel ratio is added when it is painted.
+    void DarstellungSetzen(const Darstellung& neu);
 
 public slots:
     /// Redraws at once: when it returns the view shows the new picture.
@@ -50,4 +54,5 @@ private:
 
     Graphzustand& zustand;
     std::function<bool()> beschriftet;
+    Darstellung darstellung;
 };
