@@ -30,7 +30,7 @@ void KantenZeichnen(QPainter& maler, const Graphzustand& zustand,
 void GraphZeichnen(QPainter& maler, const Graphzustand& zustand,
                    const std::vector<Bildpunkt>& punkte, bool beschriften) {
     maler.setFont(Zeichenschrift());
-    maler.setPen(Qt::black);
+    maler.setPen(Strich(maler, Qt::black));
     maler.setBrush(Knotengelb);
     KantenZeichnen(maler, zustand, punkte);
 

@@ -24,7 +24,7 @@ constexpr double Nummernstelle = 0.4;
 
 void PfeilZeichnen(QPainter& maler, Bildpunkt von, Bildpunkt bis, int nummer,
                    const Wiedergabeoptionen& optionen) {
-    maler.setPen(Pfeilblau);
+    maler.setPen(Strich(maler, Pfeilblau));
     Pfeil(maler, von.x, von.y, bis.x, bis.y);
     if (!optionen.Nummern || nummer <= 0) {
         return;
@@ -52,7 +52,7 @@ void PfeilZeichnen(QPainter& maler, Bildpunkt von, Bildpunkt bis, int nummer,
 void KnotenUndBuchstaben(QPainter& maler, const Graphzustand& zustand, QSize bereich,
                          const Wiedergabeoptionen& optionen) {
     maler.setBrush(Knotengelb);
-    maler.setPen(Kreisbraun);
+    maler.setPen(Strich(maler, Kreisbraun));
     const std::vector<Bildpunkt> punkte = Bildpunkte(zustand, bereich.width(), bereich.height());
     const int knoten = static_cast<int>(punkte.size()) - 1;
     for (int i = 1; i <= knoten; ++i) {
@@ -88,8 +88,7 @@ void WiedergabebildZeichnen(QPainter& maler, const Graphzustand& zustand,
                             const Wiedergabeoptionen& optionen) {
     maler.setFont(Zeichenschrift());
     schritte = std::min(schritte, knoten.size());
-    const int art = maler.device()->devType();
-    if (art == QInternal::Image || art == QInternal::Pixmap) {
+    if (Bildschirmpixel(maler)) {
         std::optional<Bildpunkt> vorher;
         for (std::size_t s = 0; s < schritte; ++s) {
             vorher = WiedergabeschrittZeichnen(maler, zustand, knoten[s], vorher,
