@@ -146,6 +146,7 @@ void Tfeuler::DruckenC() {
     QPrinter drucker;
     drucker.setResolution(Bildaufloesung());
     drucker.setDocName(QStringLiteral("Zyklomat"));
+    SeitenraenderSetzen(drucker);
     if (!DruckerWaehlen(drucker)) {
         return;
     }

@@ -49,7 +49,7 @@ void Tfeuler::AnzeigeSetzen(qreal faktor, bool an) {
     if (tempostufe < 0) {
         tempostufe = Grundstufe();
     }
-    kp1->DarstellungSetzen(Darstellung{massstab, Bilddarstellung().Strich});
+    kp1->DarstellungSetzen(Darstellung{massstab, Bilddarstellung().Strichfaktor});
 }
 
 Darstellung Tfeuler::Bilddarstellung() const {

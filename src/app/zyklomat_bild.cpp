@@ -3,12 +3,14 @@
 // into a PNG, SVG or PDF file, without a display: pictures for worksheets.
 //
 //   zyklomat-bild [--weg ZEILE] [--nummern] [--ohne-buchstaben] [--zoom Z]
+//                 [--groesse BREITExHOEHE] [--dpi N]
 //                 (DATEI.egr | --beispiel NAME) AUSGABE.png|.svg|.pdf
 //
 // Every failure is one German line on standard error and exit status 2.
 #include "befehlszeile.h"
 #include "beispiele.h"
 #include "bildseiten.h"
+#include "blattmass.h"
 #include "dateizugriff.h"
 #include "fehler.h"
 #include "graphdatei.h"
@@ -29,7 +31,8 @@ Befehlszeile BildBefehlszeile() {
     Befehlszeile befehl(
         QStringLiteral("zyklomat-bild"),
         {QStringLiteral("zyklomat-bild [--weg ZEILE] [--nummern] [--ohne-buchstaben] [--zoom Z] "
-                        "(DATEI.egr | --beispiel NAME) AUSGABE.png|.svg|.pdf")},
+                        "[--groesse BREITExHOEHE] [--dpi N] (DATEI.egr | --beispiel NAME) "
+                        "AUSGABE.png|.svg|.pdf")},
         QStringLiteral(
             "Zeichnet einen Graphen, wie ihn Zyklomat nach dem Laden zeigt, oder mit --weg\n"
             "das fertige Abspielen einer Ergebniszeile, als PNG, SVG oder PDF (nach der\n"
@@ -49,6 +52,7 @@ Befehlszeile BildBefehlszeile() {
         {QStringLiteral("zoom")},
         QStringLiteral("der Zoom, von 1/%1 bis %1, Vorgabe 1").arg(ZahlZuText(Zoomgrenze)),
         QStringLiteral("Z"));
+    BlattoptionenAnmelden(befehl);
     befehl.Option({QStringLiteral("beispiel")}, QStringLiteral("ein eingebautes Beispiel"),
                   QStringLiteral("NAME"));
     return befehl;
@@ -65,6 +69,7 @@ struct Auftrag {
     QString datei;
     QString ausgabe;
     Bildformat format = Bildformat::Png;
+    Bildmass mass;
 };
 
 // The window's zoom buttons stop at the ends of the range; a picture beyond them would
@@ -121,6 +126,7 @@ Auftrag ArgumenteLesen(const Befehlszeile& befehl) {
                 .arg(a.ausgabe));
     }
     a.format = *format;
+    a.mass = BildmassLesen(befehl, a.format);
     if (a.nummern && !a.mitWeg) {
         throw Aufruffehler(QStringLiteral("--nummern gilt nur mit --weg"));
     }
@@ -154,12 +160,15 @@ int Ausfuehren(const QStringList& argumente) {
         Wiedergabeoptionen optionen;
         optionen.Nummern = auftrag.nummern;
         optionen.Buchstaben = auftrag.buchstaben;
-        seite = Wiedergabeseite(graph, knoten, knoten.size(), kp2Normalgroesse, optionen);
+        const QSize groesse = BlattBemessen(graph, kp2Normalgroesse, auftrag.format, auftrag.mass);
+        seite = Wiedergabeseite(graph, knoten, knoten.size(), groesse, optionen);
     } else {
-        seite = Graphseite(graph, kp1Normalgroesse, auftrag.buchstaben);
+        const QSize groesse = BlattBemessen(graph, kp1Normalgroesse, auftrag.format, auftrag.mass);
+        seite = Graphseite(graph, groesse, auftrag.buchstaben);
     }
     try {
-        DateiErsetzen(auftrag.ausgabe, BildDaten(auftrag.format, seite), Wortlaut::Ausgabe);
+        DateiErsetzen(auftrag.ausgabe, BildDaten(auftrag.format, seite, auftrag.mass),
+                      Wortlaut::Ausgabe);
     } catch (const Fehler& f) {
         throw Fehler(auftrag.ausgabe + QStringLiteral(": ") + f.Meldung);
     }

@@ -31,7 +31,7 @@ void KantenZeichnen(QPainter& maler, const Graphzustand& zustand,
 void GraphZeichnen(QPainter& maler, const Graphzustand& zustand,
                    const std::vector<Bildpunkt>& punkte, bool beschriften) {
     maler.setFont(Zeichenschrift());
-    maler.setPen(Qt::black);
+    maler.setPen(Strich(maler, Qt::black));
     maler.setBrush(Knotengelb);
     KantenZeichnen(maler, zustand, punkte);
 
@@ -63,12 +63,13 @@ QImage kp1Bild(const Graphzustand& zustand, QSize kp1Groesse, bool beschriften,
     StrichEinstellen(maler, darstellung);
     std::vector<Bildpunkt> punkte = Bildpunkte(zustand, kp1Groesse.width(), kp1Groesse.height());
     for (Bildpunkt& p : punkte) {
-        p = Verkleinert(p, darstellung.Strich);
+        p = Verkleinert(p, darstellung.Strichfaktor);
     }
     GraphZeichnen(maler, zustand, punkte, beschriften);
     if (zustand.Kantenzug && KnotenImGraph(zustand.Griffknoten, zustand.Knotenzahl())) {
         const Bildpunkt griff = punkte[static_cast<std::size_t>(zustand.Griffknoten)];
-        const Bildpunkt maus = Verkleinert({zustand.MausX, zustand.MausY}, darstellung.Strich);
+        const Bildpunkt maus =
+            Verkleinert({zustand.MausX, zustand.MausY}, darstellung.Strichfaktor);
         maler.setPen(Qt::black);
         LinieZeichnen(maler, QPoint(griff.x, griff.y), QPoint(maus.x, maus.y));
         if (zustand.Tafelkante && ImBildbereich(maler, QPoint(griff.x, griff.y), 10)) {

@@ -29,7 +29,7 @@ Wiedergabeende KreisAbspielen(Graphzustand& zustand, const QString& zeile, QSize
     QPainter maler(&bild);
     maler.setFont(Zeichenschrift());
     Wiedergabeoptionen optionen;
-    optionen.Strich = darstellung.Strich;
+    optionen.Strichfaktor = darstellung.Strichfaktor;
 
     std::optional<Bildpunkt> vorher;
     for (const int k : *schritte) {

@@ -28,7 +28,7 @@ Graphansicht::Graphansicht(Graphzustand& zustand, std::function<bool()> beschrif
 
 QImage Graphansicht::Bild() const {
     return kp1Bild(zustand, size(), beschriftet && beschriftet(),
-                   Darstellung{1.0, darstellung.Strich});
+                   Darstellung{1.0, darstellung.Strichfaktor});
 }
 
 void Graphansicht::DarstellungSetzen(const Darstellung& neu) {
