@@ -114,6 +114,8 @@ void Fensteranzeige::PraesentationUmschalten() {
         // Where no window manager takes the window to full screen, the geometry does.
         buehne->setGeometry(flaeche);
         buehne->showFullScreen();
+        // The keys stay with the window the user pressed F11 in.
+        buehne->activateWindow();
         praesentation = true;
         fenster.AnzeigeSetzen(Massstab(), true);
         return;

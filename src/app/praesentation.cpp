@@ -4,11 +4,11 @@
 
 #include "graphansicht.h"
 
-#include <QKeyEvent>
 #include <QShortcut>
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -34,6 +34,17 @@ void Tfeuler::PraesentationAnbinden() {
             PraesentationUmschalten();
         }
     });
+    // + is faster: a shorter pause. A text field that has the focus takes the keys as text.
+    for (const auto& [taste, schritt] :
+         {std::pair{Qt::Key_Plus, -1}, std::pair{Qt::Key_Minus, 1}}) {
+        auto* tempo = new QShortcut(this);
+        tempo->setKeys({QKeySequence(taste), QKeySequence(Qt::KeypadModifier | taste)});
+        tempo->setEnabled(false);
+        connect(this, &Tfeuler::PraesentationGeaendert, tempo, &QShortcut::setEnabled);
+        connect(tempo, &QShortcut::activated, this, [this, schritt = schritt] {
+            tempostufe = std::clamp(tempostufe + schritt, 0, static_cast<int>(Pausen.size()) - 1);
+        });
+    }
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, [this] {
         // An edge begun by a double tap goes first; the view is left with the next Esc.
@@ -45,7 +56,10 @@ void Tfeuler::PraesentationAnbinden() {
 
 void Tfeuler::AnzeigeSetzen(qreal faktor, bool an) {
     massstab = faktor;
-    praesentation = an;
+    if (praesentation != an) {
+        praesentation = an;
+        emit PraesentationGeaendert(an);
+    }
     if (tempostufe < 0) {
         tempostufe = Grundstufe();
     }
@@ -62,17 +76,4 @@ int Tfeuler::Schrittpause() const {
         return Grundpause;
     }
     return Pausen[static_cast<std::size_t>(tempostufe)];
-}
-
-void Tfeuler::keyPressEvent(QKeyEvent* ereignis) {
-    const int schritt = ereignis->key() == Qt::Key_Plus    ? -1
-                        : ereignis->key() == Qt::Key_Minus ? 1
-                                                           : 0;
-    if (!praesentation || schritt == 0) {
-        QWidget::keyPressEvent(ereignis);
-        return;
-    }
-    // + is faster: a shorter pause.
-    tempostufe = std::clamp(tempostufe + schritt, 0, static_cast<int>(Pausen.size()) - 1);
-    ereignis->accept();
 }

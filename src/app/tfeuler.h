@@ -143,6 +143,10 @@ public:
     QLabel* Label2;
     Beispielbox* Liste;
 
+signals:
+    /// The window went into the presentation view (true) or out of it.
+    void PraesentationGeaendert(bool an);
+
 public slots:
     void FormShow();
     void R1C();
@@ -221,8 +225,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
-    /// + and - in the presentation view; keys the focused control does not take.
-    void keyPressEvent(QKeyEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
