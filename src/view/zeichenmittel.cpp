@@ -162,7 +162,9 @@ void BuchstabeSchreiben(QPainter& maler, Bildpunkt p, int i, bool aufWeiss) {
 }
 
 QImage Bildflaeche(QSize groesse, const Darstellung& darstellung) {
-    const qreal verhaeltnis = darstellung.Pixelverhaeltnis > 0 ? darstellung.Pixelverhaeltnis : 1.0;
+    // Never fewer pixels than the view has: a painter draws on such an image at one pixel
+    // per unit, so the picture would come out larger than the view.
+    const qreal verhaeltnis = std::max<qreal>(darstellung.Pixelverhaeltnis, 1.0);
     const QSize pixel(static_cast<int>(std::ceil(groesse.width() * verhaeltnis - 1e-6)),
                       static_cast<int>(std::ceil(groesse.height() * verhaeltnis - 1e-6)));
     QImage bild(verhaeltnis == 1.0 ? groesse : pixel, QImage::Format_RGB32);

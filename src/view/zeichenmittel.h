@@ -22,8 +22,8 @@ struct Darstellung {
     qreal Strichfaktor = 1.0;
 };
 
-/// A white picture for a view of that size, with as many pixels as the Darstellung asks;
-/// a null image for an empty size.
+/// A white picture for a view of that size, with as many pixels as the Darstellung asks
+/// but never fewer than the view has; a null image for an empty size.
 QImage Bildflaeche(QSize groesse, const Darstellung& darstellung);
 
 /// The point where a painter scaled by `strich` draws what belongs at p.

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -28,6 +29,7 @@ private slots:
     void einpassfaktor();
     void passtAufDenBildschirm();
     void mausImFensterMass();
+    void knotenDaWoDieMausSieFindet();
     void praesentationUndZurueck_data();
     void praesentationUndZurueck();
     void bilderHabenDieBildschirmpixel();
@@ -149,6 +151,30 @@ void BildschirmTest::mausImFensterMass() {
     QCOMPARE(z.Knotenzahl(), 8);
 }
 
+void BildschirmTest::knotenDaWoDieMausSieFindet() {
+    // What the screen shows of each node lies where the mouse catches it, before and in
+    // the presentation view.
+    for (int mal = 0; mal < 2; ++mal) {
+        const Graphzustand& z = fenster->zustand;
+        for (int i = 1; i <= z.Knotenzahl(); ++i) {
+            const Bildpunkt p =
+                Knotenbildpunkt(z, i, fenster->kp1->width(), fenster->kp1->height());
+            const auto [ziel, punkt] = UnterDerMaus(fenster->kp1, QPoint(p.x, p.y));
+            const QImage schirm = ziel->grab().toImage();
+            const QPoint pixel = (QPointF(punkt) * schirm.devicePixelRatio()).toPoint();
+            const QColor farbe = schirm.pixelColor(pixel);
+            QVERIFY2(farbe.red() > 180 && farbe.green() > 180 && farbe.blue() < 120,
+                     qPrintable(QStringLiteral("node %1 at %2, %3: %4")
+                                    .arg(i)
+                                    .arg(pixel.x())
+                                    .arg(pixel.y())
+                                    .arg(farbe.name())));
+        }
+        Taste(Qt::Key_F11);
+        QVERIFY(QTest::qWaitForWindowActive(Oberflaeche()));
+    }
+}
+
 void BildschirmTest::praesentationUndZurueck_data() {
     QTest::addColumn<Qt::Key>("zurueck");
     QTest::newRow("F11 and F11") << Qt::Key_F11;
@@ -205,13 +231,14 @@ void BildschirmTest::praesentationUndZurueck() {
 
 void BildschirmTest::bilderHabenDieBildschirmpixel() {
     // A replay's picture has as many pixels as kp2 covers on the screen, at every factor
-    // and screen density: sharp on a dense screen, no wasted pixels on a small one.
+    // and screen density: sharp on a dense screen and in the presentation view.
     Anklicken(fenster->B_Suchen);
     QVERIFY(fenster->ergebnisse.Anzahl() > 0);
     fenster->Liste_E->ZeileWaehlen(0);
     Anklicken(fenster->B_Anzeige);
     const QImage& bild = fenster->kp2->Bild();
-    const qreal erwartet = anzeige->Massstab() * fenster->devicePixelRatioF();
+    // A window shown smaller keeps a pixel per pixel of its own.
+    const qreal erwartet = std::max(1.0, anzeige->Massstab() * fenster->devicePixelRatioF());
     QCOMPARE(bild.devicePixelRatio(), erwartet);
     QCOMPARE(bild.width(), static_cast<int>(std::ceil(fenster->kp2->width() * erwartet - 1e-6)));
 }
