@@ -3,7 +3,7 @@
 // out-edges, counted edge by edge over the frontier of partly decided nodes.
 #pragma once
 
-#include "zaehlung.h"
+#include "zaehlaufsicht.h"
 
 #include <vector>
 
