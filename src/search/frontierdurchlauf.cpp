@@ -112,8 +112,9 @@ public:
           naechste(aufsicht.Konto()) {}
 
     Gesamtzahl Zaehlen() {
-        schicht.Vormerken({0, 0}, 1);
-        schicht.Uebernehmen();
+        if (const auto r = schicht.Anfangen({0, 0}); r != Zustandstabelle::Ergebnis::Gut) {
+            return aufsicht.Abbruch(Tabellenstand(r));
+        }
         for (const Planschritt& s : plan.schritte) {
             if (!KanteEntscheiden(s)) {
                 return Gesamtzahl{aufsicht.Grund(), 0, 0};
@@ -258,6 +259,21 @@ private:
 
 } // namespace
 
+std::optional<Kantenplan> Baumplan(const Frontieraufgabe& aufgabe) {
+    const int k = static_cast<int>(aufgabe.Bedarf.size());
+    std::vector<std::vector<int>> nachbarn(static_cast<std::size_t>(k));
+    std::vector<std::pair<int, int>> kanten;
+    for (const Frontierkante& e : aufgabe.Kanten) {
+        nachbarn[static_cast<std::size_t>(e.u)].push_back(e.w);
+        nachbarn[static_cast<std::size_t>(e.w)].push_back(e.u);
+        kanten.emplace_back(e.u, e.w);
+    }
+    if (std::any_of(nachbarn.begin(), nachbarn.end(), [](const auto& n) { return n.empty(); })) {
+        return std::nullopt;
+    }
+    return KantenplanAufstellen(k, kanten, Knotenfolge(k, nachbarn));
+}
+
 Gesamtzahl BaeumeUndRichtungenZaehlen(const Frontieraufgabe& aufgabe, Zaehlaufsicht& aufsicht) {
     const int k = static_cast<int>(aufgabe.Bedarf.size());
     const Gesamtzahl keine{Zaehlstand::Genau, 0, 0};
@@ -267,17 +283,11 @@ Gesamtzahl BaeumeUndRichtungenZaehlen(const Frontieraufgabe& aufgabe, Zaehlaufsi
     if (aufgabe.Kanten.empty()) {
         return {Zaehlstand::Genau, k == 1 && aufgabe.Bedarf[0] == 0 ? 1U : 0U, 0};
     }
-    std::vector<std::vector<int>> nachbarn(static_cast<std::size_t>(k));
-    std::vector<std::pair<int, int>> kanten;
-    for (const Frontierkante& e : aufgabe.Kanten) {
-        nachbarn[static_cast<std::size_t>(e.u)].push_back(e.w);
-        nachbarn[static_cast<std::size_t>(e.w)].push_back(e.u);
-        kanten.emplace_back(e.u, e.w);
-    }
-    if (std::any_of(nachbarn.begin(), nachbarn.end(), [](const auto& n) { return n.empty(); })) {
+    const std::optional<Kantenplan> geplant = Baumplan(aufgabe);
+    if (!geplant) {
         return keine; // a node no tree can reach
     }
-    const Kantenplan plan = KantenplanAufstellen(k, kanten, Knotenfolge(k, nachbarn));
+    const Kantenplan& plan = *geplant;
     const int groessterBedarf = *std::max_element(aufgabe.Bedarf.begin(), aufgabe.Bedarf.end());
     const int bedarfsbits = Stellenbits(groessterBedarf);
     const int teilbits = Stellenbits(plan.plaetze - 1);

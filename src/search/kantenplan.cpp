@@ -118,8 +118,7 @@ Kantenplan KantenplanAufstellen(int k, const std::vector<std::pair<int, int>>& k
                     ++frei;
                 }
                 if (frei >= MaxFrontier) {
-                    plan.plaetze = 0;
-                    return plan;
+                    return {};
                 }
                 platz[static_cast<std::size_t>(v)] = frei;
                 belegt |= std::uint64_t{1} << frei;

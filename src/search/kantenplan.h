@@ -39,7 +39,8 @@ struct Planschritt {
 
 struct Kantenplan {
     std::vector<Planschritt> schritte;
-    /// Places used at once at most; 0 when the frontier would need more than MaxFrontier.
+    /// Places used at once at most; 0 (and no steps) when the frontier would need more
+    /// than MaxFrontier.
     int plaetze = 0;
 };
 

@@ -41,8 +41,9 @@ public:
     }
 
     Gesamtzahl Zaehlen() {
-        schicht.Vormerken({0, 0}, 1);
-        schicht.Uebernehmen();
+        if (const auto r = schicht.Anfangen({0, 0}); r != Zustandstabelle::Ergebnis::Gut) {
+            return aufsicht.Abbruch(Tabellenstand(r));
+        }
         for (std::size_t i = 0; i < plan.schritte.size(); ++i) {
             if (!KanteEntscheiden(i)) {
                 return Gesamtzahl{aufsicht.Grund(), 0, 0};

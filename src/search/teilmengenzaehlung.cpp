@@ -66,8 +66,9 @@ Gesamtzahl TeilmengenZaehlen(const Hamiltonaufgabe& aufgabe, Zaehlaufsicht& aufs
     Zustandstabelle naechste(aufsicht.Konto());
     std::uint64_t anfang[2] = {0, 0};
     Markieren(anfang, s);
-    schicht.Vormerken(Packen(anfang, s), 1);
-    schicht.Uebernehmen();
+    if (const auto r = schicht.Anfangen(Packen(anfang, s)); r != Zustandstabelle::Ergebnis::Gut) {
+        return aufsicht.Abbruch(Tabellenstand(r));
+    }
 
     Genauzahl summe = 0;
     for (int tiefe = 1; tiefe <= n - 1; ++tiefe) {

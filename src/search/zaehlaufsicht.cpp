@@ -34,7 +34,7 @@ bool Zaehlaufsicht::Pruefen() {
     }
     if (Fertig) {
         Beenden(Zaehlstand::Gestoppt);
-    } else if (schritte > grenzen.Schritte) {
+    } else if (schritte > grenzen.Schritte || schritte > teilgrenze) {
         Beenden(Zaehlstand::Arbeit);
     }
     return !beendet;

@@ -6,6 +6,7 @@
 
 #include "genauzahl.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,12 @@ enum class Zaehlstand {
     ZuBreit,   ///< the graph's frontier is too wide for the packed states of this count
     Gestoppt,  ///< the stop flag was set
 };
+
+/// The count ended at a bound (steps, memory, width): another way of counting may answer.
+inline bool Grenzstand(Zaehlstand stand) {
+    return stand == Zaehlstand::Arbeit || stand == Zaehlstand::Speicher ||
+           stand == Zaehlstand::ZuBreit;
+}
 
 struct Gesamtzahl {
     Zaehlstand Stand = Zaehlstand::Genau;
@@ -94,6 +101,21 @@ public:
         return {grund, 0, start};
     }
     Speicherkonto& Konto() { return konto; }
+
+    /// A try at one way of counting, with at most schritte steps of its own: where it ends
+    /// for a bound of its own (steps, memory, width) rather than the whole count's, the
+    /// count may go on another way. The steps it took stay counted.
+    template <class Versuch> Gesamtzahl Versuchen(std::uint64_t zahl, Versuch versuch) {
+        const std::uint64_t vorher = teilgrenze;
+        teilgrenze = schritte + std::min(zahl, grenzen.Schritte);
+        Gesamtzahl g = versuch();
+        teilgrenze = vorher;
+        if (Grenzstand(g.Stand) && schritte <= grenzen.Schritte) {
+            beendet = false;
+            grund = Zaehlstand::Genau;
+        }
+        return g;
+    }
     std::uint64_t Schritte() const { return schritte; }
     const Zaehlgrenzen& Grenzen() const { return grenzen; }
 
@@ -106,6 +128,7 @@ private:
     Speicherkonto konto;
     std::chrono::steady_clock::time_point letztePause;
     std::uint64_t schritte = 0;
+    std::uint64_t teilgrenze = ~std::uint64_t{0};
     bool beendet = false;
     Zaehlstand grund = Zaehlstand::Genau;
 };

@@ -52,6 +52,12 @@ public:
         return stapelgroesse == stapel.size() ? Uebernehmen() : Ergebnis::Gut;
     }
 
+    /// Enters the first state of a count, reached in one way.
+    Ergebnis Anfangen(Zustandsschluessel s) {
+        Vormerken(s, 1);
+        return Uebernehmen();
+    }
+
     /// Enters every state still waiting in the batch.
     Ergebnis Uebernehmen() {
         const std::size_t anzahl = stapelgroesse;

@@ -354,8 +354,9 @@ void TestZaehlung::grenzen_data() {
     QTest::addColumn<Zaehlstand>("grund");
 
     const int viele = 1 << 30;
-    QTest::newRow("Speicher, Euler")
-        << QStringLiteral("Vollständiger Graph K9") << 0 << viele << 256 << Zaehlstand::Speicher;
+    // With few steps the sum over directions, which needs no tables, is not tried.
+    QTest::newRow("Speicher, Euler") << QStringLiteral("Vollständiger Graph K9") << 0 << (1 << 20)
+                                     << 256 << Zaehlstand::Speicher;
     QTest::newRow("Speicher, Pfade")
         << QStringLiteral("Springerzug auf 5x5-Brett") << 2 << viele << 256 << Zaehlstand::Speicher;
     QTest::newRow("Arbeit, Euler")

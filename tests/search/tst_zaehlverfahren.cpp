@@ -62,6 +62,18 @@ Graph Springer(int r, int c) {
     return Brett(r, c, {{1, 2}, {2, 1}});
 }
 
+// The n x n grid closed into a torus: every degree 4.
+Graph Torus(int n) {
+    Graph g{n * n, {}};
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            const int v = 1 + n * i + j;
+            g.kanten << Kante(v, 1 + n * i + (j + 1) % n) << Kante(v, 1 + n * ((i + 1) % n) + j);
+        }
+    }
+    return g;
+}
+
 Graph Zufall(QRandomGenerator& zufall, int n, int prozent) {
     Graph g{n, {}};
     for (int v = 1; v <= n; ++v) {
@@ -142,6 +154,8 @@ private slots:
     void zufallsgraphen();
     void bekannteZahlen_data();
     void bekannteZahlen();
+    void eulerUeberRichtungen();
+    void eulerBeispieleUeberRichtungen();
     void faktenOhneZaehlen_data();
     void faktenOhneZaehlen();
     void gleicheAntwortUnterLast_data();
@@ -225,6 +239,70 @@ void TestZaehlverfahren::bekannteZahlen() {
     QCOMPARE(Text(zahl), QString::fromLatin1(anzahl));
 }
 
+namespace {
+
+// An Euler count without room for a table: the frontier count gives up at once, and the
+// sum over directions answers alone.
+// Graphs that need more steps than given are left out (K9 takes some 2^28).
+Gesamtzahl EulerUeberRichtungen(const Graphzustand& graph) {
+    Zaehlgrenzen ohneTabellen;
+    ohneTabellen.Bytes = 0;
+    ohneTabellen.Schritte = std::uint64_t{1} << 24;
+    const bool fertig = false;
+    return ErgebnisseZaehlen(graph, false, false, -1, fertig, Zaehlpause(), ohneTabellen);
+}
+
+} // namespace
+
+void TestZaehlverfahren::eulerUeberRichtungen() {
+    // Loops, odd nodes, pieces apart: the sum over directions against the enumeration.
+    QRandomGenerator zufall(20261218);
+    int verglichen = 0;
+    for (int runde = 0; runde < 300; ++runde) {
+        const int n = 2 + static_cast<int>(zufall.bounded(6));
+        const int prozent = 25 + static_cast<int>(zufall.bounded(65));
+        Graph g{n, {}};
+        for (int v = 1; v <= n; ++v) {
+            for (int w = v; w <= n; ++w) {
+                if (static_cast<int>(zufall.bounded(100)) < (v == w ? prozent / 4 : prozent)) {
+                    g.kanten << Kante(v, w);
+                }
+            }
+        }
+        Graphzustand graph;
+        Setzen(graph, g);
+        const qint64 zeilen = ListenZeilen(graph, false, false, -1, MaxPausen);
+        if (zeilen < 0) {
+            continue;
+        }
+        QCOMPARE(Text(EulerUeberRichtungen(graph)) + QLatin1Char(' ') +
+                     g.kanten.join(QLatin1Char(' ')),
+                 QString::number(zeilen) + QLatin1Char(' ') + g.kanten.join(QLatin1Char(' ')));
+        ++verglichen;
+    }
+    QVERIFY(verglichen > 250);
+}
+
+void TestZaehlverfahren::eulerBeispieleUeberRichtungen() {
+    // Every example: the sum over directions gives what the frontier count gives, where
+    // both answer (the frontier count is checked against the enumeration elsewhere).
+    int verglichen = 0;
+    for (const QString& name : Beispielnamen()) {
+        Graphzustand graph;
+        BeispielSetzen(graph, name);
+        const Gesamtzahl richtungen = EulerUeberRichtungen(graph);
+        if (richtungen.Stand == Zaehlstand::Genau) {
+            const bool fertig = false;
+            const Gesamtzahl frontier =
+                ErgebnisseZaehlen(graph, false, false, -1, fertig, Zaehlpause());
+            QCOMPARE(Text(richtungen) + QLatin1Char(' ') + name,
+                     Text(frontier) + QLatin1Char(' ') + name);
+            ++verglichen;
+        }
+    }
+    QVERIFY(verglichen > 20);
+}
+
 void TestZaehlverfahren::faktenOhneZaehlen_data() {
     QTest::addColumn<Graph>("graph");
     QTest::addColumn<bool>("nurPfad");
@@ -263,8 +341,14 @@ void TestZaehlverfahren::gleicheAntwortUnterLast_data() {
     const Graph k9 = Brett(1, 9, {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}, {0, 8}});
     QTest::newRow("Euler, Arbeit")
         << k9 << 0 << qint64(200000) << (1 << 20) << int(Zaehlstand::Arbeit);
+    // The 6 x 6 torus has too many orientations for the sum over them: the frontier
+    // count alone, and its tables do not fit.
     QTest::newRow("Euler, Speicher")
-        << k9 << 0 << (qint64(1) << 30) << 512 << int(Zaehlstand::Speicher);
+        << Torus(6) << 0 << (qint64(1) << 30) << 512 << int(Zaehlstand::Speicher);
+    // K7 in a small room: the frontier count gives up, the sum over directions answers.
+    QTest::newRow("Euler, Richtungen")
+        << Brett(1, 7, {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}}) << 0 << (qint64(1) << 30)
+        << 512 << int(Zaehlstand::Genau);
     QTest::newRow("Euler, genau") << Gitter(4, 5) << 0 << (qint64(1) << 40) << (1 << 20)
                                   << int(Zaehlstand::Genau);
     QTest::newRow("Springer, Arbeit")
@@ -329,16 +413,8 @@ void TestZaehlverfahren::gruende() {
 
     // A 10 x 10 torus keeps at least 20 nodes half-decided in any order: too wide for the
     // packed states of the Euler count, whatever the bounds.
-    Graph torus{100, {}};
-    for (int i = 0; i < 10; ++i) {
-        for (int j = 0; j < 10; ++j) {
-            const int v = 1 + 10 * i + j;
-            torus.kanten << Kante(v, 1 + 10 * i + (j + 1) % 10)
-                         << Kante(v, 1 + 10 * ((i + 1) % 10) + j);
-        }
-    }
     Graphzustand graph;
-    Setzen(graph, torus);
+    Setzen(graph, Torus(10));
     const bool fertig = false;
     const Gesamtzahl g = ErgebnisseZaehlen(graph, false, false, -1, fertig, Zaehlpause());
     QCOMPARE(g.Stand, Zaehlstand::ZuBreit);
