@@ -11,7 +11,6 @@
 #include "kantenplan.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
@@ -54,8 +53,11 @@ public:
     Orientierungen(const Frontieraufgabe& aufgabe, std::vector<int> reihe, Zaehlaufsicht& aufsicht)
         : aufgabe(aufgabe), reihe(std::move(reihe)), aufsicht(aufsicht),
           k(static_cast<int>(aufgabe.Bedarf.size())), rest(static_cast<std::size_t>(k)),
-          offen(static_cast<std::size_t>(k), 0), laplace(static_cast<std::size_t>(k * k), 0),
-          gewicht(Blattgewicht(k)), schmal(2 * Hadamardbits(aufgabe) < Bits64) {
+          offen(static_cast<std::size_t>(k), 0),
+          laplace(static_cast<std::size_t>(k) * static_cast<std::size_t>(k), 0),
+          gewicht(Blattgewicht(k)), schmal(2 * Hadamardbits(aufgabe) < Bits64),
+          puffer64(static_cast<std::size_t>(k) * static_cast<std::size_t>(k)),
+          puffer128(puffer64.size()) {
         for (int v = 0; v < k; ++v) {
             rest[static_cast<std::size_t>(v)] =
                 aufgabe.Bedarf[static_cast<std::size_t>(v)] + (v == aufgabe.Wurzel ? 0 : 1);
@@ -132,7 +134,7 @@ private:
     // Bareiss's elimination; false where a product would not fit in Zahl.
     template <class Zahl> bool Determinante(Zahl& det) {
         const int n = k - 1;
-        std::array<Zahl, GroessteMatrix * GroessteMatrix> a{};
+        std::vector<Zahl>& a = Puffer(Zahl{});
         for (int z = 0, zi = 0; z < k; ++z) {
             if (z == aufgabe.Wurzel) {
                 continue;
@@ -188,9 +190,15 @@ private:
     std::vector<int> rest;
     std::vector<int> offen;
     std::vector<long long> laplace;
+    // The matrix the determinant is taken on, kept from one to the next.
+    std::vector<long long>& Puffer(long long /*art*/) { return puffer64; }
+    std::vector<Vorzeichenzahl>& Puffer(Vorzeichenzahl /*art*/) { return puffer128; }
+
     const std::uint64_t gewicht;
     /// Hadamard's bound, squared, fits in 64 bits.
     const bool schmal;
+    std::vector<long long> puffer64;
+    std::vector<Vorzeichenzahl> puffer128;
     Genauzahl summe = 0;
 };
 
