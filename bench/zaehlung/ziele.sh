@@ -77,24 +77,50 @@ brett gitter10 10 10 0 1 1 0
 for n in 31 50; do brett "leiter$n" 2 "$n" 0 1 1 0; done
 for n in 22 23 24 28; do vollstaendig "K$n" "$n"; done
 vollstaendig K11 11
+# n nodes and about m edges chosen at random, then the odd nodes paired up by toggling
+# the edge between them: every degree even.
+euler_zufall() {
+    awk -v n="$2" -v m="$3" -v s="$4" 'BEGIN {
+        srand(s)
+        while (zahl < m) {
+            a = 1 + int(rand() * n); b = 1 + int(rand() * n)
+            if (a == b) continue
+            if (a > b) { t = a; a = b; b = t }
+            if (!((a, b) in e)) { e[a, b] = 1; ++zahl }
+        }
+        for (k in e) { split(k, p, SUBSEP); g[p[1]]++; g[p[2]]++ }
+        u = 0
+        for (v = 1; v <= n; ++v) if (g[v] % 2) odd[++u] = v
+        for (i = 1; i < u; i += 2) {
+            a = odd[i]; b = odd[i + 1]
+            if ((a, b) in e) delete e[a, b]; else e[a, b] = 1
+        }
+        for (v = 1; v <= n; ++v) print "K", v, 0
+        for (k in e) { split(k, p, SUBSEP); print "E", p[1], p[2] }
+    }' | schreiben "$1"
+}
+
 zufall zufall22 22 0.6 7
 zufall zufall26 26 0.6 7
+euler_zufall euler11 11 37 3
+euler_zufall euler12 12 44 5
 
 lauf() {
     local fall="$1"
     shift
     local aus="$arbeit/aus" zeit="$arbeit/zeit" status=0
     /usr/bin/time -v -o "$zeit" "$suche" --anzahl "$@" >"$aus" 2>"$arbeit/fehler" || status=$?
-    local wand rss
+    local wand cpu rss
     wand=$(awk -F': ' '/Elapsed \(wall clock\)/ {print $2}' "$zeit")
+    cpu=$(awk -F': ' '/User time|System time/ {s += $2} END {printf "%.2f", s}' "$zeit")
     rss=$(awk -F': ' '/Maximum resident set size/ {printf "%.1f", $2 / 1024}' "$zeit")
     local ergebnis
     if [[ $status == 0 ]]; then ergebnis=$(cat "$aus"); else ergebnis="($status) $(cat "$arbeit/fehler")"; fi
-    echo "| $fall | $ergebnis | $wand | $rss |"
+    echo "| $fall | $ergebnis | $wand | $cpu | $rss |"
 }
 
-echo "| Fall | Zahl | Zeit (m:s) | Spitze RSS (MiB) |"
-echo "|---|---|---|---|"
+echo "| Fall | Zahl | Zeit (m:s) | CPU (s) | Spitze RSS (MiB) |"
+echo "|---|---|---|---|---|"
 lauf "Springer 6x6, Kreise ab A" --modus hamilton "$arbeit/springer6.egr"
 lauf "Gitter 6x6, Kreise ab A" --modus hamilton "$arbeit/gitter6.egr"
 lauf "Gitter 7x7, Kreise ab A" --modus hamilton "$arbeit/gitter7.egr"
@@ -113,5 +139,8 @@ lauf "Zufall 22 Knoten, Dichte 0,6, Kreise" --modus hamilton "$arbeit/zufall22.e
 lauf "Zufall 22 Knoten, Dichte 0,6, Pfade" --modus pfad "$arbeit/zufall22.egr"
 lauf "Zufall 26 Knoten, Dichte 0,6, Kreise" --modus hamilton "$arbeit/zufall26.egr"
 lauf "K9, Euler" --beispiel "Vollständiger Graph K9"
+for f in euler11 euler12; do
+    lauf "Zufall ${f#euler} Knoten, $(grep -c -- '-N' "$arbeit/$f.egr") Kanten, Euler" "$arbeit/$f.egr"
+done
 lauf "K11, Euler" "$arbeit/K11.egr"
 lauf "Springer 8x8, Kreise ab A" --modus hamilton "$arbeit/springer8.egr"
