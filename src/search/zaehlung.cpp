@@ -1,7 +1,7 @@
 // The count of one search set up as the search sets it up, and the words for its outcome.
-// The counts: Euler trails in eulerzaehlung.cpp over frontierdurchlauf.cpp, Hamilton
-// circuits and paths in hamiltonzaehlung.cpp over teilmengenzaehlung.cpp and
-// kreisfrontier.cpp.
+// The counts: Euler trails in eulerzaehlung.cpp over frontierdurchlauf.cpp and
+// orientierungssumme.cpp, Hamilton circuits and paths in hamiltonzaehlung.cpp over
+// teilmengenzaehlung.cpp and kreisfrontier.cpp.
 #include "zaehlung.h"
 
 #include "graphzustand.h"
