@@ -163,7 +163,8 @@ void Tfeuler::B_SuchenC() {
     B_Suchen->setText(QStringLiteral("Suche stoppen"));
     SuchKnoepfe(false);
     ergebnisse.Leeren();
-    listenherkunft = Listenherkunft{Graphstand::Von(zustand), hamilton, nurPfad, auswahl};
+    listenherkunft =
+        Listenherkunft{Graphstand::Von(zustand), hamilton, nurPfad, auswahl, std::nullopt};
 
     // A search may pause a million times a second. The window handles its events at
     // the first pause and then at most every 5 ms, so a stop click still takes effect
@@ -197,6 +198,9 @@ void Tfeuler::B_SuchenC() {
             SucheDurchfuehren(zustand, auswahl, nurPfad, ergebnisse, zustand.Fertig, pause);
     });
     SucheAbschliessen(nurPfad, abgeschlossen);
+    if (abgeschlossen && listenherkunft) {
+        listenherkunft->ganz = Ergebniszeilen(ergebnisse);
+    }
     NachDerSucheZaehlen(hamilton, nurPfad, auswahl);
 }
 

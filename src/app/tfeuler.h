@@ -216,12 +216,18 @@ public:
         bool hamilton = false;
         bool nurPfad = false;
         int auswahl = -1;
+        /// The result lines of a search that ran to its end (a lone "kein" line as 0):
+        /// the exact total of that graph, mode and start. None for a stopped search.
+        std::optional<int> ganz;
     };
     /// None while the list is empty.
     std::optional<Listenherkunft> listenherkunft;
     /// The list stems from a graph whose nodes or edges have changed since (mouse edits,
     /// changed coordinates and clearing leave the list as it is).
     bool ListeVeraltet() const;
+    /// The lines of the list when its search ran to its end and was the search of this
+    /// mode and start (in the list's own graph): the exact total, known without counting.
+    std::optional<int> GanzGelistet(bool hamilton, bool nurPfad, int auswahl) const;
 
 protected:
     void showEvent(QShowEvent* ereignis) override;

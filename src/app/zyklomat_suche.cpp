@@ -7,7 +7,7 @@
 //
 // With --anzahl it writes only the exact number of lines the search would list
 // without its limit. Every failure is one German line on standard error and exit
-// status 2; a count that reaches its bound of time or memory gives status 3.
+// status 2; a count that reaches its bound of work or memory gives status 3.
 #include "ausgabesenke.h"
 #include "befehlszeile.h"
 #include "beispiele.h"
@@ -40,7 +40,7 @@ Befehlszeile SucheBefehlszeile() {
             "den Bericht auf die Standardausgabe. Bei einem Fehler steht eine Zeile auf\n"
             "der Standardfehlerausgabe, und der Endstatus ist 2. Mit --anzahl steht nur die\n"
             "genaue Zahl der Zeilen da, die die Suche ohne ihre Grenze fände; erreicht das\n"
-            "Zählen seine Zeit- oder Speichergrenze, ist der Endstatus 3.\n"
+            "Zählen seine Grenze an Rechenschritten oder Speicher, ist der Endstatus 3.\n"
             "\n"
             "Die Ausgabe nennt die Knoten nach ihrer Stelle im Graphen: A den ersten, B den\n"
             "zweiten und so fort (das Zeichen mit dem Code 64 + Nummer), gleich mit welchem\n"

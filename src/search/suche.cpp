@@ -53,11 +53,16 @@ template bool SucheDurchfuehren<Ergebnisliste>(const Graphzustand&, int, bool, E
 template bool SucheDurchfuehren<Ausgabesenke>(const Graphzustand&, int, bool, Ausgabesenke&, bool&,
                                               const Pausenhaken&);
 
+int Ergebniszeilen(const Ergebnisliste& liste) {
+    const int c = liste.Anzahl();
+    return c == 1 && liste.Zeile(0).contains(QStringLiteral("kein")) ? 0 : c;
+}
+
 Suchbericht SuchBericht(const Ergebnisliste& liste, bool hamiltonmodus, bool nurPfad,
                         bool abgeschlossen) {
     const int c = liste.Anzahl();
-    return SuchBericht(c, c == 1 && liste.Zeile(0).contains(QStringLiteral("kein")), hamiltonmodus,
-                       nurPfad, abgeschlossen);
+    return SuchBericht(c, c > 0 && Ergebniszeilen(liste) == 0, hamiltonmodus, nurPfad,
+                       abgeschlossen);
 }
 
 Suchbericht SuchBericht(int c, bool nurMeldung, bool hamiltonmodus, bool nurPfad,
