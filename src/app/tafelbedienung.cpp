@@ -24,7 +24,14 @@ void Tfeuler::kp1DK(int x, int y) {
     if (tor.Gehalten()) {
         return;
     }
-    if (KnotenUnterMaus(zustand, x, y, kp1->width(), kp1->height()) != 0) {
+    if (const int knoten = KnotenUnterMaus(zustand, x, y, kp1->width(), kp1->height())) {
+        // The first tap of the double tap caught the node and put it under the finger:
+        // an edge is wanted, not that nudge.
+        if (letzterZug && letzterZug->knoten == knoten &&
+            letzterZug->stelle == tor.Historie().Stelle()) {
+            tor.Rueckgaengig();
+        }
+        letzterZug.reset();
         if (tor.GesteBeginnen() && TafelkanteBeginnen(zustand, x, y, kp1->width(), kp1->height())) {
             kp1Paint();
         }

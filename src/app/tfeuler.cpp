@@ -350,9 +350,16 @@ void Tfeuler::kp1MM(int x, int y) {
 
 void Tfeuler::kp1MU(Qt::MouseButton, int x, int y) {
     const bool geste = (zustand.Ziehen || zustand.Kantenzug) && !TafelkanteOffen(zustand);
+    const bool zug = zustand.Ziehen;
+    const int knoten = zustand.Griffknoten;
+    const int stelle = tor.Historie().Stelle();
     MausfolgeAnwenden(MausLosgelassen(zustand, x, y, kp1->width(), kp1->height()));
     if (geste) {
         tor.GesteAbschliessen();
+    }
+    letzterZug.reset();
+    if (zug && tor.Historie().Stelle() == stelle + 1) {
+        letzterZug = Zugschritt{knoten, stelle + 1};
     }
 }
 

@@ -318,6 +318,13 @@ private:
     bool keinEulerkreis = false;
     bool praesentation = false;
     qreal massstab = 1.0;
+    /// The last left-button drag of a node that became a step of the history, and the
+    /// place in the history it made: a double tap on that node takes it back.
+    struct Zugschritt {
+        int knoten = 0;
+        int stelle = 0;
+    };
+    std::optional<Zugschritt> letzterZug;
     /// How kp1 and kp2 draw for the factor and the view shown.
     Darstellung Bilddarstellung() const;
     /// The pace chosen in the presentation view, an index into its steps.

@@ -30,9 +30,13 @@ private:
             WeltZuPixel(x, y, feuler->zustand.Zoom, feuler->kp1->width(), feuler->kp1->height());
         return {p.x, p.y};
     }
+    /// As the screen delivers a double tap: a click, then the second press as a
+    /// double-click, then its release.
     void Doppeltippen(const QPoint& p) {
         QTest::mouseMove(feuler->kp1, p);
+        QTest::mouseClick(feuler->kp1, Qt::LeftButton, {}, p);
         QTest::mouseDClick(feuler->kp1, Qt::LeftButton, {}, p);
+        QTest::mouseRelease(feuler->kp1, Qt::LeftButton, {}, p);
     }
     void Antippen(const QPoint& p) { QTest::mouseClick(feuler->kp1, Qt::LeftButton, {}, p); }
 };
@@ -80,8 +84,10 @@ void FensterTafelTest::zuVieleKnoten() {
         Klicken(feuler->B_Knoten);
     }
     QTest::mouseMove(feuler->kp1, QPoint(15, 15));
+    QTest::mouseClick(feuler->kp1, Qt::LeftButton, {}, QPoint(15, 15));
     const Meldung meldung =
         MeldungLesen([&] { QTest::mouseDClick(feuler->kp1, Qt::LeftButton, {}, QPoint(15, 15)); });
+    QTest::mouseRelease(feuler->kp1, Qt::LeftButton, {}, QPoint(15, 15));
     QVERIFY(meldung.gesehen);
     QCOMPARE(meldung.text, QStringLiteral("Zu viele Knoten!"));
     QCOMPARE(z.Knotenzahl(), MaxNeueKnoten);
@@ -106,10 +112,12 @@ void FensterTafelTest::kanteMitEinerTaste() {
     const QStringList knoten = Knotenzeilen();
     QStringList erwartet = Kantenzeilen();
     const QPoint start = Pixel(von);
-    Doppeltippen(start);
+    // A finger lands a little beside the node's middle.
+    Doppeltippen(start + QPoint(3, -2));
     QVERIFY(z.Kantenzug);
     QCOMPARE(z.Griffknoten, von);
-    // The double tap moved nothing and the start node is ringed in red.
+    // The double tap moved nothing (its first tap caught the node as a drag would) and
+    // the start node is ringed in red.
     QCOMPARE(Knotenzeilen(), knoten);
     const QImage bild = feuler->kp1->Bild();
     QCOMPARE(bild.pixelColor(start + QPoint(7, 0)), QColor(Qt::red));
