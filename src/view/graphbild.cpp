@@ -13,6 +13,11 @@
 
 namespace {
 
+/// The red ring around the node an edge begun by a double tap starts from: its radius
+/// and its pen, clear of the node's circle.
+constexpr int Startringradius = 7;
+constexpr int Startringstrich = 2;
+
 void KantenZeichnen(QPainter& maler, const Graphzustand& zustand,
                     const std::vector<Bildpunkt>& punkte) {
     const int knoten = zustand.Knotenzahl();
@@ -74,9 +79,9 @@ QImage kp1Bild(const Graphzustand& zustand, QSize kp1Groesse, bool beschriften,
         LinieZeichnen(maler, QPoint(griff.x, griff.y), QPoint(maus.x, maus.y));
         if (zustand.Tafelkante && ImBildbereich(maler, QPoint(griff.x, griff.y), 10)) {
             // The node an edge begun by a double-click starts from: a red ring around it.
-            maler.setPen(QPen(Qt::red, 2));
+            maler.setPen(QPen(Qt::red, Startringstrich));
             maler.setBrush(Qt::NoBrush);
-            maler.drawEllipse(QPoint(griff.x, griff.y), 7, 7);
+            maler.drawEllipse(QPoint(griff.x, griff.y), Startringradius, Startringradius);
         }
     }
     return bild;
