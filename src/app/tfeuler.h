@@ -24,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class QPrinter;
 class QPushButton;
+class QShortcut;
 class QRadioButton;
 class QToolButton;
 class Zeilenansicht;
@@ -176,6 +177,9 @@ public slots:
     /// A double-click on the result list: the replay's command, except that the line
     /// "kein Eulerkreis möglich" shows why instead.
     void Liste_EDoppelklick();
+    /// "Suche verfolgen" (kp2's menu, F5): the search of the mode, slowly, each step drawn
+    /// on kp2 with a line that says what happened (suchverfolgung.cpp).
+    void SucheVerfolgenC();
 
 public:
     /// Nothing runs: the list and the pictures stand still and may be read.
@@ -198,6 +202,18 @@ public:
     };
     /// None while the list is empty.
     std::optional<Listenherkunft> listenherkunft;
+
+    /// The pace of a watched search: the wait after each step in milliseconds (+ halves
+    /// it, - doubles it), paused by the space bar, and one step at a time with the right
+    /// arrow while paused.
+    struct Verfolgungstakt {
+        static constexpr int Kuerzeste = 25;
+        static constexpr int Laengste = 3200;
+        int Wartezeit = 400;
+        bool Angehalten = false;
+        bool Einzelschritt = false;
+    };
+    Verfolgungstakt takt;
     /// The list stems from a graph whose nodes or edges have changed since (mouse edits,
     /// changed coordinates and clearing leave the list as it is).
     bool ListeVeraltet() const;
@@ -285,4 +301,10 @@ private:
     QString letzteBilddatei;
     QString letzteListendatei;
     bool keinEulerkreis = false;
+    /// The keys of a watched search's pace, enabled only while one goes.
+    QList<QShortcut*> taktkuerzel;
+    void TaktkuerzelEinrichten();
+    /// The wait after a watched search's step: returns when it is over, when a single
+    /// step is asked for, or when the run is stopped.
+    void VerfolgungWarten();
 };

@@ -13,7 +13,7 @@
 #include <functional>
 #include <utility>
 
-enum class Schrittart {
+enum class Suchschrittart {
     Hin,      ///< the path grew by one node
     Zurueck,  ///< the path gave its last node back
     Gefunden, ///< a result line was listed
@@ -22,7 +22,7 @@ enum class Schrittart {
 /// One step. The path after it is Weg[0..Tiefe]; after Zurueck, Weg[Tiefe + 1] still
 /// holds the node that was given back. Zeile and Laenge: the listed line (Gefunden only).
 struct Suchschritt {
-    Schrittart Art;
+    Suchschrittart Art;
     const int* Weg;
     int Tiefe;
     const char* Zeile;
@@ -44,12 +44,12 @@ public:
     explicit Verfolger(std::function<void(const Suchschritt&)> melden)
         : melden(std::move(melden)) {}
 
-    void Hin(const int* weg, int tiefe) { melden({Schrittart::Hin, weg, tiefe, nullptr, 0}); }
+    void Hin(const int* weg, int tiefe) { melden({Suchschrittart::Hin, weg, tiefe, nullptr, 0}); }
     void Zurueck(const int* weg, int tiefe) {
-        melden({Schrittart::Zurueck, weg, tiefe, nullptr, 0});
+        melden({Suchschrittart::Zurueck, weg, tiefe, nullptr, 0});
     }
     void Gefunden(const int* weg, int tiefe, const char* zeile, int laenge) {
-        melden({Schrittart::Gefunden, weg, tiefe, zeile, laenge});
+        melden({Suchschrittart::Gefunden, weg, tiefe, zeile, laenge});
     }
 
 private:

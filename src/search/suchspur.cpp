@@ -8,6 +8,7 @@
 #include "latin1.h"
 #include "suchbausteine.h"
 #include "suche.h"
+#include "textformen.h"
 
 namespace {
 
@@ -26,11 +27,11 @@ std::string Pfadtext(const Suchschritt& s) {
 
 std::string Spurzeile(const Suchschritt& schritt) {
     switch (schritt.Art) {
-    case Schrittart::Hin:
+    case Suchschrittart::Hin:
         return "+ " + Pfadtext(schritt);
-    case Schrittart::Zurueck:
+    case Suchschrittart::Zurueck:
         return "- " + Pfadtext(schritt);
-    case Schrittart::Gefunden:
+    case Suchschrittart::Gefunden:
         break;
     }
     return "= " + std::string(schritt.Zeile, static_cast<std::size_t>(schritt.Laenge));
@@ -51,7 +52,7 @@ Spurbericht SpurLaufen(const Graphzustand& graph, int auswahl, bool nurPfad, int
             return;
         }
         ++schritte;
-        if (s.Art == Schrittart::Gefunden) {
+        if (s.Art == Suchschrittart::Gefunden) {
             ++bericht.Gefunden;
         }
         jeSchritt(s);
@@ -95,7 +96,7 @@ std::vector<Spurschritt> SpurAufzeichnen(const Graphzustand& graph, int auswahl,
     std::vector<Spurschritt> schritte;
     const Spurbericht b = SpurLaufen(graph, auswahl, nurPfad, grenze, [&](const Suchschritt& s) {
         Spurschritt k{s.Art, Pfadtext(s), {}};
-        if (s.Art == Schrittart::Gefunden) {
+        if (s.Art == Suchschrittart::Gefunden) {
             k.Zeile.assign(s.Zeile, static_cast<std::size_t>(s.Laenge));
         }
         schritte.push_back(std::move(k));
@@ -104,6 +105,41 @@ std::vector<Spurschritt> SpurAufzeichnen(const Graphzustand& graph, int auswahl,
         *bericht = b;
     }
     return schritte;
+}
+
+QString Schrittmeldung(int nummer, const Suchschritt& schritt, Suchschrittart vorher, bool hamilton,
+                       bool nurPfad) {
+    const auto buchstabe = [&](int i) { return QString(KnotenBuchstabe(schritt.Weg[i])); };
+    const QString anfang = QStringLiteral("Schritt %1: ").arg(nummer);
+    const int t = schritt.Tiefe;
+    switch (schritt.Art) {
+    case Suchschrittart::Hin:
+        if (t == 0) {
+            return anfang + QStringLiteral("Start bei %1").arg(buchstabe(0));
+        }
+        return anfang + QStringLiteral("von %1 weiter nach %2").arg(buchstabe(t - 1), buchstabe(t));
+    case Suchschrittart::Zurueck: {
+        // The node given back still stands behind the path's end.
+        const QString zurueck = buchstabe(t + 1);
+        if (vorher == Suchschrittart::Hin) {
+            return anfang +
+                   QStringLiteral("Sackgasse bei %1, zurück nach %2").arg(zurueck, buchstabe(t));
+        }
+        if (vorher == Suchschrittart::Gefunden) {
+            return anfang + QStringLiteral("weiter suchen: zurück von %1 nach %2")
+                                .arg(zurueck, buchstabe(t));
+        }
+        return anfang +
+               QStringLiteral("bei %1 alles versucht, zurück nach %2").arg(zurueck, buchstabe(t));
+    }
+    case Suchschrittart::Gefunden:
+        break;
+    }
+    const QString art = !hamilton ? QStringLiteral("Eulerkreis")
+                        : nurPfad ? QStringLiteral("Hamilton-Pfad")
+                                  : QStringLiteral("Hamiltonkreis");
+    return anfang + art + QStringLiteral(" gefunden: ") +
+           QString::fromLatin1(schritt.Zeile, schritt.Laenge);
 }
 
 QString AbgeschnittenMeldung(int grenze) {

@@ -29,7 +29,7 @@ struct Spurbericht {
 
 /// A step kept: its kind, the path after it and, for a listed line, the line (Latin-1).
 struct Spurschritt {
-    Schrittart Art;
+    Suchschrittart Art;
     std::string Pfad;
     std::string Zeile;
 };
@@ -49,6 +49,11 @@ Spurbericht SpurSchreiben(const Graphzustand& graph, int auswahl, bool nurPfad,
 /// The trace kept step by step.
 std::vector<Spurschritt> SpurAufzeichnen(const Graphzustand& graph, int auswahl, bool nurPfad,
                                          int grenze, Spurbericht* bericht = nullptr);
+
+/// What the window says of step `nummer`, such as "Schritt 37: Sackgasse bei E, zurück
+/// nach D"; `vorher` is the kind of the step before (Hin for the first).
+QString Schrittmeldung(int nummer, const Suchschritt& schritt, Suchschrittart vorher, bool hamilton,
+                       bool nurPfad);
 
 /// The line that says the trace was cut at grenze steps.
 QString AbgeschnittenMeldung(int grenze);

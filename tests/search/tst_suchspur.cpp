@@ -61,7 +61,7 @@ void SpurPruefen(Graphzustand& graph, bool hamilton, bool nurPfad, int auswahl, 
                               QByteArray::fromStdString(pfad) + " -> " +
                               QByteArray::fromStdString(s.Pfad);
         switch (s.Art) {
-        case Schrittart::Hin: {
+        case Suchschrittart::Hin: {
             QVERIFY2(s.Pfad.size() == pfad.size() + 1 && s.Pfad.compare(0, pfad.size(), pfad) == 0,
                      wo.constData());
             if (pfad.empty()) {
@@ -79,14 +79,14 @@ void SpurPruefen(Graphzustand& graph, bool hamilton, bool nurPfad, int auswahl, 
             }
             break;
         }
-        case Schrittart::Zurueck:
+        case Suchschrittart::Zurueck:
             QVERIFY2(!pfad.empty() && s.Pfad == pfad.substr(0, pfad.size() - 1) && !s.Pfad.empty(),
                      wo.constData());
             if (!hamilton) {
                 --benutzt[Ordnen(s.Pfad.back(), pfad.back())];
             }
             break;
-        case Schrittart::Gefunden: {
+        case Suchschrittart::Gefunden: {
             QVERIFY2(s.Pfad == pfad, wo.constData());
             // The line is the path, a circuit closed by its start letter.
             const std::string zeile = hamilton && !nurPfad ? pfad + pfad.front() : pfad;
@@ -274,7 +274,7 @@ void TestSuchspur::haltInEinemSchritt() {
             ++nachHalt;
         }
         ++schritte;
-        if (s.Art == Schrittart::Gefunden) {
+        if (s.Art == Suchschrittart::Gefunden) {
             gesehen.append(QString::fromLatin1(s.Zeile, s.Laenge));
         }
         if (schritte == schritt) {
@@ -291,10 +291,10 @@ void TestSuchspur::haltInEinemSchritt() {
 // The text of each kind of step.
 void TestSuchspur::zeilen() {
     const int weg[] = {4, 1, 2};
-    QCOMPARE(Spurzeile({Schrittart::Hin, weg, 2, nullptr, 0}), std::string("+ DAB"));
-    QCOMPARE(Spurzeile({Schrittart::Zurueck, weg, 1, nullptr, 0}), std::string("- DA"));
-    QCOMPARE(Spurzeile({Schrittart::Hin, weg, 0, nullptr, 0}), std::string("+ D"));
-    QCOMPARE(Spurzeile({Schrittart::Gefunden, weg, 2, "DABD", 4}), std::string("= DABD"));
+    QCOMPARE(Spurzeile({Suchschrittart::Hin, weg, 2, nullptr, 0}), std::string("+ DAB"));
+    QCOMPARE(Spurzeile({Suchschrittart::Zurueck, weg, 1, nullptr, 0}), std::string("- DA"));
+    QCOMPARE(Spurzeile({Suchschrittart::Hin, weg, 0, nullptr, 0}), std::string("+ D"));
+    QCOMPARE(Spurzeile({Suchschrittart::Gefunden, weg, 2, "DABD", 4}), std::string("= DABD"));
 }
 
 QTEST_GUILESS_MAIN(TestSuchspur)
