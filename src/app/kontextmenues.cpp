@@ -123,9 +123,11 @@ void WiedergabemenueFuellen(QMenu& menue, Tfeuler& f) {
             [&f] { f.BildSpeichernC(Tfeuler::Bildquelle::Wiedergabe); });
     Eintrag(menue, QStringLiteral("Drucken …"), frei, [&f] { f.DruckenC(); });
     menue.addSeparator();
-    Eintrag(menue, QStringLiteral("Suche verfolgen"), frei, [&f] {
-        f.SucheVerfolgenC();
-    })->setShortcut(QKeySequence(Qt::Key_F5));
+    QAction* verfolgen =
+        Eintrag(menue, QStringLiteral("Suche verfolgen"), frei, [&f] { f.SucheVerfolgenC(); });
+    verfolgen->setShortcut(QKeySequence(Qt::Key_F5));
+    Eintrag(menue, QStringLiteral("Suchbaum speichern …"), frei,
+            [&f] { f.BildSpeichernC(Tfeuler::Bildquelle::Suchbaum); });
 }
 
 void KontextmenuesEinrichten(Tfeuler& f) {

@@ -10,6 +10,7 @@
 #include "ergebnisansicht.h"
 #include "fehleranzeige.h"
 #include "graphzustand.h"
+#include "suchbaumbild.h"
 #include "suche.h"
 #include "suchspur.h"
 #include "verfolgungsbild.h"
@@ -19,7 +20,9 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
@@ -156,4 +159,25 @@ void Tfeuler::SucheVerfolgenC() {
     }
     SucheAbschliessen(nurPfad, abgeschlossen);
     NachDerSucheZaehlen(hamilton, nurPfad, auswahl);
+}
+
+std::optional<Bildseite> Tfeuler::SuchbaumDesGraphen() {
+    const bool nurPfad = CB_Pfad->isChecked();
+    QString meldung;
+    std::optional<Suchbaum> baum;
+    Behandeln(this, [&] {
+        baum = SuchbaumErstellen(zustand, LKnoten->GewaehlteZeile(), nurPfad, meldung);
+    });
+    if (!baum) {
+        if (!meldung.isEmpty()) {
+            QMessageBox box(QMessageBox::Information, QStringLiteral("Zyklomat"), meldung,
+                            QMessageBox::Ok, this);
+            box.exec();
+        }
+        return std::nullopt;
+    }
+    const Herkunft& herkunft = tor.Historie().HerkunftJetzt();
+    const QString name =
+        !herkunft.beispiel.isEmpty() ? herkunft.beispiel : QFileInfo(herkunft.datei).baseName();
+    return Suchbaumseite(*baum, Suchbaumtitel(*baum, name, zustand.Hamiltonmodus, nurPfad));
 }

@@ -53,8 +53,8 @@ public:
     std::function<bool(QPrinter&)> DruckerWaehlen;
 
     /// The picture "Bild speichern …" saves: the graph of kp1, what kp2 shows, or the
-    /// finished replay of the selected result line.
-    enum class Bildquelle { Graph, Wiedergabe, GewaehlteZeile };
+    /// finished replay of the selected result line; "Suchbaum speichern …" the search tree.
+    enum class Bildquelle { Graph, Wiedergabe, GewaehlteZeile, Suchbaum };
 
     /// A search or replay can start inside the pause of a stopped one, which unwinds
     /// only when the new one has ended. While this many stopped runs wait on the stack,
@@ -307,4 +307,7 @@ private:
     /// The wait after a watched search's step: returns when it is over, when a single
     /// step is asked for, or when the run is stopped.
     void VerfolgungWarten();
+    /// The search tree of the graph in the mode as they stand; none, after a message box
+    /// that says why, for a search too large or one without a step.
+    std::optional<Bildseite> SuchbaumDesGraphen();
 };

@@ -8,11 +8,14 @@
 #include "tastatur.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -32,6 +35,8 @@ private slots:
     void tasten();
     void stoppen_data();
     void stoppen();
+    void suchbaumSpeichern();
+    void suchbaumZuGross();
 
 private:
     QStringList Zeilen() const;
@@ -41,7 +46,30 @@ private:
     /// Runs the actions one after the other while the traced run goes, each after its
     /// delay in milliseconds; the run goes on between them.
     void Nacheinander(QList<std::pair<int, std::function<void()>>> schritte);
+    /// Chooses "Suchbaum speichern …" in kp2's menu; the first message box the command
+    /// opens is answered with the button `knopf`. @return the box's text, empty for none.
+    QString SuchbaumSpeichern(const QString& knopf);
 };
+
+QString FensterVerfolgenTest::SuchbaumSpeichern(const QString& knopf) {
+    // The box opens inside the menu's command, after the menu has closed.
+    QString text;
+    QTimer wache;
+    wache.setInterval(5);
+    connect(&wache, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            wache.stop();
+            text = box->text();
+            if (!KnopfDruecken(box, knopf)) {
+                box->accept();
+            }
+        }
+    });
+    wache.start();
+    MenueLesen([&] { Rechtsklick(feuler->kp2, QPoint(10, 10)); },
+               QStringLiteral("Suchbaum speichern …"));
+    return text;
+}
 
 QStringList FensterVerfolgenTest::Zeilen() const {
     QStringList zeilen;
@@ -256,6 +284,47 @@ void FensterVerfolgenTest::stoppen() {
     QCOMPARE(feuler->Label1->text(), QStringLiteral("%1 Eulerkreise gefunden").arg(zeilen.size()));
     QCOMPARE(Schrittnummer(), schritt);
     QCOMPARE(feuler->B_Suchen->text(), QStringLiteral("Eulerkreis suchen"));
+}
+
+// "Suchbaum speichern …" in kp2's menu: the picture in the format of the name, and the
+// question before an existing file is replaced.
+void FensterVerfolgenTest::suchbaumSpeichern() {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("baum.png"));
+    feuler->DateiWaehlen = [&](Tfeuler::Dateidialog) { return pfad; };
+    Laden(QStringLiteral("Haus des Nikolaus"));
+    QCOMPARE(SuchbaumSpeichern(QString()), QString());
+    QImage bild(pfad);
+    QVERIFY(!bild.isNull());
+    QVERIFY(bild.height() > bild.width()); // 54 leaves one below the other
+    // The tree does not change the list: nothing was searched in the window.
+    QCOMPARE(feuler->ergebnisse.Anzahl(), 0);
+
+    QFile alt(pfad);
+    QVERIFY(alt.open(QIODevice::WriteOnly));
+    alt.write("alt");
+    alt.close();
+    QCOMPARE(SuchbaumSpeichern(QStringLiteral("Abbrechen")),
+             QStringLiteral("„baum.png“ gibt es schon. Ersetzen?"));
+    QFile danach(pfad);
+    QVERIFY(danach.open(QIODevice::ReadOnly));
+    QCOMPARE(danach.readAll(), QByteArray("alt"));
+}
+
+void FensterVerfolgenTest::suchbaumZuGross() {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("baum.pdf"));
+    bool gefragt = false;
+    feuler->DateiWaehlen = [&](Tfeuler::Dateidialog) {
+        gefragt = true;
+        return pfad;
+    };
+    Laden(QStringLiteral("Vollständiger Graph K5"));
+    const QString text = SuchbaumSpeichern(QStringLiteral("OK"));
+    QVERIFY2(text.startsWith(QLatin1String("Die Suche braucht mehr als 2000 Schritte")),
+             qPrintable(text));
+    QVERIFY(!gefragt);
+    QVERIFY(!QFile::exists(pfad));
 }
 
 QTEST_MAIN(FensterVerfolgenTest)

@@ -51,3 +51,15 @@ inline Suchlauf Suchen(Graphzustand& graph, Ergebnisliste& liste, bool hamilton,
     lauf.zeilen = Zeilen(liste);
     return lauf;
 }
+
+/// Rows of every example in each mode: columns beispiel, hamilton and nurPfad.
+inline void BeispieleInAllenModi() {
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<bool>("hamilton");
+    QTest::addColumn<bool>("nurPfad");
+    for (const QString& name : Beispielnamen()) {
+        QTest::newRow(qPrintable(name + QStringLiteral(" Euler"))) << name << false << false;
+        QTest::newRow(qPrintable(name + QStringLiteral(" Kreise"))) << name << true << false;
+        QTest::newRow(qPrintable(name + QStringLiteral(" Pfade"))) << name << true << true;
+    }
+}

@@ -150,14 +150,7 @@ private slots:
 };
 
 void TestSuchspur::beispiele_data() {
-    QTest::addColumn<QString>("beispiel");
-    QTest::addColumn<bool>("hamilton");
-    QTest::addColumn<bool>("nurPfad");
-    for (const QString& name : Beispielnamen()) {
-        QTest::newRow(qPrintable(name + QStringLiteral(" Euler"))) << name << false << false;
-        QTest::newRow(qPrintable(name + QStringLiteral(" Kreise"))) << name << true << false;
-        QTest::newRow(qPrintable(name + QStringLiteral(" Pfade"))) << name << true << true;
-    }
+    BeispieleInAllenModi();
 }
 
 void TestSuchspur::beispiele() {
