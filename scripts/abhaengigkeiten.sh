@@ -15,11 +15,11 @@ pakete_bauen=(
   fonts-dejavu-core
 )
 # Tests: compilers and tools of the sanitizer and fuzz runs, formatting, a display for
-# trying the window, the checkers of the installed desktop files, and MinGW-w64 for the
-# check that the sources compile for Windows.
+# trying the window, pdftoppm for looking at PDF pictures, the checkers of the installed
+# desktop files, and MinGW-w64 for the check that the sources compile for Windows.
 pakete_testen=(
   clang clang-format clang-tidy libclang-rt-dev g++-mingw-w64-x86-64-posix
-  xvfb xauth imagemagick locales
+  xvfb xauth imagemagick locales poppler-utils
   desktop-file-utils appstream shared-mime-info
 )
 # The Debian package: dpkg-shlibdeps finds the libraries, file finds the binaries.

@@ -288,7 +288,8 @@ void FensterAusgabenTest::druckenGraphUndWiedergabe() {
         texte.append(e.text);
     }
     QCOMPARE(texte, (QStringList{QStringLiteral("Bild speichern …"), QStringLiteral("Drucken …"),
-                                 QStringLiteral("Suche verfolgen")}));
+                                 QStringLiteral("Suche verfolgen"),
+                                 QStringLiteral("Suchbaum speichern …")}));
     QVERIFY(menue[0].frei);
     QCOMPARE(PdfSeiten(DateiInhalt(pfad)), 2);
 }
