@@ -15,8 +15,8 @@ pakete_bauen=(
   fonts-dejavu-core
 )
 # Tests: compilers and tools of the sanitizer and fuzz runs, formatting, a display for
-# trying the window, pdftoppm for looking at PDF pictures, the checkers of the installed
-# desktop files, and MinGW-w64 for the check that the sources compile for Windows.
+# trying the window, a PDF renderer that shows what a PDF prints, the checkers of the
+# installed desktop files, and MinGW-w64 for the check that the sources compile for Windows.
 pakete_testen=(
   clang clang-format clang-tidy libclang-rt-dev g++-mingw-w64-x86-64-posix
   xvfb xauth imagemagick locales poppler-utils

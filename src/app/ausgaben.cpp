@@ -58,8 +58,14 @@ void Tfeuler::WiedergabeZeigen(const QString& zeile) {
                                     ++gezeigt;
                                     kp2->BildZeigen(bild);
                                 },
-                                [] { QCoreApplication::processEvents(); }, &Warten};
-    if (KreisAbspielen(zustand, zeile, kp2->size(), haken) == Wiedergabeende::Abgelehnt) {
+                                [] { QCoreApplication::processEvents(); },
+                                [this](quint32 pause) {
+                                    // In the presentation view, the pace chosen there.
+                                    Warten(praesentation ? static_cast<quint32>(Schrittpause())
+                                                         : pause);
+                                }};
+    if (KreisAbspielen(zustand, zeile, kp2->size(), haken, Bilddarstellung()) ==
+        Wiedergabeende::Abgelehnt) {
         return;
     }
     // kp2 keeps the steps shown; they are drawn again from the graph, which the replay held.
@@ -143,6 +149,7 @@ void Tfeuler::DruckenC() {
     QPrinter drucker;
     drucker.setResolution(Bildaufloesung());
     drucker.setDocName(QStringLiteral("Zyklomat"));
+    SeitenraenderSetzen(drucker);
     if (!DruckerWaehlen(drucker)) {
         return;
     }

@@ -347,5 +347,7 @@ void Tfeuler::Verbinden() {
     connect(kp1, &Graphansicht::MausGedrueckt, this, &Tfeuler::kp1MD);
     connect(kp1, &Graphansicht::MausBewegt, this, &Tfeuler::kp1MM);
     connect(kp1, &Graphansicht::MausLosgelassen, this, &Tfeuler::kp1MU);
+    TafelAnbinden();
+    PraesentationAnbinden();
     GenauZaehlenEinrichten();
 }

@@ -2,6 +2,7 @@
 #include "fensteraufruf.h"
 
 #include "fehler.h"
+#include "fensteranzeige.h"
 #include "tfeuler.h"
 
 Befehlszeile FensterBefehlszeile() {
@@ -32,8 +33,12 @@ QString Startdatei(const Befehlszeile& befehl) {
     return dateien.value(0);
 }
 
-void FensterZeigen(Tfeuler& feuler, const QString& datei) {
-    feuler.show();
+void FensterZeigen(Tfeuler& feuler, const QString& datei, Fensteranzeige* anzeige) {
+    if (anzeige) {
+        anzeige->Zeigen();
+    } else {
+        feuler.show();
+    }
     if (!datei.isEmpty()) {
         feuler.DateiOeffnen(datei);
     }

@@ -5,6 +5,7 @@
 
 #include "befehlszeile.h"
 
+class Fensteranzeige;
 class Tfeuler;
 
 /// zyklomat [DATEI.egr], with the toolkit's own options let through to it.
@@ -16,4 +17,5 @@ QString Startdatei(const Befehlszeile& befehl);
 
 /// Shows the window (its first showing resets it and loads the start example) and
 /// then loads the file, if one is named, with the open button's resets and error box.
-void FensterZeigen(Tfeuler& feuler, const QString& datei);
+/// @param anzeige fits the window to its screen; without it the window is shown as built.
+void FensterZeigen(Tfeuler& feuler, const QString& datei, Fensteranzeige* anzeige = nullptr);

@@ -45,6 +45,20 @@ void Tfeuler::NachDerSucheZaehlen(bool hamilton, bool nurPfad, int auswahl) {
     });
 }
 
+std::optional<int> Tfeuler::GanzGelistet(bool hamilton, bool nurPfad, int auswahl) const {
+    if (!listenherkunft || !listenherkunft->ganz || hamilton != listenherkunft->hamilton) {
+        return std::nullopt;
+    }
+    // The Hamilton start as the search picks it: the selected node, else the first.
+    const int n = listenherkunft->graph.knoten.count('\n');
+    auto start = [n](int zeile) { return zeile >= 0 && zeile < n ? zeile : 0; };
+    if (hamilton &&
+        (nurPfad != listenherkunft->nurPfad || start(auswahl) != start(listenherkunft->auswahl))) {
+        return std::nullopt;
+    }
+    return listenherkunft->ganz;
+}
+
 void Tfeuler::GenauZaehlen(bool hamilton, bool nurPfad, int auswahl) {
     if (!zustand.Fertig || ZuTiefVerschachtelt()) {
         return; // a search or a replay runs, or too many stopped ones still unwind
@@ -62,7 +76,13 @@ void Tfeuler::GenauZaehlen(bool hamilton, bool nurPfad, int auswahl) {
     const Graphzustand& graph = veraltet ? listengraph : zustand;
     Gesamtzahl zahl;
     zahl.Stand = Zaehlstand::Gestoppt;
-    {
+    if (const std::optional<int> gelistet = GanzGelistet(hamilton, nurPfad, auswahl)) {
+        // The search listed every line of this graph, mode and start: that is the total.
+        Behandeln(this, [&] {
+            zahl =
+                GelisteteZahl(graph, hamilton, nurPfad, auswahl, static_cast<Genauzahl>(*gelistet));
+        });
+    } else {
         const Lauf lauf(*this, QStringLiteral("zählt …"));
         zustand.Fertig = false;
         B_Suchen->setText(QStringLiteral("Zählen stoppen"));
@@ -71,10 +91,10 @@ void Tfeuler::GenauZaehlen(bool hamilton, bool nurPfad, int auswahl) {
             zahl = ErgebnisseZaehlen(graph, hamilton, nurPfad, auswahl, zustand.Fertig,
                                      [] { QCoreApplication::processEvents(); });
         });
+        zustand.Fertig = true;
+        B_Suchen->setText(Moduswort() + QStringLiteral("kreis suchen"));
+        SuchKnoepfe(true);
     }
-    zustand.Fertig = true;
-    B_Suchen->setText(Moduswort() + QStringLiteral("kreis suchen"));
-    SuchKnoepfe(true);
     if (zahl.Stand == Zaehlstand::Gestoppt) {
         return;
     }

@@ -115,6 +115,14 @@ void GraphmenueFuellen(QMenu& menue, Tfeuler& f) {
     Eintrag(menue, QStringLiteral("Bild speichern …"), frei,
             [&f] { f.BildSpeichernC(Tfeuler::Bildquelle::Graph); });
     Eintrag(menue, QStringLiteral("Drucken …"), frei, [&f] { f.DruckenC(); });
+    if (f.PraesentationUmschalten) {
+        menue.addSeparator();
+        QAction* praesentation = Eintrag(menue, QStringLiteral("Präsentation"), true,
+                                         [&f] { f.PraesentationUmschalten(); });
+        praesentation->setCheckable(true);
+        praesentation->setChecked(f.Praesentation());
+        praesentation->setShortcut(QKeySequence(Qt::Key_F11));
+    }
 }
 
 void WiedergabemenueFuellen(QMenu& menue, Tfeuler& f) {

@@ -2,6 +2,7 @@
 // the event loop.
 #include "dateizugriff.h"
 #include "fehler.h"
+#include "fensteranzeige.h"
 #include "fensteraufruf.h"
 #include "tfeuler.h"
 #include "uebersetzung.h"
@@ -92,6 +93,7 @@ int main(int argc, char* argv[]) {
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(ZYKLOMAT_ID));
     Tfeuler feuler;
-    FensterZeigen(feuler, datei);
+    Fensteranzeige anzeige(feuler);
+    FensterZeigen(feuler, datei, &anzeige);
     return QApplication::exec();
 }

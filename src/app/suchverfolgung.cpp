@@ -95,7 +95,8 @@ void Tfeuler::SucheVerfolgenC() {
         B_Suchen->setText(QStringLiteral("Suche stoppen"));
         SuchKnoepfe(false);
         ergebnisse.Leeren();
-        listenherkunft = Listenherkunft{Graphstand::Von(zustand), hamilton, nurPfad, auswahl};
+        listenherkunft =
+            Listenherkunft{Graphstand::Von(zustand), hamilton, nurPfad, auswahl, std::nullopt};
         kp2Inhalt.reset();
         takt.Angehalten = false;
         takt.Einzelschritt = false;
@@ -103,6 +104,21 @@ void Tfeuler::SucheVerfolgenC() {
         for (QShortcut* k : taktkuerzel) {
             vorher.append(k->isEnabled());
             k->setEnabled(true);
+        }
+        // Other shortcuts on the same keys (the presentation view's pace) step aside for
+        // the run: two enabled ones on one key would both stay silent.
+        QList<QShortcut*> verdeckt;
+        for (QShortcut* k : findChildren<QShortcut*>()) {
+            if (taktkuerzel.contains(k) || !k->isEnabled()) {
+                continue;
+            }
+            for (QShortcut* eigen : std::as_const(taktkuerzel)) {
+                if (k->keys().contains(eigen->key())) {
+                    k->setEnabled(false);
+                    verdeckt.append(k);
+                    break;
+                }
+            }
         }
         // The keys reach the window's shortcuts from kp2; a text field would take + and -.
         kp2->setFocusPolicy(Qt::ClickFocus);
@@ -156,8 +172,14 @@ void Tfeuler::SucheVerfolgenC() {
         for (int i = 0; i < taktkuerzel.size(); ++i) {
             taktkuerzel[i]->setEnabled(vorher[i]);
         }
+        for (QShortcut* k : std::as_const(verdeckt)) {
+            k->setEnabled(true);
+        }
     }
     SucheAbschliessen(nurPfad, abgeschlossen);
+    if (abgeschlossen && listenherkunft) {
+        listenherkunft->ganz = Ergebniszeilen(ergebnisse);
+    }
     NachDerSucheZaehlen(hamilton, nurPfad, auswahl);
 }
 

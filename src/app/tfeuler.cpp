@@ -15,6 +15,7 @@
 #include "knotenbearbeitung.h"
 #include "mausbearbeitung.h"
 #include "suche.h"
+#include "tafelgesten.h"
 #include "wiedergabe.h"
 #include "zeilenansicht.h"
 
@@ -162,7 +163,8 @@ void Tfeuler::B_SuchenC() {
     B_Suchen->setText(QStringLiteral("Suche stoppen"));
     SuchKnoepfe(false);
     ergebnisse.Leeren();
-    listenherkunft = Listenherkunft{Graphstand::Von(zustand), hamilton, nurPfad, auswahl};
+    listenherkunft =
+        Listenherkunft{Graphstand::Von(zustand), hamilton, nurPfad, auswahl, std::nullopt};
 
     // A search may pause a million times a second. The window handles its events at
     // the first pause and then at most every 5 ms, so a stop click still takes effect
@@ -196,6 +198,9 @@ void Tfeuler::B_SuchenC() {
             SucheDurchfuehren(zustand, auswahl, nurPfad, ergebnisse, zustand.Fertig, pause);
     });
     SucheAbschliessen(nurPfad, abgeschlossen);
+    if (abgeschlossen && listenherkunft) {
+        listenherkunft->ganz = Ergebniszeilen(ergebnisse);
+    }
     NachDerSucheZaehlen(hamilton, nurPfad, auswahl);
 }
 
@@ -328,10 +333,15 @@ void Tfeuler::kp1MD(Qt::MouseButton knopf, int x, int y) {
     if (!tor.GesteBeginnen()) {
         return; // a run holds the graph: no drag, no edge
     }
+    // The click that ends an edge begun by a double-click ends its gesture too.
+    const bool tafelkante = TafelkanteOffen(zustand);
     const Maustaste taste = knopf == Qt::LeftButton    ? Maustaste::Links
                             : knopf == Qt::RightButton ? Maustaste::Rechts
                                                        : Maustaste::Mitte;
     MausfolgeAnwenden(MausGedrueckt(zustand, taste, x, y, kp1->width(), kp1->height()));
+    if (tafelkante) {
+        tor.GesteAbschliessen();
+    }
 }
 
 void Tfeuler::kp1MM(int x, int y) {
@@ -339,7 +349,7 @@ void Tfeuler::kp1MM(int x, int y) {
 }
 
 void Tfeuler::kp1MU(Qt::MouseButton, int x, int y) {
-    const bool geste = zustand.Ziehen || zustand.Kantenzug;
+    const bool geste = (zustand.Ziehen || zustand.Kantenzug) && !TafelkanteOffen(zustand);
     MausfolgeAnwenden(MausLosgelassen(zustand, x, y, kp1->width(), kp1->height()));
     if (geste) {
         tor.GesteAbschliessen();

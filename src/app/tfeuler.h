@@ -6,6 +6,7 @@
 #include "ergebnisliste.h"
 #include "graphtor.h"
 #include "graphzustand.h"
+#include "zeichenmittel.h"
 #include "zoomschritt.h"
 
 #include <QStringList>
@@ -48,6 +49,17 @@ public:
     /// Tests put their own in place of the file dialogs.
     enum class Dateidialog { Laden, Speichern, BildSpeichern, ListeSpeichern };
     std::function<QString(Dateidialog)> DateiWaehlen;
+    /// Into the presentation view and out of it (F11, Esc, the graph view's menu); none
+    /// where nothing shows the window full screen.
+    std::function<void()> PraesentationUmschalten;
+    /// How the window is shown: at what factor (the pictures get as many pixels), and
+    /// whether in the presentation view, where lines are thicker and the replay's pace
+    /// follows + and -. Outside it the pace is always the built one.
+    void AnzeigeSetzen(qreal massstab, bool praesentation);
+    bool Praesentation() const { return praesentation; }
+    /// The pause between two arrows of a replay, in milliseconds.
+    int Schrittpause() const;
+
     /// Lets the user set up the printer; false when the dialog was cancelled.
     /// Tests put their own in place of the print dialog.
     std::function<bool(QPrinter&)> DruckerWaehlen;
@@ -132,6 +144,10 @@ public:
     QLabel* Label2;
     Beispielbox* Liste;
 
+signals:
+    /// The window went into the presentation view (true) or out of it.
+    void PraesentationGeaendert(bool an);
+
 public slots:
     void FormShow();
     void R1C();
@@ -155,6 +171,11 @@ public slots:
     void kp1MD(Qt::MouseButton knopf, int x, int y);
     void kp1MM(int x, int y);
     void kp1MU(Qt::MouseButton knopf, int x, int y);
+    /// A double tap on kp1: a node at the nearest half-unit point of empty ground, or an
+    /// edge begun on a node (tafelbedienung.cpp).
+    void kp1DK(int x, int y);
+    /// Esc while an edge begun by a double tap waits: drops it. @return whether one waited.
+    bool TafelkanteAbbrechenC();
 
     void SLaden();
     /// The open button's load of the chosen file, with its resets and its error box.
@@ -199,6 +220,9 @@ public:
         bool hamilton = false;
         bool nurPfad = false;
         int auswahl = -1;
+        /// The result lines of a search that ran to its end (a lone "kein" line as 0):
+        /// the exact total of that graph, mode and start. None for a stopped search.
+        std::optional<int> ganz;
     };
     /// None while the list is empty.
     std::optional<Listenherkunft> listenherkunft;
@@ -217,6 +241,9 @@ public:
     /// The list stems from a graph whose nodes or edges have changed since (mouse edits,
     /// changed coordinates and clearing leave the list as it is).
     bool ListeVeraltet() const;
+    /// The lines of the list when its search ran to its end and was the search of this
+    /// mode and start (in the list's own graph): the exact total, known without counting.
+    std::optional<int> GanzGelistet(bool hamilton, bool nurPfad, int auswahl) const;
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
@@ -230,6 +257,10 @@ private:
     void Benennen();
     void TabfolgeSetzen();
     void Verbinden();
+    /// The whiteboard's double taps and the Entf key on the node and edge lists.
+    void TafelAnbinden();
+    /// F11 and Esc for the presentation view (praesentation.cpp).
+    void PraesentationAnbinden();
 
     /// "Euler" or "Hamilton" by the mode.
     QString Moduswort() const;
@@ -310,4 +341,10 @@ private:
     /// The search tree of the graph in the mode as they stand; none, after a message box
     /// that says why, for a search too large or one without a step.
     std::optional<Bildseite> SuchbaumDesGraphen();
+    bool praesentation = false;
+    qreal massstab = 1.0;
+    /// How kp1 and kp2 draw for the factor and the view shown.
+    Darstellung Bilddarstellung() const;
+    /// The pace chosen in the presentation view, an index into its steps.
+    int tempostufe = -1;
 };

@@ -3,6 +3,7 @@
 // into a PNG, SVG or PDF file, without a display: pictures for worksheets.
 //
 //   zyklomat-bild [--weg ZEILE] [--nummern] [--ohne-buchstaben] [--zoom Z]
+//                 [--groesse BREITExHOEHE] [--dpi N]
 //                 (DATEI.egr | --beispiel NAME) AUSGABE.png|.svg|.pdf
 //   zyklomat-bild --suchbaum [--modus euler|hamilton|pfad]
 //                 (DATEI.egr | --beispiel NAME) AUSGABE.png|.svg|.pdf
@@ -11,6 +12,7 @@
 #include "befehlszeile.h"
 #include "beispiele.h"
 #include "bildseiten.h"
+#include "blattmass.h"
 #include "dateizugriff.h"
 #include "fehler.h"
 #include "graphdatei.h"
@@ -33,7 +35,8 @@ Befehlszeile BildBefehlszeile() {
     Befehlszeile befehl(
         QStringLiteral("zyklomat-bild"),
         {QStringLiteral("zyklomat-bild [--weg ZEILE] [--nummern] [--ohne-buchstaben] [--zoom Z] "
-                        "(DATEI.egr | --beispiel NAME) AUSGABE.png|.svg|.pdf"),
+                        "[--groesse BREITExHOEHE] [--dpi N] (DATEI.egr | --beispiel NAME) "
+                        "AUSGABE.png|.svg|.pdf"),
          QStringLiteral("zyklomat-bild --suchbaum [--modus euler|hamilton|pfad] "
                         "(DATEI.egr | --beispiel NAME) AUSGABE.png|.svg|.pdf")},
         QStringLiteral(
@@ -61,6 +64,7 @@ Befehlszeile BildBefehlszeile() {
     befehl.Option({QStringLiteral("modus")},
                   QStringLiteral("mit --suchbaum: euler (Vorgabe), hamilton oder pfad"),
                   QStringLiteral("MODUS"));
+    BlattoptionenAnmelden(befehl);
     befehl.Option({QStringLiteral("beispiel")}, QStringLiteral("ein eingebautes Beispiel"),
                   QStringLiteral("NAME"));
     return befehl;
@@ -79,6 +83,7 @@ struct Auftrag {
     QString datei;
     QString ausgabe;
     Bildformat format = Bildformat::Png;
+    Bildmass mass;
 };
 
 // The window's zoom buttons stop at the ends of the range; a picture beyond them would
@@ -135,6 +140,7 @@ Auftrag ArgumenteLesen(const Befehlszeile& befehl) {
                 .arg(a.ausgabe));
     }
     a.format = *format;
+    a.mass = BildmassLesen(befehl, a.format);
     if (a.nummern && !a.mitWeg) {
         throw Aufruffehler(QStringLiteral("--nummern gilt nur mit --weg"));
     }
@@ -195,12 +201,15 @@ int Ausfuehren(const QStringList& argumente) {
         Wiedergabeoptionen optionen;
         optionen.Nummern = auftrag.nummern;
         optionen.Buchstaben = auftrag.buchstaben;
-        seite = Wiedergabeseite(graph, knoten, knoten.size(), kp2Normalgroesse, optionen);
+        const QSize groesse = BlattBemessen(graph, kp2Normalgroesse, auftrag.format, auftrag.mass);
+        seite = Wiedergabeseite(graph, knoten, knoten.size(), groesse, optionen);
     } else {
-        seite = Graphseite(graph, kp1Normalgroesse, auftrag.buchstaben);
+        const QSize groesse = BlattBemessen(graph, kp1Normalgroesse, auftrag.format, auftrag.mass);
+        seite = Graphseite(graph, groesse, auftrag.buchstaben);
     }
     try {
-        DateiErsetzen(auftrag.ausgabe, BildDaten(auftrag.format, seite), Wortlaut::Ausgabe);
+        DateiErsetzen(auftrag.ausgabe, BildDaten(auftrag.format, seite, auftrag.mass),
+                      Wortlaut::Ausgabe);
     } catch (const Fehler& f) {
         throw Fehler(auftrag.ausgabe + QStringLiteral(": ") + f.Meldung);
     }

@@ -8,7 +8,7 @@
 // With --anzahl it writes only the exact number of lines the search would list
 // without its limit; with --verfolgen every step of the search, one line each.
 // Every failure is one German line on standard error and exit
-// status 2; a count that reaches its bound of time or memory gives status 3.
+// status 2; a count that reaches its bound of work or memory gives status 3.
 #include "ausgabesenke.h"
 #include "befehlszeile.h"
 #include "beispiele.h"
@@ -42,7 +42,7 @@ Befehlszeile SucheBefehlszeile() {
             "den Bericht auf die Standardausgabe. Bei einem Fehler steht eine Zeile auf\n"
             "der Standardfehlerausgabe, und der Endstatus ist 2. Mit --anzahl steht nur die\n"
             "genaue Zahl der Zeilen da, die die Suche ohne ihre Grenze fände; erreicht das\n"
-            "Zählen seine Zeit- oder Speichergrenze, ist der Endstatus 3.\n"
+            "Zählen seine Grenze an Rechenschritten oder Speicher, ist der Endstatus 3.\n"
             "\n"
             "Mit --verfolgen steht jeder Schritt der Suche in einer Zeile: „+ PFAD“, wenn der\n"
             "Weg um einen Knoten wächst, „- PFAD“, wenn er seinen letzten Knoten zurückgibt\n"

@@ -50,6 +50,9 @@ public:
 
     bool Ziehen = false;
     bool Kantenzug = false;
+    /// The edge being drawn was begun by a double-click and waits for the click on its
+    /// other end; it counts only while Kantenzug is set.
+    bool Tafelkante = false;
     int Griffknoten = 0;
     int MausX = 0;
     int MausY = 0;

@@ -33,6 +33,16 @@ void ZeileSchreiben(Graphzustand& zustand, int knoten) {
     zustand.LKnoten.Ersetzen(knoten - 1, KnotenZeile(knoten, punkt.x, punkt.y));
 }
 
+// Ends the edge being drawn at pixel (x, y): over another node it is added, unless listed.
+void KanteBeenden(Graphzustand& zustand, int x, int y, int breite, int hoehe) {
+    const int ende = KnotenUnterMaus(zustand, x, y, breite, hoehe);
+    if (ende != 0 && ende != zustand.Griffknoten && GriffknotenGueltig(zustand)) {
+        KanteEintragen(zustand, KantenZeile(zustand.Griffknoten, ende));
+    }
+    zustand.Kantenzug = false;
+    zustand.Tafelkante = false;
+}
+
 } // namespace
 
 int KnotenUnterMaus(const Graphzustand& zustand, int x, int y, int breite, int hoehe) {
@@ -51,6 +61,13 @@ int KnotenUnterMaus(const Graphzustand& zustand, int x, int y, int breite, int h
 Mausfolge MausGedrueckt(Graphzustand& zustand, Maustaste taste, int x, int y, int breite,
                         int hoehe) {
     Mausfolge folge;
+    if (zustand.Kantenzug && zustand.Tafelkante) {
+        // An edge begun by a double-click: this click ends it, or drops it beside every
+        // other node.
+        KanteBeenden(zustand, x, y, breite, hoehe);
+        folge.Neuzeichnen = true;
+        return folge;
+    }
     const int knoten = KnotenUnterMaus(zustand, x, y, breite, hoehe);
     if (knoten == 0) {
         return folge;
@@ -64,6 +81,7 @@ Mausfolge MausGedrueckt(Graphzustand& zustand, Maustaste taste, int x, int y, in
         zustand.Ziehen = true;
     } else {
         zustand.Kantenzug = true;
+        zustand.Tafelkante = false;
     }
     zustand.Griffknoten = knoten;
     return folge;
@@ -98,12 +116,9 @@ Mausfolge MausLosgelassen(Graphzustand& zustand, int x, int y, int breite, int h
         folge.Neuzeichnen = true;
         zustand.Ziehen = false;
     }
-    if (zustand.Kantenzug) {
-        const int ende = KnotenUnterMaus(zustand, x, y, breite, hoehe);
-        if (ende != 0 && ende != zustand.Griffknoten && GriffknotenGueltig(zustand)) {
-            KanteEintragen(zustand, KantenZeile(zustand.Griffknoten, ende));
-        }
-        zustand.Kantenzug = false;
+    // An edge begun by a double-click waits for the next click, not for this release.
+    if (zustand.Kantenzug && !zustand.Tafelkante) {
+        KanteBeenden(zustand, x, y, breite, hoehe);
         folge.Neuzeichnen = true;
     }
     return folge;

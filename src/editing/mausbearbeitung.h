@@ -21,10 +21,12 @@ struct Mausfolge {
 /// 9 × 9 square); the highest number wins; 0 for none.
 int KnotenUnterMaus(const Graphzustand& zustand, int x, int y, int breite, int hoehe);
 
-/// Mouse pressed: on a node, the left button starts a drag and the others an edge,
-/// both catching the node. A press beside every node changes nothing. A second
-/// button that catches another node during a drag writes the line of the node
-/// dragged so far: from then on the drag belongs to the newly caught node.
+/// Mouse pressed: while an edge begun by a double-click waits (see tafelgesten.h), the
+/// press ends it, over another node by adding the edge. Otherwise, on a node, the left
+/// button starts a drag and the others an edge, both catching the node. A press beside
+/// every node changes nothing. A second button that catches another node during a drag
+/// writes the line of the node dragged so far: from then on the drag belongs to the newly
+/// caught node.
 Mausfolge MausGedrueckt(Graphzustand& zustand, Maustaste taste, int x, int y, int breite,
                         int hoehe);
 
@@ -33,5 +35,5 @@ Mausfolge MausGedrueckt(Graphzustand& zustand, Maustaste taste, int x, int y, in
 Mausfolge MausBewegt(Graphzustand& zustand, int x, int y, int breite, int hoehe);
 
 /// Any button released: finishes a drag (point and line of the node), then an edge
-/// (added when released over another node and not listed yet).
+/// (added when released over another node and not listed yet) unless it waits for a click.
 Mausfolge MausLosgelassen(Graphzustand& zustand, int x, int y, int breite, int hoehe);

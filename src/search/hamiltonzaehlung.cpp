@@ -1,113 +1,206 @@
-// Counting Hamilton circuits and paths from the start node: the paths from the start
-// are grouped by the set of nodes they visit and the node they end at (the rest of a
-// path depends on nothing else), and these groups are carried forward one node at a
-// time, each with the number of paths in it. Only groups some path reaches are held.
+// Counting Hamilton circuits and paths from the start node: cheap facts first that
+// settle many graphs at once (a node out of reach, too few edges at a node, a bipartite
+// graph whose sides cannot alternate), then the count whose bound on work is smaller:
+// Held and Karp's over visited sets for small dense graphs, the frontier count of
+// cycles for sparse graphs with a narrow node order (grids, ladders, knight's moves).
+//
+// The frontier count counts undirected cycles; a circuit from the start is one of them
+// in one of two directions. A path from the start is a cycle through one extra node
+// joined to every node, whose edge to the start the cycle must take.
+#include "hamiltonverfahren.h"
+#include "kantenplan.h"
 #include "zaehlung.h"
-#include "zustandstabelle.h"
 
-#include <cstdint>
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace {
 
-// Nodes 1..64 in the first word, 65..100 in the second, the end node above them.
-constexpr int Endeversatz = 40;
-
-struct Pfadgruppe {
-    std::uint64_t besucht[2];
-    int ende;
-};
-
-Zustandsschluessel Packen(const std::uint64_t besucht[2], int ende) {
-    return {besucht[0], besucht[1] | (static_cast<std::uint64_t>(ende) << Endeversatz)};
+// Whether every node can be reached from s.
+bool AlleErreichbar(const std::vector<std::vector<int>>& nachbarn, int s) {
+    std::vector<char> erreicht(nachbarn.size(), 0);
+    std::vector<int> stapel{s};
+    erreicht[static_cast<std::size_t>(s)] = 1;
+    std::size_t zahl = 1;
+    while (!stapel.empty()) {
+        const int v = stapel.back();
+        stapel.pop_back();
+        for (const int w : nachbarn[static_cast<std::size_t>(v)]) {
+            if (erreicht[static_cast<std::size_t>(w)] == 0) {
+                erreicht[static_cast<std::size_t>(w)] = 1;
+                ++zahl;
+                stapel.push_back(w);
+            }
+        }
+    }
+    return zahl == nachbarn.size();
 }
 
-Pfadgruppe Entpacken(Zustandsschluessel s) {
-    const std::uint64_t knotenbits = (std::uint64_t{1} << Endeversatz) - 1;
-    return {{s.a, s.b & knotenbits}, static_cast<int>(s.b >> Endeversatz)};
+// The side of every node in a two-colouring, empty when the graph has an odd cycle
+// (the graph is connected).
+std::vector<int> Seiten(const std::vector<std::vector<int>>& nachbarn) {
+    std::vector<int> seite(nachbarn.size(), -1);
+    std::vector<int> stapel{0};
+    seite[0] = 0;
+    while (!stapel.empty()) {
+        const int v = stapel.back();
+        stapel.pop_back();
+        for (const int w : nachbarn[static_cast<std::size_t>(v)]) {
+            int& sw = seite[static_cast<std::size_t>(w)];
+            if (sw < 0) {
+                sw = 1 - seite[static_cast<std::size_t>(v)];
+                stapel.push_back(w);
+            } else if (sw == seite[static_cast<std::size_t>(v)]) {
+                return {};
+            }
+        }
+    }
+    return seite;
 }
 
-bool Besucht(const std::uint64_t besucht[2], int v) {
-    return (besucht[(v - 1) / 64] >> ((v - 1) % 64) & 1) != 0;
+// What the graph's shape alone says: false where no circuit (path) from s exists.
+bool Moeglich(const Hamiltonaufgabe& a) {
+    const auto& nachbarn = a.Nachbarn;
+    if (!AlleErreichbar(nachbarn, a.Start)) {
+        return false;
+    }
+    int blaetter = 0; // nodes other than the start with a single edge
+    for (int v = 0; v < a.Knoten; ++v) {
+        const std::size_t grad = nachbarn[static_cast<std::size_t>(v)].size();
+        if (v != a.Start && grad < 2) {
+            ++blaetter;
+        }
+        if (!a.NurPfad && a.Knoten >= 3 && grad < 2) {
+            return false;
+        }
+    }
+    if (blaetter > 1) {
+        return false; // a path has one end besides its start
+    }
+    const std::vector<int> seite = Seiten(nachbarn);
+    if (!seite.empty()) {
+        // The nodes alternate between the sides, from the start's side on.
+        const auto wieStart = static_cast<int>(
+            std::count(seite.begin(), seite.end(), seite[static_cast<std::size_t>(a.Start)]));
+        const int andere = a.Knoten - wieStart;
+        if (a.NurPfad ? (wieStart != andere && wieStart != andere + 1)
+                      : (a.Knoten >= 3 && wieStart != andere)) {
+            return false;
+        }
+    }
+    return true;
 }
 
-void Markieren(std::uint64_t besucht[2], int v) {
-    besucht[(v - 1) / 64] |= std::uint64_t{1} << ((v - 1) % 64);
-}
-
-Gesamtzahl Abbruch(const Zaehlaufsicht& aufsicht, int start) {
-    return {aufsicht.Grund(), 0, start};
+// Both edges of a node with only two are in every circuit.
+std::vector<std::pair<int, int>> ErzwungeneKanten(const std::vector<std::vector<int>>& nachbarn) {
+    std::vector<std::pair<int, int>> kanten;
+    for (int v = 0; v < static_cast<int>(nachbarn.size()); ++v) {
+        if (nachbarn[static_cast<std::size_t>(v)].size() == 2) {
+            for (const int w : nachbarn[static_cast<std::size_t>(v)]) {
+                kanten.emplace_back(v, w);
+            }
+        }
+    }
+    return kanten;
 }
 
 } // namespace
 
 Gesamtzahl HamiltonZaehlen(const Suchzustand& z, Zaehlaufsicht& aufsicht) {
     const int n = z.Knotenzahl;
-    const int s = z.Startknoten;
-    if (n <= 1 || n > 64 + Endeversatz) {
-        return {n <= 1 ? Zaehlstand::Genau : Zaehlstand::Grenze, 0, n <= 1 ? 0 : s};
+    if (n <= 1) {
+        return {};
     }
     // Loops never serve: their node is already on the path when they could be taken.
-    std::vector<std::vector<int>> nachbarn(static_cast<std::size_t>(n + 1));
+    Hamiltonaufgabe aufgabe;
+    aufgabe.Knoten = n;
+    aufgabe.Start = z.Startknoten - 1;
+    aufgabe.NurPfad = z.NurPfad;
+    aufgabe.Nachbarn.resize(static_cast<std::size_t>(n));
     for (int v = 1; v <= n; ++v) {
         for (int w = 1; w <= n; ++w) {
             if (w != v && z.Kante(v, w) == 1) {
-                nachbarn[static_cast<std::size_t>(v)].push_back(w);
+                aufgabe.Nachbarn[static_cast<std::size_t>(v - 1)].push_back(w - 1);
             }
         }
     }
+    Gesamtzahl zahl = HamiltonZaehlen(aufgabe, aufsicht);
+    zahl.Startknoten = z.Startknoten;
+    return zahl;
+}
 
-    Zustandstabelle schicht(aufsicht.Tabellenbytes());
-    Zustandstabelle naechste(aufsicht.Tabellenbytes());
-    std::uint64_t anfang[2] = {0, 0};
-    Markieren(anfang, s);
-    schicht.Vormerken(Packen(anfang, s), 1);
-    schicht.Uebernehmen();
+namespace {
 
-    Genauzahl summe = 0;
-    for (int tiefe = 1; tiefe <= n - 1; ++tiefe) {
-        const bool letzte = tiefe == n - 1;
-        for (const Zustandstabelle::Eintrag& e : schicht) {
-            if (!e.belegt()) {
-                continue;
-            }
-            if (!aufsicht.Weiter()) {
-                return Abbruch(aufsicht, s);
-            }
-            const Pfadgruppe g = Entpacken(e.schluessel);
-            for (const int w : nachbarn[static_cast<std::size_t>(g.ende)]) {
-                if (Besucht(g.besucht, w)) {
-                    continue;
-                }
-                if (letzte) {
-                    // The closing test asks only for an edge back to the start: with two
-                    // nodes the one edge serves out and back.
-                    if ((z.NurPfad || z.Kante(w, s) == 1) && !GeprueftAddieren(summe, e.anzahl)) {
-                        aufsicht.Beenden(Zaehlstand::Ueberlauf);
-                        return Abbruch(aufsicht, s);
-                    }
-                    continue;
-                }
-                std::uint64_t weiter[2] = {g.besucht[0], g.besucht[1]};
-                Markieren(weiter, w);
-                const auto ergebnis = naechste.Vormerken(Packen(weiter, w), e.anzahl);
-                if (ergebnis != Zustandstabelle::Ergebnis::Gut) {
-                    aufsicht.Beenden(ergebnis == Zustandstabelle::Ergebnis::Ueberlauf
-                                         ? Zaehlstand::Ueberlauf
-                                         : Zaehlstand::Grenze);
-                    return Abbruch(aufsicht, s);
-                }
-            }
+// The graph the frontier count works on: for paths with the extra node, taken first.
+struct Kreisgraph {
+    std::vector<std::vector<int>> nachbarn;
+    std::vector<std::pair<int, int>> erzwungen;
+    std::vector<int> folge;
+    /// The frontier's widest point in that order, 0 where it is too wide for any count.
+    int plaetze = 0;
+    int kanten = 0;
+};
+
+Kreisgraph KreisgraphBilden(const Hamiltonaufgabe& aufgabe) {
+    Kreisgraph g;
+    g.nachbarn = aufgabe.Nachbarn;
+    g.folge = Knotenfolge(aufgabe.Knoten, g.nachbarn);
+    if (aufgabe.NurPfad) {
+        const int extra = aufgabe.Knoten;
+        g.nachbarn.emplace_back();
+        for (int v = 0; v < extra; ++v) {
+            g.nachbarn[static_cast<std::size_t>(v)].push_back(extra);
+            g.nachbarn.back().push_back(v);
         }
-        const auto ergebnis = naechste.Uebernehmen();
-        if (ergebnis != Zustandstabelle::Ergebnis::Gut) {
-            aufsicht.Beenden(ergebnis == Zustandstabelle::Ergebnis::Ueberlauf
-                                 ? Zaehlstand::Ueberlauf
-                                 : Zaehlstand::Grenze);
-            return Abbruch(aufsicht, s);
-        }
-        schicht.Tauschen(naechste);
-        naechste.Leeren();
+        g.folge.insert(g.folge.begin(), extra);
+        g.erzwungen.emplace_back(extra, aufgabe.Start);
+    } else {
+        g.erzwungen = ErzwungeneKanten(g.nachbarn);
     }
-    return {Zaehlstand::Genau, summe, s};
+    std::vector<std::pair<int, int>> kanten;
+    for (int v = 0; v < static_cast<int>(g.nachbarn.size()); ++v) {
+        for (const int w : g.nachbarn[static_cast<std::size_t>(v)]) {
+            if (v < w) {
+                kanten.emplace_back(v, w);
+            }
+        }
+    }
+    g.kanten = static_cast<int>(kanten.size());
+    g.plaetze = KantenplanAufstellen(static_cast<int>(g.nachbarn.size()), kanten, g.folge).plaetze;
+    return g;
+}
+
+Gesamtzahl ImFrontierZaehlen(const Hamiltonaufgabe& aufgabe, const Kreisgraph& g,
+                             Zaehlaufsicht& aufsicht) {
+    Gesamtzahl kreise = KreiseImFrontierZaehlen(g.nachbarn, g.erzwungen, g.folge, aufsicht);
+    // Each cycle through the start is walked from it in two directions; a path from
+    // the start is one cycle through the extra node.
+    if (kreise.Stand == Zaehlstand::Genau && !aufgabe.NurPfad &&
+        !GeprueftMultiplizieren(kreise.Anzahl, 2)) {
+        return aufsicht.Abbruch(Zaehlstand::Ueberlauf);
+    }
+    return kreise;
+}
+
+} // namespace
+
+Gesamtzahl HamiltonImFrontierZaehlen(const Hamiltonaufgabe& aufgabe, Zaehlaufsicht& aufsicht) {
+    return ImFrontierZaehlen(aufgabe, KreisgraphBilden(aufgabe), aufsicht);
+}
+
+Gesamtzahl HamiltonZaehlen(const Hamiltonaufgabe& aufgabe, Zaehlaufsicht& aufsicht) {
+    if (!Moeglich(aufgabe)) {
+        return {Zaehlstand::Genau, 0, 0};
+    }
+    if (aufgabe.Knoten <= 2) {
+        return TeilmengenZaehlen(aufgabe, aufsicht);
+    }
+    const Kreisgraph g = KreisgraphBilden(aufgabe);
+    const double frontier = g.plaetze == 0 ? std::numeric_limits<double>::infinity()
+                                           : FrontierAufwand(g.plaetze, g.kanten);
+    if (TeilmengenAufwand(aufgabe) <= frontier) {
+        return TeilmengenZaehlen(aufgabe, aufsicht);
+    }
+    return ImFrontierZaehlen(aufgabe, g, aufsicht);
 }

@@ -75,11 +75,16 @@ template bool SucheVerfolgen<Ergebnisliste>(const Graphzustand&, int, bool, Erge
 template bool SucheVerfolgen<Ausgabesenke>(const Graphzustand&, int, bool, Ausgabesenke&, bool&,
                                            const Pausenhaken&, Verfolger&);
 
+int Ergebniszeilen(const Ergebnisliste& liste) {
+    const int c = liste.Anzahl();
+    return c == 1 && liste.Zeile(0).contains(QStringLiteral("kein")) ? 0 : c;
+}
+
 Suchbericht SuchBericht(const Ergebnisliste& liste, bool hamiltonmodus, bool nurPfad,
                         bool abgeschlossen) {
     const int c = liste.Anzahl();
-    return SuchBericht(c, c == 1 && liste.Zeile(0).contains(QStringLiteral("kein")), hamiltonmodus,
-                       nurPfad, abgeschlossen);
+    return SuchBericht(c, c > 0 && Ergebniszeilen(liste) == 0, hamiltonmodus, nurPfad,
+                       abgeschlossen);
 }
 
 Suchbericht SuchBericht(int c, bool nurMeldung, bool hamiltonmodus, bool nurPfad,

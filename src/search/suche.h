@@ -32,6 +32,9 @@ template <class Senke>
 bool SucheVerfolgen(const Graphzustand& graph, int ausgewaehlteZeile, bool nurPfad, Senke& liste,
                     bool& Fertig, const Pausenhaken& pause, Verfolger& verfolger);
 
+/// The result lines the list holds: its lines, but 0 where its only line is a "kein" line.
+int Ergebniszeilen(const Ergebnisliste& liste);
+
 /// The report of a search: the text for Label1 and, when a Hamilton search has shown
 /// that nothing exists, the line to add to the list (else empty).
 struct Suchbericht {

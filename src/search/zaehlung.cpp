@@ -1,4 +1,7 @@
-// The supervision of a count, and the count of one search set up as the search sets it up.
+// The count of one search set up as the search sets it up, and the words for its outcome.
+// The counts: Euler trails in eulerzaehlung.cpp over frontierdurchlauf.cpp and
+// orientierungssumme.cpp, Hamilton circuits and paths in hamiltonzaehlung.cpp over
+// teilmengenzaehlung.cpp and kreisfrontier.cpp.
 #include "zaehlung.h"
 
 #include "graphzustand.h"
@@ -6,71 +9,58 @@
 
 namespace {
 
-// Short enough that the window answers at once, long enough that the pause costs nothing.
-constexpr std::chrono::milliseconds Pausenabstand{5};
-
-} // namespace
-
-Zaehlaufsicht::Zaehlaufsicht(const bool& Fertig, const Zaehlpause& pause,
-                             const Zaehlgrenzen& grenzen)
-    : Fertig(Fertig), pause(pause), grenzen(grenzen), beginn(std::chrono::steady_clock::now()),
-      letztePause(beginn) {}
-
-void Zaehlaufsicht::Beenden(Zaehlstand g) {
-    if (!beendet) {
-        beendet = true;
-        grund = g;
-    }
-}
-
-bool Zaehlaufsicht::Pruefen() {
-    if (beendet) {
+// The tables and the start node as the search takes them; false where it lists nothing.
+bool Einrichten(const Graphzustand& graph, bool hamiltonmodus, bool nurPfad, int auswahl,
+                Suchzustand& z) {
+    const int n = graph.Knotenzahl();
+    if (n <= 1) {
         return false;
     }
-    const auto jetzt = std::chrono::steady_clock::now();
-    if (pause && jetzt - letztePause >= Pausenabstand) {
-        pause();
-        letztePause = std::chrono::steady_clock::now();
-    }
-    if (Fertig) {
-        Beenden(Zaehlstand::Gestoppt);
-    } else if (jetzt - beginn > grenzen.Zeit) {
-        Beenden(Zaehlstand::Grenze);
-    }
-    return !beendet;
+    z = SuchtabellenAufbauen(n, graph.LKanten.Zeilen());
+    z.NurPfad = nurPfad;
+    z.Startknoten = hamiltonmodus ? HamiltonStartknoten(z, auswahl) : EulerStartknoten(z);
+    return z.Startknoten != 0;
 }
+
+bool Offen(const Suchzustand& z, bool hamiltonmodus) {
+    return !hamiltonmodus && z.Grad[static_cast<std::size_t>(z.Startknoten)] % 2 != 0;
+}
+
+} // namespace
 
 Gesamtzahl ErgebnisseZaehlen(const Graphzustand& graph, bool hamiltonmodus, bool nurPfad,
                              int ausgewaehlteZeile, const bool& Fertig, const Zaehlpause& pause,
                              const Zaehlgrenzen& grenzen) {
-    const int n = graph.Knotenzahl();
-    if (n <= 1) {
+    Suchzustand z;
+    if (!Einrichten(graph, hamiltonmodus, nurPfad, ausgewaehlteZeile, z)) {
         return {};
     }
-    Suchzustand z = SuchtabellenAufbauen(n, graph.LKanten.Zeilen());
-    z.NurPfad = nurPfad;
     Zaehlaufsicht aufsicht(Fertig, pause, grenzen);
-    if (hamiltonmodus) {
-        z.Startknoten = HamiltonStartknoten(z, ausgewaehlteZeile);
-        return HamiltonZaehlen(z, aufsicht);
-    }
-    z.Startknoten = EulerStartknoten(z);
-    if (z.Startknoten == 0) {
+    Gesamtzahl zahl = hamiltonmodus ? HamiltonZaehlen(z, aufsicht) : EulerZaehlen(z, aufsicht);
+    zahl.Offen = Offen(z, hamiltonmodus);
+    return zahl;
+}
+
+Gesamtzahl GelisteteZahl(const Graphzustand& graph, bool hamiltonmodus, bool nurPfad,
+                         int ausgewaehlteZeile, Genauzahl zeilen) {
+    Suchzustand z;
+    if (!Einrichten(graph, hamiltonmodus, nurPfad, ausgewaehlteZeile, z)) {
         return {};
     }
-    Gesamtzahl zahl = EulerZaehlen(z, aufsicht);
-    zahl.Offen = z.Grad[static_cast<std::size_t>(z.Startknoten)] % 2 != 0;
-    return zahl;
+    return {Zaehlstand::Genau, zeilen, z.Startknoten, Offen(z, hamiltonmodus)};
 }
 
 QString ZaehlstandMeldung(Zaehlstand stand) {
     switch (stand) {
-    case Zaehlstand::Grenze:
+    case Zaehlstand::Arbeit:
         return QStringLiteral(
-            "Die genaue Anzahl lässt sich nicht in der Zeit- und Speichergrenze bestimmen.");
+            "Die genaue Anzahl lässt sich nicht in der Grenze der Rechenschritte bestimmen.");
+    case Zaehlstand::Speicher:
+        return QStringLiteral("Zu viele Zustände für den Speicher.");
     case Zaehlstand::Ueberlauf:
-        return QStringLiteral(
-            "Die genaue Anzahl ist größer als 2^128 und lässt sich nicht angeben.");
+        return QStringLiteral("Die Zahl übersteigt 2^128.");
+    case Zaehlstand::ZuBreit:
+        return QStringLiteral("Der Graph ist zu breit für diese Zählung.");
     case Zaehlstand::Genau:
     case Zaehlstand::Gestoppt:
         break;

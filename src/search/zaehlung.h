@@ -1,79 +1,15 @@
-// Exact totals: how many lines a search would list if it had no line limit, found
-// by counting instead of listing. Euler trails are counted as Eulerian orientations
-// times arborescences (the BEST theorem), Hamilton circuits and paths by a count over
-// visited sets layer by layer. Both stop like a search and within bounds of time and memory.
+// Exact totals: how many lines a search would list if it had no line limit, found by
+// counting instead of listing. This is the front end that sets a count up as the search
+// sets itself up and words its outcome; the supervision (bounds, stop, pause) is in
+// zaehlaufsicht.h, the counts themselves in the files named in zaehlung.cpp.
 #pragma once
 
-#include "genauzahl.h"
 #include "suchzustand.h"
+#include "zaehlaufsicht.h"
 
 #include <QString>
 
-#include <chrono>
-#include <cstddef>
-#include <functional>
-
 class Graphzustand;
-
-/// How a count ended; only Genau carries a number.
-enum class Zaehlstand {
-    Genau,     ///< the exact total
-    Grenze,    ///< the bound of time or memory was reached first
-    Ueberlauf, ///< the total, or a number on the way to it, needs more than 128 bits
-    Gestoppt,  ///< the stop flag was set
-};
-
-struct Gesamtzahl {
-    Zaehlstand Stand = Zaehlstand::Genau;
-    Genauzahl Anzahl = 0;
-    /// The node every result line begins at; 0 where the search would list none
-    /// (fewer than two nodes, more than two odd nodes in Euler mode).
-    int Startknoten = 0;
-    /// Euler trails that end elsewhere than they begin: the start node has odd degree.
-    bool Offen = false;
-};
-
-constexpr std::chrono::seconds Standardzeitgrenze{60};
-constexpr std::size_t Standardspeichergrenze = std::size_t{1} << 30; // 1 GiB
-
-struct Zaehlgrenzen {
-    std::chrono::milliseconds Zeit{Standardzeitgrenze};
-    std::size_t Bytes = Standardspeichergrenze;
-};
-
-/// Called regularly while a count runs (every few milliseconds of work); the window
-/// processes pending events in it, and may set the stop flag.
-using Zaehlpause = std::function<void()>;
-
-/// What a count needs besides the graph: the stop flag, the pause and the bounds, and
-/// the clock that they are checked against.
-class Zaehlaufsicht {
-public:
-    Zaehlaufsicht(const bool& Fertig, const Zaehlpause& pause, const Zaehlgrenzen& grenzen);
-
-    /// Units of work between two looks at the clock, the memory and the stop flag.
-    static constexpr unsigned Pruefabstand = 1024;
-    /// One unit of work; false once the count must end (then Grund() says why).
-    bool Weiter() { return (++schritte & (Pruefabstand - 1)) != 0 ? !beendet : Pruefen(); }
-    /// Ends the count for the given reason (the first reason given stays).
-    void Beenden(Zaehlstand grund);
-    bool Beendet() const { return beendet; }
-    Zaehlstand Grund() const { return grund; }
-    /// The byte budget of one of the two layer tables a count keeps.
-    std::size_t Tabellenbytes() const { return grenzen.Bytes / 2; }
-
-private:
-    bool Pruefen();
-
-    const bool& Fertig;
-    const Zaehlpause& pause;
-    Zaehlgrenzen grenzen;
-    std::chrono::steady_clock::time_point beginn;
-    std::chrono::steady_clock::time_point letztePause;
-    unsigned schritte = 0;
-    bool beendet = false;
-    Zaehlstand grund = Zaehlstand::Genau;
-};
 
 /// The Euler trails from zustand.Startknoten, taken from the tables as the search builds them
 /// (Startknoten as EulerStartknoten chose it, not 0).
@@ -89,6 +25,12 @@ Gesamtzahl HamiltonZaehlen(const Suchzustand& zustand, Zaehlaufsicht& aufsicht);
 Gesamtzahl ErgebnisseZaehlen(const Graphzustand& graph, bool hamiltonmodus, bool nurPfad,
                              int ausgewaehlteZeile, const bool& Fertig, const Zaehlpause& pause,
                              const Zaehlgrenzen& grenzen = {});
+
+/// The total a search that ran to its end has listed, with the start node and the kind
+/// of trail as a count would give them: the listed number is the exact total.
+/// @param zeilen the result lines, 0 where the list holds only a "kein" line
+Gesamtzahl GelisteteZahl(const Graphzustand& graph, bool hamiltonmodus, bool nurPfad,
+                         int ausgewaehlteZeile, Genauzahl zeilen);
 
 /// The digits in groups of three, joined by full stops: "389.928.960".
 QString DeutscheZiffern(Genauzahl zahl);

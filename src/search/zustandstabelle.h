@@ -1,6 +1,7 @@
 // The table of one layer of a count: states packed into 128 bits, each with the
-// number of ways it is reached. Open addressing in one flat block, and a byte budget
-// that it never exceeds.
+// number of ways it is reached. Open addressing in one flat block, booked in the
+// count's memory account before it is taken: a growing table books its new block while
+// it still holds the old one, so the account sees the peak as the system does.
 //
 // A layer of a million states is far larger than the processor's caches, so nearly
 // every insertion waits for memory. New states are therefore collected in small
@@ -11,6 +12,7 @@
 #include "ausgerichtet.h"
 #include "eingebaut.h"
 #include "genauzahl.h"
+#include "zaehlaufsicht.h"
 
 #include <array>
 #include <cstddef>
@@ -37,14 +39,23 @@ public:
         bool belegt() const { return schluessel.b != Leer; }
     };
 
-    /// @param bytegrenze the most bytes the table's block may take at any time
-    explicit Zustandstabelle(std::size_t bytegrenze) : grenze(bytegrenze) {}
+    /// @param konto the account every block of the table is booked in
+    explicit Zustandstabelle(Speicherkonto& konto) : konto(konto) {}
+    ~Zustandstabelle() { konto.Zurueckgeben(kapazitaet * sizeof(Eintrag)); }
+    Zustandstabelle(const Zustandstabelle&) = delete;
+    Zustandstabelle& operator=(const Zustandstabelle&) = delete;
 
     /// Adds anzahl to the state's number, entering the state when new. The state may
     /// wait in the batch until the next call of Uebernehmen().
     Ergebnis Vormerken(Zustandsschluessel s, Genauzahl anzahl) {
         stapel[stapelgroesse++] = {s, anzahl};
         return stapelgroesse == stapel.size() ? Uebernehmen() : Ergebnis::Gut;
+    }
+
+    /// Enters the first state of a count, reached in one way.
+    Ergebnis Anfangen(Zustandsschluessel s) {
+        Vormerken(s, 1);
+        return Uebernehmen();
     }
 
     /// Enters every state still waiting in the batch.
@@ -56,10 +67,9 @@ public:
             while ((belegt + anzahl) * 2 > neu) {
                 neu *= 2;
             }
-            if (neu * sizeof(Eintrag) > grenze) {
+            if (!Vergroessern(neu)) {
                 return Ergebnis::Speichergrenze;
             }
-            Vergroessern(neu);
         }
         std::array<std::size_t, Stapelgroesse> platz;
         for (std::size_t i = 0; i < anzahl; ++i) {
@@ -91,8 +101,11 @@ public:
     /// large for the layer just forgotten: filling pages already held is cheaper than
     /// taking new ones from the system.
     void Leeren() {
-        if (belegt * 16 < kapazitaet && kapazitaet > 1024) {
+        if (belegt * 16 < kapazitaet && kapazitaet > 1024 &&
+            konto.Nehmen(kapazitaet / 4 * sizeof(Eintrag))) {
+            const std::size_t alt = kapazitaet * sizeof(Eintrag);
             Anlegen(kapazitaet / 4);
+            konto.Zurueckgeben(alt);
         } else {
             LeerMarkieren(eintraege.get(), kapazitaet);
         }
@@ -100,7 +113,7 @@ public:
         stapelgroesse = 0;
     }
 
-    /// Exchanges the states (the byte budgets stay with their tables).
+    /// Exchanges the states (both tables book in the same account).
     void Tauschen(Zustandstabelle& andere) {
         std::swap(eintraege, andere.eintraege);
         std::swap(kapazitaet, andere.kapazitaet);
@@ -159,7 +172,11 @@ private:
         LeerMarkieren(eintraege.get(), zahl);
     }
 
-    void Vergroessern(std::size_t neu) {
+    // The new block is booked before it is taken, the old one given back once freed.
+    bool Vergroessern(std::size_t neu) {
+        if (!konto.Nehmen(neu * sizeof(Eintrag))) {
+            return false;
+        }
         std::unique_ptr<Eintrag[], Freigabe> alt = std::move(eintraege);
         const std::size_t altKapazitaet = kapazitaet;
         Anlegen(neu);
@@ -169,12 +186,33 @@ private:
                                              (kapazitaet - 1)) = alt[i];
             }
         }
+        alt.reset();
+        konto.Zurueckgeben(altKapazitaet * sizeof(Eintrag));
+        return true;
     }
 
-    std::size_t grenze;
+    Speicherkonto& konto;
     std::unique_ptr<Eintrag[], Freigabe> eintraege{nullptr, Freigabe{Cachezeile}};
     std::size_t kapazitaet = 0;
     std::size_t belegt = 0;
     std::array<Eintrag, Stapelgroesse> stapel{};
     std::size_t stapelgroesse = 0;
 };
+
+/// Why a count ends when its table refuses a state.
+inline Zaehlstand Tabellenstand(Zustandstabelle::Ergebnis ergebnis) {
+    return ergebnis == Zustandstabelle::Ergebnis::Ueberlauf ? Zaehlstand::Ueberlauf
+                                                            : Zaehlstand::Speicher;
+}
+
+/// Ends a layer: the states waiting in naechste are entered, and naechste becomes the
+/// layer while the old layer, emptied, takes the next one.
+inline Zustandstabelle::Ergebnis Weiterschalten(Zustandstabelle& schicht,
+                                                Zustandstabelle& naechste) {
+    const auto r = naechste.Uebernehmen();
+    if (r == Zustandstabelle::Ergebnis::Gut) {
+        schicht.Tauschen(naechste);
+        naechste.Leeren();
+    }
+    return r;
+}

@@ -30,48 +30,125 @@ int Bildaufloesung() {
     return aufloesung;
 }
 
-QByteArray BildDaten(Bildformat format, const Bildseite& seite) {
+namespace {
+
+constexpr double MillimeterJeZoll = 25.4;
+
+/// Draws the picture into the rectangle `lage` of the painter's area, clipped to it.
+void Eingepasst(QPainter& maler, const Bildseite& seite, const QRectF& lage) {
+    const QSize bild = seite.groesse.expandedTo(QSize(1, 1));
+    maler.save();
+    maler.translate(lage.topLeft());
+    maler.scale(lage.width() / bild.width(), lage.height() / bild.height());
+    maler.setClipRect(QRect(QPoint(0, 0), seite.groesse));
+    seite.zeichnen(maler);
+    maler.restore();
+}
+
+void PngSchreiben(QIODevice& ziel, const Bildseite& seite, const Bildmass& mass) {
+    // The views' own way: a new white image, drawn on, nothing else.
+    const QSize groesse = PngGroesse(seite.groesse, mass);
+    QImage bild(groesse, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    if (mass.dpi) {
+        const int punkteJeMeter = qRound(*mass.dpi * 1000.0 / MillimeterJeZoll);
+        bild.setDotsPerMeterX(punkteJeMeter);
+        bild.setDotsPerMeterY(punkteJeMeter);
+    }
+    {
+        QPainter maler(&bild);
+        if (mass.groesse || mass.dpi) {
+            Eingepasst(maler, seite, Einpassen(seite.groesse, QSizeF(groesse)));
+        } else {
+            seite.zeichnen(maler);
+        }
+    }
+    bild.save(&ziel, "PNG");
+}
+
+void SvgSchreiben(QIODevice& ziel, const Bildseite& seite, const Bildmass& mass) {
+    QSize groesse = seite.groesse;
+    if (mass.groesse) {
+        // Pixels at the resolution the SVG states, so that its width and height come out in
+        // the millimetres asked for.
+        groesse = (*mass.groesse * Bildaufloesung() / MillimeterJeZoll).toSize();
+    }
+    QSvgGenerator svg;
+    svg.setOutputDevice(&ziel);
+    svg.setSize(groesse);
+    svg.setViewBox(QRect(QPoint(0, 0), groesse));
+    svg.setResolution(Bildaufloesung());
+    svg.setTitle(QStringLiteral("Zyklomat"));
+    QPainter maler(&svg);
+    // The views' pictures are white where nothing is drawn.
+    maler.fillRect(QRect(QPoint(0, 0), groesse), Qt::white);
+    if (mass.groesse) {
+        Eingepasst(maler, seite, Einpassen(seite.groesse, QSizeF(groesse)));
+    } else {
+        maler.setClipRect(QRect(QPoint(0, 0), seite.groesse));
+        seite.zeichnen(maler);
+    }
+}
+
+void PdfSchreiben(QIODevice& ziel, const Bildseite& seite, const Bildmass& mass) {
+    QPdfWriter pdf(&ziel);
+    pdf.setResolution(Bildaufloesung());
+    pdf.setCreator(QStringLiteral("Zyklomat"));
+    if (mass.groesse) {
+        // The size asked for is the page: the picture brings its own white margin.
+        pdf.setPageSize(
+            QPageSize(*mass.groesse, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+        pdf.setPageMargins(QMarginsF(), QPageLayout::Millimeter);
+    } else {
+        SeitenraenderSetzen(pdf);
+    }
+    SeitenZeichnen(pdf, {seite});
+}
+
+} // namespace
+
+QSize PngGroesse(QSize bild, const Bildmass& mass) {
+    if (mass.groesse) {
+        return mass.groesse->toSize();
+    }
+    const QSize groesse = bild.expandedTo(QSize(1, 1));
+    if (mass.dpi) {
+        return (QSizeF(groesse) * *mass.dpi / Bildaufloesung()).toSize().expandedTo({1, 1});
+    }
+    return groesse;
+}
+
+QByteArray BildDaten(Bildformat format, const Bildseite& seite, const Bildmass& mass) {
     QByteArray daten;
     QBuffer puffer(&daten);
     puffer.open(QIODevice::WriteOnly);
     switch (format) {
-    case Bildformat::Png: {
-        // The views' own way: a new white image, drawn on, nothing else.
-        QImage bild(seite.groesse.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-        bild.fill(Qt::white);
-        {
-            QPainter maler(&bild);
-            seite.zeichnen(maler);
-        }
-        bild.save(&puffer, "PNG");
+    case Bildformat::Png:
+        PngSchreiben(puffer, seite, mass);
         break;
-    }
-    case Bildformat::Svg: {
-        QSvgGenerator svg;
-        svg.setOutputDevice(&puffer);
-        svg.setSize(seite.groesse);
-        svg.setViewBox(QRect(QPoint(0, 0), seite.groesse));
-        svg.setResolution(Bildaufloesung());
-        svg.setTitle(QStringLiteral("Zyklomat"));
-        QPainter maler(&svg);
-        // The views' pictures are white where nothing is drawn.
-        maler.fillRect(QRect(QPoint(0, 0), seite.groesse), Qt::white);
-        maler.setClipRect(QRect(QPoint(0, 0), seite.groesse));
-        seite.zeichnen(maler);
+    case Bildformat::Svg:
+        SvgSchreiben(puffer, seite, mass);
         break;
-    }
-    case Bildformat::Pdf: {
-        QPdfWriter pdf(&puffer);
-        pdf.setResolution(Bildaufloesung());
-        pdf.setCreator(QStringLiteral("Zyklomat"));
-        constexpr qreal Seitenrand = 15; // millimetres
-        pdf.setPageMargins(QMarginsF(Seitenrand, Seitenrand, Seitenrand, Seitenrand),
-                           QPageLayout::Millimeter);
-        SeitenZeichnen(pdf, {seite});
+    case Bildformat::Pdf:
+        PdfSchreiben(puffer, seite, mass);
         break;
-    }
     }
     return daten;
+}
+
+void SeitenraenderSetzen(QPagedPaintDevice& geraet) {
+    constexpr qreal Seitenrand = 15; // millimetres
+    geraet.setPageMargins(QMarginsF(Seitenrand, Seitenrand, Seitenrand, Seitenrand),
+                          QPageLayout::Millimeter);
+}
+
+QRectF Einpassen(QSize bild, QSizeF bereich) {
+    const QSizeF b = QSizeF(bild.expandedTo(QSize(1, 1)));
+    const double massstab = std::min(bereich.width() / b.width(), bereich.height() / b.height());
+    const QSizeF eingepasst = b * massstab;
+    return {QPointF((bereich.width() - eingepasst.width()) / 2.0,
+                    (bereich.height() - eingepasst.height()) / 2.0),
+            eingepasst};
 }
 
 bool SeitenZeichnen(QPagedPaintDevice& geraet, const QList<Bildseite>& seiten) {
@@ -83,18 +160,13 @@ bool SeitenZeichnen(QPagedPaintDevice& geraet, const QList<Bildseite>& seiten) {
         if (i > 0) {
             geraet.newPage();
         }
-        const Bildseite& seite = seiten[i];
+        // The PDF engine hears of a pen only when it differs from the painter's, and its
+        // own starts as a hairline: a first pen like the painter's default (black, one
+        // pixel) would print as that hairline.
+        maler.setPen(Qt::NoPen);
         // The painter's (0, 0) is the top left of the area inside the margins.
-        const QSizeF verfuegbar(geraet.width(), geraet.height());
-        const QSizeF bild = seite.groesse.expandedTo(QSize(1, 1));
-        const double massstab =
-            std::min(verfuegbar.width() / bild.width(), verfuegbar.height() / bild.height());
-        maler.save();
-        maler.translate((verfuegbar.width() - bild.width() * massstab) / 2.0, 0.0);
-        maler.scale(massstab, massstab);
-        maler.setClipRect(QRect(QPoint(0, 0), seite.groesse));
-        seite.zeichnen(maler);
-        maler.restore();
+        Eingepasst(maler, seiten[i],
+                   Einpassen(seiten[i].groesse, QSizeF(geraet.width(), geraet.height())));
     }
     return maler.end();
 }

@@ -5,7 +5,9 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QRectF>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 
 #include <functional>
@@ -29,13 +31,35 @@ struct Bildseite {
 /// that fonts given in points come out as large, relative to the picture, as on screen.
 int Bildaufloesung();
 
+/// What a file may ask of a picture beyond its format. Without either, a PNG or SVG has
+/// the picture's size in pixels and a PDF is an A4 page.
+struct Bildmass {
+    /// The size of the picture in the file, the picture scaled to fit inside it with its
+    /// proportions kept and centred: pixels for a PNG, millimetres for an SVG or a PDF
+    /// (the PDF's page, without margins).
+    std::optional<QSizeF> groesse;
+    /// PNG: its resolution in dots per inch; without a size, the picture is drawn that
+    /// much finer than on the screen, so that it prints as large.
+    std::optional<int> dpi;
+};
+
+/// The size of the PNG of a picture of that size.
+QSize PngGroesse(QSize bild, const Bildmass& mass);
+
 /// The file's bytes. PNG: a white 32-bit image of the picture's size, drawn exactly as the
 /// views draw it. SVG: the same drawing as vector elements in a view box of that size.
 /// PDF: one A4 page with the picture fitted in (see SeitenZeichnen).
-QByteArray BildDaten(Bildformat format, const Bildseite& seite);
+QByteArray BildDaten(Bildformat format, const Bildseite& seite, const Bildmass& mass = {});
 
-/// One picture per page, each scaled to fit inside the page's margins with its
-/// proportions kept, centred at the top, and clipped to its own area. The device
-/// should have Bildaufloesung() as its resolution, for the fonts' sake.
+/// Gives the device the margins a printed picture keeps to: 15 mm on each side.
+void SeitenraenderSetzen(QPagedPaintDevice& geraet);
+
+/// Where a picture of that size lies in an area: as large as fits with its proportions
+/// kept, centred both ways.
+QRectF Einpassen(QSize bild, QSizeF bereich);
+
+/// One picture per page, each fitted inside the page's margins (see Einpassen) and
+/// clipped to its own area. The device should have Bildaufloesung() as its resolution,
+/// for the fonts' sake.
 /// @return false when the device could not be painted on
 bool SeitenZeichnen(QPagedPaintDevice& geraet, const QList<Bildseite>& seiten);

@@ -25,9 +25,8 @@ void KantenZeichnen(QPainter& maler, const Graphzustand& zustand, const Eulerdia
     const QStringList& zeilen = zustand.LKanten.Zeilen();
     const int knoten = zustand.Knotenzahl();
     const std::vector<Bildpunkt> punkte = Bildpunkte(zustand, bereich.width(), bereich.height());
-    const QPen normal(Qt::black);
-    QPen markiert(Befundrot);
-    markiert.setWidth(3);
+    const QPen normal = Strich(maler, Qt::black);
+    const QPen markiert = Strich(maler, Befundrot, 3);
     for (int i = 0; i < zeilen.size(); ++i) {
         const std::optional<Kantenenden> enden = KantenendenImGraph(zeilen[i], knoten);
         if (!enden) {
@@ -57,8 +56,7 @@ void UngeradeZeichnen(QPainter& maler, const Graphzustand& zustand, const Eulerd
     if (diagnose.UngeradeKnoten.size() <= 2) {
         return;
     }
-    QPen ring(Befundrot);
-    ring.setWidth(2);
+    const QPen ring = Strich(maler, Befundrot, 2);
     for (const UngeraderKnoten& u : diagnose.UngeradeKnoten) {
         const Bildpunkt p = Knotenbildpunkt(zustand, u.Knoten, bereich.width(), bereich.height());
         if (ringe) {
@@ -84,9 +82,7 @@ void StartZeichnen(QPainter& maler, const Graphzustand& zustand, const Eulerdiag
     }
     const Bildpunkt p =
         Knotenbildpunkt(zustand, diagnose.Startknoten, bereich.width(), bereich.height());
-    QPen ring(Startblau);
-    ring.setWidth(2);
-    maler.setPen(ring);
+    maler.setPen(Strich(maler, Startblau, 2));
     maler.setBrush(Qt::NoBrush);
     maler.drawEllipse(QPoint(p.x, p.y), Ringradius, Ringradius);
 }
@@ -112,7 +108,7 @@ void DiagnosebildZeichnen(QPainter& maler, const Graphzustand& zustand,
     UngeradeZeichnen(maler, zustand, diagnose, bereich, true);
     StartZeichnen(maler, zustand, diagnose, bereich);
 
-    maler.setPen(Kreisbraun);
+    maler.setPen(Strich(maler, Kreisbraun));
     maler.setBrush(Knotengelb);
     const std::vector<Bildpunkt> punkte = Bildpunkte(zustand, bereich.width(), bereich.height());
     for (std::size_t i = 1; i < punkte.size(); ++i) {

@@ -7,6 +7,7 @@
 #include "zeichenmittel.h"
 
 #include <QPainter>
+#include <QPen>
 
 #include <vector>
 
@@ -30,7 +31,7 @@ void KantenZeichnen(QPainter& maler, const Graphzustand& zustand,
 void GraphZeichnen(QPainter& maler, const Graphzustand& zustand,
                    const std::vector<Bildpunkt>& punkte, bool beschriften) {
     maler.setFont(Zeichenschrift());
-    maler.setPen(Qt::black);
+    maler.setPen(Strich(maler, Qt::black));
     maler.setBrush(Knotengelb);
     KantenZeichnen(maler, zustand, punkte);
 
@@ -52,20 +53,31 @@ void xkp1Paint(QPainter& maler, const Graphzustand& zustand, QSize kp1Groesse, b
                   beschriften);
 }
 
-QImage kp1Bild(const Graphzustand& zustand, QSize kp1Groesse, bool beschriften) {
-    QImage bild(kp1Groesse, QImage::Format_RGB32);
+QImage kp1Bild(const Graphzustand& zustand, QSize kp1Groesse, bool beschriften,
+               const Darstellung& darstellung) {
+    QImage bild = Bildflaeche(kp1Groesse, darstellung);
     if (bild.isNull()) {
         return bild;
     }
-    bild.fill(Qt::white);
     QPainter maler(&bild);
-    const std::vector<Bildpunkt> punkte =
-        Bildpunkte(zustand, kp1Groesse.width(), kp1Groesse.height());
+    StrichEinstellen(maler, darstellung);
+    std::vector<Bildpunkt> punkte = Bildpunkte(zustand, kp1Groesse.width(), kp1Groesse.height());
+    for (Bildpunkt& p : punkte) {
+        p = Verkleinert(p, darstellung.Strichfaktor);
+    }
     GraphZeichnen(maler, zustand, punkte, beschriften);
     if (zustand.Kantenzug && KnotenImGraph(zustand.Griffknoten, zustand.Knotenzahl())) {
         const Bildpunkt griff = punkte[static_cast<std::size_t>(zustand.Griffknoten)];
+        const Bildpunkt maus =
+            Verkleinert({zustand.MausX, zustand.MausY}, darstellung.Strichfaktor);
         maler.setPen(Qt::black);
-        LinieZeichnen(maler, QPoint(griff.x, griff.y), QPoint(zustand.MausX, zustand.MausY));
+        LinieZeichnen(maler, QPoint(griff.x, griff.y), QPoint(maus.x, maus.y));
+        if (zustand.Tafelkante && ImBildbereich(maler, QPoint(griff.x, griff.y), 10)) {
+            // The node an edge begun by a double-click starts from: a red ring around it.
+            maler.setPen(QPen(Qt::red, 2));
+            maler.setBrush(Qt::NoBrush);
+            maler.drawEllipse(QPoint(griff.x, griff.y), 7, 7);
+        }
     }
     return bild;
 }

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QSize>
 
+#include "zeichenmittel.h"
+
 class Graphzustand;
 class QPainter;
 
@@ -14,6 +16,8 @@ class QPainter;
 void xkp1Paint(QPainter& maler, const Graphzustand& zustand, QSize kp1Groesse, bool beschriften);
 
 /// A new 32-bit image of kp1's size, white, with the graph drawn on it and, while
-/// Kantenzug is set, the line from node Griffknoten to (MausX, MausY). A null image
-/// for an empty size.
-QImage kp1Bild(const Graphzustand& zustand, QSize kp1Groesse, bool beschriften);
+/// Kantenzug is set, the line from node Griffknoten to (MausX, MausY), with a red ring
+/// around Griffknoten while the edge waits for a click (Tafelkante). A null image
+/// for an empty size. The Darstellung sets the pixels per view pixel and the line width.
+QImage kp1Bild(const Graphzustand& zustand, QSize kp1Groesse, bool beschriften,
+               const Darstellung& darstellung = {});

@@ -20,19 +20,20 @@ constexpr quint32 Schrittpause = 300;
 } // namespace
 
 Wiedergabeende KreisAbspielen(Graphzustand& zustand, const QString& zeile, QSize kp2Groesse,
-                              const Wiedergabehaken& haken) {
+                              const Wiedergabehaken& haken, const Darstellung& darstellung) {
     const std::optional<std::vector<int>> schritte = Wiedergabeknoten(zustand, zeile);
     if (!schritte) {
         return Wiedergabeende::Abgelehnt;
     }
-    QImage bild(kp2Groesse.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    bild.fill(Qt::white);
+    QImage bild = Bildflaeche(kp2Groesse.expandedTo(QSize(1, 1)), darstellung);
     QPainter maler(&bild);
     maler.setFont(Zeichenschrift());
+    Wiedergabeoptionen optionen;
+    optionen.Strichfaktor = darstellung.Strichfaktor;
 
     std::optional<Bildpunkt> vorher;
     for (const int k : *schritte) {
-        vorher = WiedergabeschrittZeichnen(maler, zustand, k, vorher, 0, kp2Groesse);
+        vorher = WiedergabeschrittZeichnen(maler, zustand, k, vorher, 0, kp2Groesse, optionen);
         haken.Zeigen(bild);
         haken.Verarbeiten();
         if (zustand.Fertig) {

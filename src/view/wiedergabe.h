@@ -2,6 +2,8 @@
 // node to node, one every 300 milliseconds, with the nodes and letters on top.
 #pragma once
 
+#include "zeichenmittel.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -33,8 +35,9 @@ enum class Wiedergabeende {
 /// node in 1 to Knotenzahl is refused before anything is drawn.
 /// The caller clears Fertig before (AnzeigeKnoepfe) and sets it again afterwards.
 /// @param kp2Groesse the size of kp2 at the start of the run
+/// @param darstellung how many pixels the pictures have, and how thick they draw
 Wiedergabeende KreisAbspielen(Graphzustand& zustand, const QString& zeile, QSize kp2Groesse,
-                              const Wiedergabehaken& haken);
+                              const Wiedergabehaken& haken, const Darstellung& darstellung = {});
 
 /// Returns after that many milliseconds, handling the window's events all the
 /// while, at least once even for 0. Sleeps until an event or the deadline comes,

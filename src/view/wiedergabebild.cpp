@@ -24,7 +24,7 @@ constexpr double Nummernstelle = 0.4;
 
 void PfeilZeichnen(QPainter& maler, Bildpunkt von, Bildpunkt bis, int nummer,
                    const Wiedergabeoptionen& optionen) {
-    maler.setPen(Pfeilblau);
+    maler.setPen(Strich(maler, Pfeilblau));
     Pfeil(maler, von.x, von.y, bis.x, bis.y);
     if (!optionen.Nummern || nummer <= 0) {
         return;
@@ -52,8 +52,11 @@ void PfeilZeichnen(QPainter& maler, Bildpunkt von, Bildpunkt bis, int nummer,
 void KnotenUndBuchstaben(QPainter& maler, const Graphzustand& zustand, QSize bereich,
                          const Wiedergabeoptionen& optionen) {
     maler.setBrush(Knotengelb);
-    maler.setPen(Kreisbraun);
-    const std::vector<Bildpunkt> punkte = Bildpunkte(zustand, bereich.width(), bereich.height());
+    maler.setPen(Strich(maler, Kreisbraun));
+    std::vector<Bildpunkt> punkte = Bildpunkte(zustand, bereich.width(), bereich.height());
+    for (Bildpunkt& p : punkte) {
+        p = Verkleinert(p, optionen.Strichfaktor);
+    }
     const int knoten = static_cast<int>(punkte.size()) - 1;
     for (int i = 1; i <= knoten; ++i) {
         KnotenkreisZeichnen(maler, punkte[static_cast<std::size_t>(i)]);
@@ -75,11 +78,15 @@ Bildpunkt WiedergabeschrittZeichnen(QPainter& maler, const Graphzustand& zustand
                                     const Wiedergabeoptionen& optionen) {
     // The step's own entry: a graph cleared during a run leaves it in the table.
     const Bildpunkt p = Knotenbildpunkt(zustand, k, bereich.width(), bereich.height());
+    maler.save();
+    StrichEinstellen(maler, Darstellung{1.0, optionen.Strichfaktor});
     maler.setPen(Pfeilblau);
     if (vorher) {
-        PfeilZeichnen(maler, *vorher, p, nummer, optionen);
+        PfeilZeichnen(maler, Verkleinert(*vorher, optionen.Strichfaktor),
+                      Verkleinert(p, optionen.Strichfaktor), nummer, optionen);
     }
     KnotenUndBuchstaben(maler, zustand, bereich, optionen);
+    maler.restore();
     return p;
 }
 
@@ -88,8 +95,7 @@ void WiedergabebildZeichnen(QPainter& maler, const Graphzustand& zustand,
                             const Wiedergabeoptionen& optionen) {
     maler.setFont(Zeichenschrift());
     schritte = std::min(schritte, knoten.size());
-    const int art = maler.device()->devType();
-    if (art == QInternal::Image || art == QInternal::Pixmap) {
+    if (Bildschirmpixel(maler)) {
         std::optional<Bildpunkt> vorher;
         for (std::size_t s = 0; s < schritte; ++s) {
             vorher = WiedergabeschrittZeichnen(maler, zustand, knoten[s], vorher,

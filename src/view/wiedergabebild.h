@@ -17,6 +17,8 @@ struct Wiedergabeoptionen {
     bool Nummern = false;
     /// The node letters, as the window's replay always draws them.
     bool Buchstaben = true;
+    /// Arrows, circles and letters at this many times their built size (a projector).
+    qreal Strichfaktor = 1.0;
 };
 
 /// Draws one step: with a previous step point, the blue arrow from it to node k's point

@@ -7,8 +7,11 @@
 #include <QLineF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace {
 
@@ -23,10 +26,21 @@ constexpr int Schriftgroesse = 8;
 constexpr int Kreisbreite = 6;
 /// Text colour: the pictures are always white, so black whatever the desktop's scheme.
 const QColor Textfarbe(0, 0, 0);
+/// The thinnest line on paper, in points: thinner ones print grey or not at all.
+constexpr double Mindeststrich = 0.5;
+/// The width of the halo around a letter, in pixels: 1.5 on each side of its strokes.
+constexpr int Hofbreite = 3;
 
+/// The device's area and a margin around it, in the painter's coordinates: a picture
+/// scaled onto a page or into a file sees the device through its scale.
 QRectF Bereich(const QPainter& maler, int rand) {
     const QPaintDevice* geraet = maler.device();
-    return QRectF(-rand, -rand, geraet->width() + 2.0 * rand, geraet->height() + 2.0 * rand);
+    QRectF flaeche(0, 0, geraet->width(), geraet->height());
+    const QTransform abbildung = maler.combinedTransform();
+    if (!abbildung.isIdentity()) {
+        flaeche = abbildung.inverted().mapRect(flaeche);
+    }
+    return flaeche.adjusted(-rand, -rand, rand, rand);
 }
 
 /// Liang–Barsky: cuts the segment to the rectangle; false when nothing of it lies inside.
@@ -79,12 +93,29 @@ QFont Zeichenschrift() {
     return schrift;
 }
 
+bool Bildschirmpixel(const QPainter& maler) {
+    const int art = maler.device()->devType();
+    return art == QInternal::Image || art == QInternal::Pixmap || art == QInternal::Widget;
+}
+
+QPen Strich(const QPainter& maler, const QColor& farbe, int breite) {
+    QPen stift(farbe, breite);
+    if (Bildschirmpixel(maler)) {
+        return stift;
+    }
+    // Points per pixel of the picture: the scale down to the device, then the device's own.
+    const double massstab = std::sqrt(std::abs(maler.deviceTransform().determinant()));
+    const double punkte = massstab * 72.0 / maler.device()->logicalDpiX();
+    if (punkte > 0.0 && punkte < Mindeststrich) {
+        stift.setWidthF(breite * Mindeststrich / punkte);
+    }
+    return stift;
+}
+
 bool ImBildbereich(const QPainter& maler, QPoint p, int rand) {
-    const QPaintDevice* geraet = maler.device();
-    const long long x = p.x();
-    const long long y = p.y();
-    return x >= -rand && y >= -rand && x < static_cast<long long>(geraet->width()) + rand &&
-           y < static_cast<long long>(geraet->height()) + rand;
+    const QRectF bereich = Bereich(maler, rand);
+    return p.x() >= bereich.left() && p.y() >= bereich.top() && p.x() < bereich.right() &&
+           p.y() < bereich.bottom();
 }
 
 void LinieZeichnen(QPainter& maler, QPoint von, QPoint bis) {
@@ -115,12 +146,52 @@ void BuchstabeSchreiben(QPainter& maler, Bildpunkt p, int i, bool aufWeiss) {
     const QFontMetrics masse = maler.fontMetrics();
     const int links = p.x + 3;
     const int oben = p.y + 3;
+    const QPen stift = maler.pen();
     if (aufWeiss) {
         maler.fillRect(QRect(links, oben, masse.horizontalAdvance(buchstabe), masse.height()),
                        Qt::white);
+    } else {
+        QPainterPath umriss;
+        umriss.addText(links, oben + masse.ascent(), maler.font(), buchstabe);
+        maler.strokePath(umriss,
+                         QPen(Qt::white, Hofbreite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     }
-    const QPen stift = maler.pen();
     maler.setPen(Textfarbe);
     maler.drawText(links, oben + masse.ascent(), buchstabe);
     maler.setPen(stift);
+}
+
+QImage Bildflaeche(QSize groesse, const Darstellung& darstellung) {
+    // Never fewer pixels than the view has: a painter draws on such an image at one pixel
+    // per unit, so the picture would come out larger than the view.
+    const qreal verhaeltnis = std::max<qreal>(darstellung.Pixelverhaeltnis, 1.0);
+    const QSize pixel(static_cast<int>(std::ceil(groesse.width() * verhaeltnis - 1e-6)),
+                      static_cast<int>(std::ceil(groesse.height() * verhaeltnis - 1e-6)));
+    QImage bild(verhaeltnis == 1.0 ? groesse : pixel, QImage::Format_RGB32);
+    if (bild.isNull()) {
+        return bild;
+    }
+    bild.setDevicePixelRatio(verhaeltnis);
+    bild.fill(Qt::white);
+    return bild;
+}
+
+Bildpunkt Verkleinert(Bildpunkt p, qreal strich) {
+    if (strich == 1.0) {
+        return p;
+    }
+    // Held points lie at the ends of the int range; they stay in it.
+    const auto teilen = [strich](int wert) {
+        const double geteilt = std::round(wert / strich);
+        return static_cast<int>(
+            std::clamp(geteilt, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+    };
+    return {teilen(p.x), teilen(p.y)};
+}
+
+void StrichEinstellen(QPainter& maler, const Darstellung& darstellung) {
+    if (darstellung.Strichfaktor != 1.0) {
+        maler.setRenderHint(QPainter::Antialiasing);
+        maler.scale(darstellung.Strichfaktor, darstellung.Strichfaktor);
+    }
 }

@@ -27,7 +27,13 @@ Graphansicht::Graphansicht(Graphzustand& zustand, std::function<bool()> beschrif
 }
 
 QImage Graphansicht::Bild() const {
-    return kp1Bild(zustand, size(), beschriftet && beschriftet());
+    return kp1Bild(zustand, size(), beschriftet && beschriftet(),
+                   Darstellung{1.0, darstellung.Strichfaktor});
+}
+
+void Graphansicht::DarstellungSetzen(const Darstellung& neu) {
+    darstellung = neu;
+    update();
 }
 
 void Graphansicht::kp1Paint() {
@@ -40,7 +46,9 @@ void Graphansicht::SGroesse(Zoomknopf knopf) {
 }
 
 void Graphansicht::paintEvent(QPaintEvent*) {
-    const QImage bild = Bild();
+    Darstellung fuerBildschirm = darstellung;
+    fuerBildschirm.Pixelverhaeltnis *= devicePixelRatioF();
+    const QImage bild = kp1Bild(zustand, size(), beschriftet && beschriftet(), fuerBildschirm);
     QPainter maler(this);
     maler.drawImage(0, 0, bild);
 }
@@ -68,5 +76,14 @@ void Graphansicht::mouseReleaseEvent(QMouseEvent* ereignis) {
     if (Melden(*ereignis)) {
         const QPoint p = Bildpixel(*ereignis);
         emit MausLosgelassen(ereignis->button(), p.x(), p.y());
+    }
+}
+
+void Graphansicht::mouseDoubleClickEvent(QMouseEvent* ereignis) {
+    if (ereignis->button() != Qt::LeftButton) {
+        mousePressEvent(ereignis);
+    } else if (Melden(*ereignis)) {
+        const QPoint p = Bildpixel(*ereignis);
+        emit MausDoppelklick(p.x(), p.y());
     }
 }

@@ -2,7 +2,9 @@
 // result lines, saving the list and pictures, printing, and the picture of why
 // no Euler trail exists; all held back while a search runs.
 #include "animationsansicht.h"
+#include "ansichtstransformation.h"
 #include "bildausgabe.h"
+#include "druckbild.h"
 #include "fensterhilfe.h"
 #include "graphansicht.h"
 #include "kontextmenues.h"
@@ -274,6 +276,18 @@ void FensterAusgabenTest::druckenGraphUndWiedergabe() {
     };
     QTest::keyClick(feuler.get(), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(PdfSeiten(DateiInhalt(pfad)), 1);
+    // On paper the edges are dark lines at least half a point wide, the graph view's
+    // picture in the middle of the page inside margins of 15 mm.
+    const QImage seite = PdfGerastert(DateiInhalt(pfad));
+    QVERIFY2(!seite.isNull(), "nicht gerastert (pdftoppm aus scripts/abhaengigkeiten.sh testen)");
+    const QSize kp1 = feuler->kp1->size();
+    const std::vector<Bildpunkt> punkte = Bildpunkte(feuler->zustand, kp1.width(), kp1.height());
+    const auto mitte = [&](std::size_t a, std::size_t b) {
+        const QPointF p((punkte[a].x + punkte[b].x) / 2.0, (punkte[a].y + punkte[b].y) / 2.0);
+        return AufDerSeite(kp1, seite.size(), DruckpixelAusMm(15), p);
+    };
+    QVERIFY(Strichdicke(seite, mitte(4, 1), true) >= Mindestdicke);  // D-A, level
+    QVERIFY(Strichdicke(seite, mitte(3, 4), false) >= Mindestdicke); // C-D, upright
 
     // After a replay the replay's picture is printed on a second page.
     feuler->Liste_E->ZeileWaehlen(0);

@@ -35,6 +35,7 @@ private slots:
     void tasten();
     void stoppen_data();
     void stoppen();
+    void tempoInDerPraesentation();
     void suchbaumSpeichern();
     void suchbaumZuGross();
 
@@ -171,6 +172,9 @@ void FensterVerfolgenTest::tasten() {
     int funde = 0;
     QTimer wache;
     connect(&wache, &QTimer::timeout, [&] {
+        if (feuler->zustand.Fertig) {
+            return; // stopped: the stop click's report stands in Label1
+        }
         const QString zeile = feuler->kp2->Zeile();
         const int n = feuler->ergebnisse.Anzahl();
         if (zeile.contains(QLatin1String("Eulerkreis gefunden: "))) {
@@ -284,6 +288,26 @@ void FensterVerfolgenTest::stoppen() {
     QCOMPARE(feuler->Label1->text(), QStringLiteral("%1 Eulerkreise gefunden").arg(zeilen.size()));
     QCOMPARE(Schrittnummer(), schritt);
     QCOMPARE(feuler->B_Suchen->text(), QStringLiteral("Eulerkreis suchen"));
+}
+
+// The presentation view's + and - set the replay's pace; during a traced run they set
+// the run's, and afterwards the replay's again.
+void FensterVerfolgenTest::tempoInDerPraesentation() {
+    Laden(QStringLiteral("Haus des Nikolaus"));
+    feuler->AnzeigeSetzen(1.0, true);
+    const int pause = feuler->Schrittpause();
+    int waehrend = 0;
+    Nacheinander({{0, [&] {
+                       Taste(Qt::Key_Plus);
+                       waehrend = feuler->takt.Wartezeit;
+                       QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+                   }}});
+    Taste(Qt::Key_F5);
+    QCOMPARE(waehrend, 200);
+    QCOMPARE(feuler->Schrittpause(), pause);
+    Taste(Qt::Key_Minus);
+    QCOMPARE(feuler->takt.Wartezeit, 200);
+    QVERIFY(feuler->Schrittpause() > pause);
 }
 
 // "Suchbaum speichern …" in kp2's menu: the picture in the format of the name, and the

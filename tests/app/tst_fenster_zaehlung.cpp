@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
 
@@ -23,13 +24,29 @@ private slots:
     void stoppWieEineSuche();
     void tooltipGehtMitDerListe();
     void alteListeImEigenenGraphen();
+    void ganzeListeOhneZaehlen_data();
+    void ganzeListeOhneZaehlen();
 
 private:
     /// Opens Liste_E's context menu as a right click does and picks the entry.
     void MenueeintragWaehlen(const QString& eintrag) { ::MenueeintragWaehlen(*feuler, eintrag); }
+    /// Loads the example, sets the mode (0 Euler, 1 Kreise, 2 Pfade) and selects the
+    /// node line (none for -1).
+    void Einstellen(const QString& beispiel, int modus, int knoten);
     /// The text of the total's box once it is shown; the box is closed.
     QString BoxLesen();
 };
+
+void FensterZaehlungTest::Einstellen(const QString& beispiel, int modus, int knoten) {
+    Laden(beispiel);
+    if (modus > 0) {
+        QTest::mouseClick(feuler->R1Hamilton, Qt::LeftButton);
+        feuler->CB_Pfad->setChecked(modus == 2);
+    }
+    if (knoten >= 0) {
+        ZeileAnklicken(feuler->LKnoten, knoten);
+    }
+}
 
 QString FensterZaehlungTest::BoxLesen() {
     // A box already answered waits for its deletion until the event loop runs.
@@ -75,14 +92,7 @@ void FensterZaehlungTest::kontextmenue() {
     QFETCH(int, knoten);
     QFETCH(QString, text);
 
-    Laden(beispiel);
-    if (modus > 0) {
-        QTest::mouseClick(feuler->R1Hamilton, Qt::LeftButton);
-        feuler->CB_Pfad->setChecked(modus == 2);
-    }
-    if (knoten >= 0) {
-        ZeileAnklicken(feuler->LKnoten, knoten);
-    }
+    Einstellen(beispiel, modus, knoten);
     const QString label = feuler->Label1->text();
     MenueeintragWaehlen(QStringLiteral("Genau zählen"));
     QCOMPARE(BoxLesen(), text);
@@ -168,6 +178,47 @@ void FensterZaehlungTest::alteListeImEigenenGraphen() {
     MenueeintragWaehlen(QStringLiteral("Genau zählen"));
     QCOMPARE(BoxLesen(), satz + QStringLiteral("\nGezählt im Graphen, in dem die Liste gefunden "
                                                "wurde; er wurde seither geändert."));
+}
+
+void FensterZaehlungTest::ganzeListeOhneZaehlen_data() {
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<int>("modus");  // 0 Euler, 1 Kreise, 2 Pfade
+    QTest::addColumn<int>("knoten"); // the selected node line, -1 for none
+    QTest::addColumn<int>("zeilen");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("Nikolaus, Euler")
+        << "Haus des Nikolaus" << 0 << -1 << 44 << "Insgesamt genau 44 Eulerwege von D aus.";
+    QTest::newRow("Würfel, Kreise von C")
+        << "Würfel-Graph" << 1 << 2 << 12 << "Insgesamt genau 12 Hamiltonkreise von C aus.";
+    QTest::newRow("Petersen, keine Kreise")
+        << "Petersen-Graph" << 1 << -1 << 1 << "Insgesamt genau 0 Hamiltonkreise von A aus.";
+}
+
+void FensterZaehlungTest::ganzeListeOhneZaehlen() {
+    // A search that ran to its end has listed the total: the count shows it at once,
+    // without a run of its own (the title never says that it counts).
+    QFETCH(QString, beispiel);
+    QFETCH(int, modus);
+    QFETCH(int, knoten);
+    QFETCH(int, zeilen);
+    QFETCH(QString, text);
+
+    Einstellen(beispiel, modus, knoten);
+    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QCOMPARE(feuler->ergebnisse.Anzahl(), zeilen);
+    QSignalSpy titel(feuler.get(), &QWidget::windowTitleChanged);
+    MenueeintragWaehlen(QStringLiteral("Genau zählen"));
+    QCOMPARE(BoxLesen(), text);
+    QCOMPARE(titel.count(), 0);
+
+    // Another start node is another search: that one is counted.
+    if (modus > 0) {
+        ZeileAnklicken(feuler->LKnoten, knoten <= 0 ? 1 : 0);
+        MenueeintragWaehlen(QStringLiteral("Genau zählen"));
+        BoxLesen();
+        QVERIFY(titel.count() > 0);
+    }
 }
 
 QTEST_MAIN(FensterZaehlungTest)

@@ -1,8 +1,10 @@
 // The zyklomat-bild command: a picture of the graph or of a finished replay in
-// the format its name asks for, drawn as the views draw, and one German error
-// line with status 2 for every kind of bad call.
+// the format its name asks for, drawn as the views draw, as large as its drawing
+// or the size asked for, with lines that print; and one German error line with
+// status 2 for every kind of bad call.
 #include "ansichtstransformation.h"
 #include "beispiele.h"
+#include "druckbild.h"
 #include "feindlicheziele.h"
 #include "graphzustand.h"
 
@@ -11,6 +13,7 @@
 #include <QImage>
 #include <QObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -79,6 +82,9 @@ private slots:
     void formate_data();
     void formate();
     void pngWieDieGraphansicht();
+    void groessen_data();
+    void groessen();
+    void blattDruckt();
     void fehler_data();
     void fehler();
     void zieleDieBleiben_data();
@@ -141,6 +147,111 @@ void TestZyklomatBild::pngWieDieGraphansicht() {
     }
 }
 
+void TestZyklomatBild::groessen_data() {
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QString>("ausgabe");
+    QTest::addColumn<QSizeF>("groesse"); // PNG: pixels, SVG: millimetres, PDF: points
+    QTest::addColumn<int>("dpi");        // PNG: the resolution it states
+
+    const QString datei = QStringLiteral("%DATEI%");
+    const QString zoom = QStringLiteral("--zoom");
+    // The Nikolaus house's nodes span 4 × 6 units: 600 × 900 pixels at zoom 3, and with
+    // the last pixel and a margin of 24 on each side 649 × 949. At zoom 2 the drawing
+    // (449 × 649) fits into the graph view's 458 × 663 once it is moved to the middle,
+    // but not into the replay's 457 × 617.
+    QTest::newRow("Zoom 2") << QStringList{zoom, QStringLiteral("2"), datei}
+                            << QStringLiteral("a.png") << QSizeF(458, 663) << 96;
+    QTest::newRow("Zoom 3") << QStringList{zoom, QStringLiteral("3"), datei}
+                            << QStringLiteral("a.png") << QSizeF(649, 949) << 96;
+    QTest::newRow("Wiedergabe, Zoom 2") << QStringList{zoom,
+                                                       QStringLiteral("2"),
+                                                       QStringLiteral("--weg"),
+                                                       QStringLiteral("DABCDBECA"),
+                                                       QStringLiteral("--nummern"),
+                                                       datei}
+                                        << QStringLiteral("a.png") << QSizeF(457, 649) << 96;
+    // 458 × 663 at 300 instead of 96 dots per inch.
+    QTest::newRow("300 dpi") << QStringList{QStringLiteral("--dpi"), QStringLiteral("300"), datei}
+                             << QStringLiteral("a.png") << QSizeF(1431, 2072) << 300;
+    QTest::newRow("Größe in Pixeln")
+        << QStringList{QStringLiteral("--groesse"), QStringLiteral("800x600"), datei}
+        << QStringLiteral("a.png") << QSizeF(800, 600) << 96;
+    QTest::newRow("Größe und dpi")
+        << QStringList{QStringLiteral("--groesse"), QStringLiteral("800X600"),
+                       QStringLiteral("--dpi"), QStringLiteral("150"), datei}
+        << QStringLiteral("a.png") << QSizeF(800, 600) << 150;
+    // 25.4 mm are 72 points; A4 is 595 × 842 points.
+    QTest::newRow("PDF, A4") << QStringList{zoom, QStringLiteral("3"), datei}
+                             << QStringLiteral("a.pdf") << QSizeF(595.3, 841.9) << 0;
+    QTest::newRow("PDF, Größe in mm")
+        << QStringList{QStringLiteral("--groesse"), QStringLiteral("100x80,5"), datei}
+        << QStringLiteral("a.pdf") << QSizeF(283.5, 228.2) << 0;
+    // 96 pixels are 25.4 mm.
+    QTest::newRow("SVG, Zoom 3") << QStringList{zoom, QStringLiteral("3"), datei}
+                                 << QStringLiteral("a.svg") << QSizeF(171.7, 251.1) << 0;
+    QTest::newRow("SVG, Größe in mm")
+        << QStringList{QStringLiteral("--groesse"), QStringLiteral("100x80"), datei}
+        << QStringLiteral("a.svg") << QSizeF(100, 80) << 0;
+}
+
+void TestZyklomatBild::groessen() {
+    QFETCH(QStringList, argumente);
+    QFETCH(QString, ausgabe);
+    QFETCH(QSizeF, groesse);
+    QFETCH(int, dpi);
+    const Aufrufergebnis r = Aufrufen(argumente << QStringLiteral("%ORDNER%/") + ausgabe, ausgabe);
+    QCOMPARE(r.fehler, QByteArray());
+    QCOMPARE(r.status, 0);
+    if (ausgabe.endsWith(QLatin1String(".png"))) {
+        QImage bild;
+        QVERIFY(bild.loadFromData(r.bild, "PNG"));
+        QCOMPARE(QSizeF(bild.size()), groesse);
+        QCOMPARE(bild.dotsPerMeterX(), qRound(dpi / 0.0254));
+        // Nothing is cut off: no ink reaches the picture's edges.
+        bild = bild.convertToFormat(QImage::Format_RGB32);
+        for (int x = 0; x < bild.width(); ++x) {
+            QCOMPARE(bild.pixel(x, 0), qRgb(255, 255, 255));
+            QCOMPARE(bild.pixel(x, bild.height() - 1), qRgb(255, 255, 255));
+        }
+        for (int y = 0; y < bild.height(); ++y) {
+            QCOMPARE(bild.pixel(0, y), qRgb(255, 255, 255));
+            QCOMPARE(bild.pixel(bild.width() - 1, y), qRgb(255, 255, 255));
+        }
+        return;
+    }
+    const QRegularExpression muster(
+        ausgabe.endsWith(QLatin1String(".pdf"))
+            ? QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]")
+            : QStringLiteral("<svg width=\"([0-9.]+)mm\" height=\"([0-9.]+)mm\""));
+    const QRegularExpressionMatch m = muster.match(QString::fromLatin1(r.bild));
+    QVERIFY(m.hasMatch());
+    // A PDF states its page in whole points, an SVG its size from whole pixels at 96 dpi.
+    QVERIFY2(qAbs(m.captured(1).toDouble() - groesse.width()) <= 0.6 &&
+                 qAbs(m.captured(2).toDouble() - groesse.height()) <= 0.6,
+             qPrintable(m.captured(0)));
+}
+
+// The worksheet of the README, rendered as a printer would print it: its edges are dark
+// lines at least half a point wide, where before they were hairlines that printed grey.
+void TestZyklomatBild::blattDruckt() {
+    const Aufrufergebnis r =
+        Aufrufen({QStringLiteral("--weg"), QStringLiteral("DABCDBECA"), QStringLiteral("--nummern"),
+                  QStringLiteral("%DATEI%"), QStringLiteral("%ORDNER%/blatt.pdf")},
+                 QStringLiteral("blatt.pdf"));
+    QCOMPARE(r.status, 0);
+    const QImage seite = PdfGerastert(r.bild);
+    QVERIFY2(!seite.isNull(), "nicht gerastert (pdftoppm aus scripts/abhaengigkeiten.sh testen)");
+    // The replay's picture, 457 × 617 pixels, fills A4 inside its margins of 15 mm.
+    const QSize kp2(457, 617);
+    const auto aufDerSeite = [&](double x, double y) {
+        const Bildpunkt p = WeltZuPixel(x, y, 1.0, kp2.width(), kp2.height());
+        return AufDerSeite(kp2, seite.size(), DruckpixelAusMm(15), QPointF(p.x, p.y));
+    };
+    // Arrow 1, D to A, level at y = -2; arrow 4, C to D, upright at x = -2.
+    QVERIFY(Strichdicke(seite, aufDerSeite(1, -2), true) >= Mindestdicke);
+    QVERIFY(Strichdicke(seite, aufDerSeite(-2, 0), false) >= Mindestdicke);
+}
+
 void TestZyklomatBild::fehler_data() {
     QTest::addColumn<QStringList>("argumente");
     QTest::addColumn<QString>("meldung"); // part of the error line
@@ -170,6 +281,35 @@ void TestZyklomatBild::fehler_data() {
     QTest::newRow("Zoom knapp über der Grenze")
         << QStringList{QStringLiteral("--zoom"), QStringLiteral("1000,01"), datei, aus}
         << QStringLiteral("nicht '1000,01'");
+    const QString groesse = QStringLiteral("--groesse");
+    QTest::newRow("Größe ohne x") << QStringList{groesse, QStringLiteral("800"), datei, aus}
+                                  << QStringLiteral("--groesse erwartet BREITExHOEHE, etwa "
+                                                    "800x600, nicht '800'");
+    QTest::newRow("Größe null") << QStringList{groesse, QStringLiteral("0x600"), datei, aus}
+                                << QStringLiteral("nicht '0x600'");
+    QTest::newRow("PNG in halben Pixeln")
+        << QStringList{groesse, QStringLiteral("800,5x600"), datei, aus}
+        << QStringLiteral("Für ein PNG gibt --groesse ganze Pixel an, von 1 bis 8192");
+    QTest::newRow("PNG zu groß") << QStringList{groesse, QStringLiteral("9000x600"), datei, aus}
+                                 << QStringLiteral("von 1 bis 8192, nicht '9000x600'");
+    QTest::newRow("PDF größer als 5 m")
+        << QStringList{groesse, QStringLiteral("6000x100"), datei, QStringLiteral("%ORDNER%/a.pdf")}
+        << QStringLiteral("Für SVG und PDF gibt --groesse Millimeter an, von 1 bis 5000");
+    QTest::newRow("dpi für SVG") << QStringList{QStringLiteral("--dpi"), QStringLiteral("300"),
+                                                datei, QStringLiteral("%ORDNER%/a.svg")}
+                                 << QStringLiteral("--dpi gilt nur für PNG");
+    QTest::newRow("dpi keine Zahl")
+        << QStringList{QStringLiteral("--dpi"), QStringLiteral("300,5"), datei, aus}
+        << QStringLiteral("--dpi erwartet eine ganze Zahl von 10 bis 2400, nicht '300,5'");
+    // 458 × 663 pixels at 2400 instead of 96 dots per inch.
+    QTest::newRow("dpi macht das PNG zu groß")
+        << QStringList{QStringLiteral("--dpi"), QStringLiteral("2400"), datei, aus}
+        << QStringLiteral("Das PNG wäre 11450 × 16575 Pixel groß, mehr als 8192 je Seite");
+    // 6 units at 50 000 pixels each.
+    QTest::newRow("Zeichnung zu groß")
+        << QStringList{QStringLiteral("--zoom"), QStringLiteral("1000"), datei, aus}
+        << QStringLiteral("Die Zeichnung wäre bei diesem Zoom "
+                          "breiter oder höher als 100000 Pixel");
     QTest::newRow("Nummern ohne Weg") << QStringList{QStringLiteral("--nummern"), datei, aus}
                                       << QStringLiteral("--nummern gilt nur mit --weg");
     QTest::newRow("falsches Format") << QStringList{datei, QStringLiteral("%ORDNER%/a.gif")}

@@ -63,3 +63,21 @@ inline void BeispieleInAllenModi() {
         QTest::newRow(qPrintable(name + QStringLiteral(" Pfade"))) << name << true << true;
     }
 }
+
+/// The result lines a search lists (a lone "kein" line as 0), or -1 where it needs
+/// more than hoechstens pauses: too long for a test.
+inline qint64 ListenZeilen(Graphzustand& graph, bool hamilton, bool nurPfad, int auswahl,
+                           int hoechstens) {
+    Ergebnisliste liste;
+    int pausen = 0;
+    graph.Hamiltonmodus = hamilton;
+    graph.Fertig = false;
+    const bool ganz =
+        SucheDurchfuehren(graph, auswahl, nurPfad, liste, graph.Fertig, [&](const QString&) {
+            if (++pausen > hoechstens) {
+                graph.Fertig = true;
+            }
+        });
+    graph.Fertig = true;
+    return ganz ? Ergebniszeilen(liste) : -1;
+}

@@ -37,7 +37,7 @@ QByteArray Vollstaendig(int n) {
 }
 
 // The 10 x 10 grid closed into a torus: every degree 4, but no order of its nodes keeps
-// fewer than 20 of them waiting for edges.
+// fewer than 20 of them waiting for edges, too many for the Euler count's packed states.
 QByteArray Torus() {
     QList<QPair<int, int>> kanten;
     for (int i = 0; i < 10; ++i) {
@@ -133,12 +133,12 @@ void TestAnzahlBefehl::ohneZahl_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("meldung"); // part of the one line on standard error
 
-    QTest::newRow("Grenze") << Torus() << 3
-                            << QStringLiteral("nicht in der Zeit- und Speichergrenze");
+    QTest::newRow("zu breit") << Torus() << 3
+                              << QStringLiteral("Der Graph ist zu breit für diese Zählung.");
     QTest::newRow("mehr als 128 Bit")
-        << Blume(29) << 3 << QStringLiteral("Die genaue Anzahl ist größer als 2^128");
+        << Blume(29) << 3 << QStringLiteral("Die Zahl übersteigt 2^128.");
     QTest::newRow("K31: mehr als 128 Bit")
-        << Vollstaendig(31) << 3 << QStringLiteral("Die genaue Anzahl ist größer als 2^128");
+        << Vollstaendig(31) << 3 << QStringLiteral("Die Zahl übersteigt 2^128.");
     QTest::newRow("Kante zu fehlendem Knoten")
         << QByteArray("A\t(0|0)\nB\t(0|1)\n#\nA-C\n#\n") << 2
         << QStringLiteral("Die Kante 'A-C' nennt einen Knoten, den es nicht gibt");

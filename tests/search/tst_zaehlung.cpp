@@ -22,21 +22,10 @@ struct Aufzaehlung {
 };
 
 Aufzaehlung Aufzaehlen(Graphzustand& graph, bool hamilton, bool nurPfad, int auswahl) {
-    Ergebnisliste liste;
-    int pausen = 0;
+    const qint64 zeilen = ListenZeilen(graph, hamilton, nurPfad, auswahl, MaxPausen);
     Aufzaehlung a;
-    graph.Hamiltonmodus = hamilton;
-    graph.Fertig = false;
-    const bool ganz =
-        SucheDurchfuehren(graph, auswahl, nurPfad, liste, graph.Fertig, [&](const QString&) {
-            if (++pausen > MaxPausen) {
-                graph.Fertig = true;
-            }
-        });
-    graph.Fertig = true;
-    a.zuLang = !ganz;
-    const bool kein = liste.Anzahl() == 1 && liste.Zeile(0).contains(QStringLiteral("kein"));
-    a.zeilen = kein ? 0 : static_cast<Genauzahl>(liste.Anzahl());
+    a.zuLang = zeilen < 0;
+    a.zeilen = a.zuLang ? 0 : static_cast<Genauzahl>(zeilen);
     return a;
 }
 
@@ -360,31 +349,36 @@ void TestZaehlung::ueberlauf() {
 void TestZaehlung::grenzen_data() {
     QTest::addColumn<QString>("beispiel");
     QTest::addColumn<int>("modus");
-    QTest::addColumn<int>("millisekunden");
+    QTest::addColumn<int>("schritte");
     QTest::addColumn<int>("kilobytes");
+    QTest::addColumn<Zaehlstand>("grund");
 
-    QTest::newRow("Speicher, Euler")
-        << QStringLiteral("Vollständiger Graph K9") << 0 << 60000 << 256;
+    const int viele = 1 << 30;
+    // With few steps the sum over directions, which needs no tables, is not tried.
+    QTest::newRow("Speicher, Euler") << QStringLiteral("Vollständiger Graph K9") << 0 << (1 << 20)
+                                     << 256 << Zaehlstand::Speicher;
     QTest::newRow("Speicher, Pfade")
-        << QStringLiteral("Springerzug auf 5x5-Brett") << 2 << 60000 << 256;
-    QTest::newRow("Zeit, Euler") << QStringLiteral("Vollständiger Graph K9") << 0 << 0 << (1 << 20);
-    QTest::newRow("Zeit, Kreise") << QStringLiteral("Springerzug auf 5x5-Brett") << 1 << 0
-                                  << (1 << 20);
+        << QStringLiteral("Springerzug auf 5x5-Brett") << 2 << viele << 256 << Zaehlstand::Speicher;
+    QTest::newRow("Arbeit, Euler")
+        << QStringLiteral("Vollständiger Graph K9") << 0 << 0 << (1 << 20) << Zaehlstand::Arbeit;
+    QTest::newRow("Arbeit, Pfade")
+        << QStringLiteral("Springerzug auf 5x5-Brett") << 2 << 0 << (1 << 20) << Zaehlstand::Arbeit;
 }
 
 void TestZaehlung::grenzen() {
     QFETCH(QString, beispiel);
     QFETCH(int, modus);
-    QFETCH(int, millisekunden);
+    QFETCH(int, schritte);
     QFETCH(int, kilobytes);
+    QFETCH(Zaehlstand, grund);
 
     Graphzustand graph;
     BeispielSetzen(graph, beispiel);
     Zaehlgrenzen grenzen;
-    grenzen.Zeit = std::chrono::milliseconds(millisekunden);
+    grenzen.Schritte = static_cast<std::uint64_t>(schritte);
     grenzen.Bytes = static_cast<std::size_t>(kilobytes) << 10;
     const Gesamtzahl g = Zaehlen(graph, modus > 0, modus == 2, -1, grenzen);
-    QCOMPARE(g.Stand, Zaehlstand::Grenze);
+    QCOMPARE(g.Stand, grund);
     QVERIFY(g.Anzahl == 0);
 }
 

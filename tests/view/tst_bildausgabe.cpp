@@ -205,7 +205,7 @@ void TestBildausgabe::svgIstVektor_data() {
     QTest::addColumn<bool>("wiedergabe");
     QTest::addColumn<int>("kreise");
     QTest::addColumn<int>("linien");
-    QTest::addColumn<int>("pfeilspitzen");
+    QTest::addColumn<int>("pfade"); // arrow heads and the halos of letters without a box
     QTest::addColumn<QStringList>("texte");
     const QStringList buchstaben{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
                                  QStringLiteral("D"), QStringLiteral("E")};
@@ -215,15 +215,16 @@ void TestBildausgabe::svgIstVektor_data() {
     for (int i = 1; i <= 8; ++i) {
         mitNummern << QString::number(i);
     }
-    // Each arrow: its shaft, and its head filled and then outlined edge by edge.
-    QTest::newRow("Wiedergabe mit Nummern") << true << 5 << 8 + 8 * 3 << 8 << mitNummern;
+    // Each arrow: its shaft, and its head filled and then outlined edge by edge; each
+    // letter stands on a halo of its own.
+    QTest::newRow("Wiedergabe mit Nummern") << true << 5 << 8 + 8 * 3 << 8 + 5 << mitNummern;
 }
 
 void TestBildausgabe::svgIstVektor() {
     QFETCH(bool, wiedergabe);
     QFETCH(int, kreise);
     QFETCH(int, linien);
-    QFETCH(int, pfeilspitzen);
+    QFETCH(int, pfade);
     QFETCH(QStringList, texte);
     Graphzustand zustand;
     QVERIFY(BeispielLaden(zustand, QStringLiteral("Haus des Nikolaus")));
@@ -237,7 +238,7 @@ void TestBildausgabe::svgIstVektor() {
     QCOMPARE(svg.ansicht, seite.groesse);
     QCOMPARE(svg.kreise, kreise);
     QCOMPARE(svg.linien, linien);
-    QCOMPARE(svg.pfade, pfeilspitzen);
+    QCOMPARE(svg.pfade, pfade);
     QCOMPARE(svg.bilder, 0);
     QStringList gelesen = svg.texte;
     gelesen.sort();

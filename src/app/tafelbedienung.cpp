@@ -1,0 +1,46 @@
+// The whiteboard's controls: a double tap on empty ground adds a node, a double tap on a
+// node starts an edge that the next tap ends, Esc drops it, and Entf deletes the node
+// or edge selected in the list that has the focus.
+#include "tfeuler.h"
+
+#include "graphansicht.h"
+#include "knotenbearbeitung.h"
+#include "tafelgesten.h"
+#include "zeilenansicht.h"
+
+#include <QShortcut>
+
+void Tfeuler::TafelAnbinden() {
+    connect(kp1, &Graphansicht::MausDoppelklick, this, &Tfeuler::kp1DK);
+    auto* knotenLoeschen = new QShortcut(QKeySequence::Delete, LKnoten);
+    knotenLoeschen->setContext(Qt::WidgetShortcut);
+    connect(knotenLoeschen, &QShortcut::activated, this, &Tfeuler::B_LoeschenC);
+    auto* kanteLoeschen = new QShortcut(QKeySequence::Delete, LKanten);
+    kanteLoeschen->setContext(Qt::WidgetShortcut);
+    connect(kanteLoeschen, &QShortcut::activated, this, &Tfeuler::B_KanteLoeschenC);
+}
+
+void Tfeuler::kp1DK(int x, int y) {
+    if (tor.Gehalten()) {
+        return;
+    }
+    if (KnotenUnterMaus(zustand, x, y, kp1->width(), kp1->height()) != 0) {
+        if (tor.GesteBeginnen() && TafelkanteBeginnen(zustand, x, y, kp1->width(), kp1->height())) {
+            kp1Paint();
+        }
+        return;
+    }
+    if (const std::optional<Koordinatentexte> punkt =
+            Rasterpunkt(zustand, x, y, kp1->width(), kp1->height())) {
+        Bearbeiten([&] { return KnotenHinzufuegen(zustand, punkt->x, punkt->y); });
+    }
+}
+
+bool Tfeuler::TafelkanteAbbrechenC() {
+    if (!TafelkanteOffen(zustand)) {
+        return false;
+    }
+    MausfolgeAnwenden(TafelkanteAbbrechen(zustand));
+    tor.GesteAbschliessen();
+    return true;
+}
