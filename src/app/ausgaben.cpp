@@ -111,6 +111,9 @@ void Tfeuler::BildSpeichernC(Bildquelle quelle) {
     case Bildquelle::GewaehlteZeile:
         seite = GewaehlteWiedergabe();
         break;
+    case Bildquelle::Suchbaum:
+        seite = SuchbaumDesGraphen();
+        break;
     }
     if (!seite) {
         return;

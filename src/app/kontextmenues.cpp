@@ -130,6 +130,12 @@ void WiedergabemenueFuellen(QMenu& menue, Tfeuler& f) {
     Eintrag(menue, QStringLiteral("Bild speichern …"), frei && f.kp2Inhalt.has_value(),
             [&f] { f.BildSpeichernC(Tfeuler::Bildquelle::Wiedergabe); });
     Eintrag(menue, QStringLiteral("Drucken …"), frei, [&f] { f.DruckenC(); });
+    menue.addSeparator();
+    QAction* verfolgen =
+        Eintrag(menue, QStringLiteral("Suche verfolgen"), frei, [&f] { f.SucheVerfolgenC(); });
+    verfolgen->setShortcut(QKeySequence(Qt::Key_F5));
+    Eintrag(menue, QStringLiteral("Suchbaum speichern …"), frei,
+            [&f] { f.BildSpeichernC(Tfeuler::Bildquelle::Suchbaum); });
 }
 
 void KontextmenuesEinrichten(Tfeuler& f) {
@@ -156,6 +162,9 @@ void KontextmenuesEinrichten(Tfeuler& f) {
     auto* kopieren = new QShortcut(QKeySequence::Copy, f.Liste_E);
     kopieren->setContext(Qt::WidgetShortcut);
     QObject::connect(kopieren, &QShortcut::activated, &f, [&f] { f.ZeileKopierenC(); });
+    auto* verfolgen = new QShortcut(QKeySequence(Qt::Key_F5), &f);
+    verfolgen->setContext(Qt::WindowShortcut);
+    QObject::connect(verfolgen, &QShortcut::activated, &f, [&f] { f.SucheVerfolgenC(); });
     auto* drucken = new QShortcut(QKeySequence::Print, &f);
     drucken->setContext(Qt::WindowShortcut);
     QObject::connect(drucken, &QShortcut::activated, &f, [&f] { f.DruckenC(); });

@@ -25,6 +25,7 @@ class QLabel;
 class QLineEdit;
 class QPrinter;
 class QPushButton;
+class QShortcut;
 class QRadioButton;
 class QToolButton;
 class Zeilenansicht;
@@ -64,8 +65,8 @@ public:
     std::function<bool(QPrinter&)> DruckerWaehlen;
 
     /// The picture "Bild speichern …" saves: the graph of kp1, what kp2 shows, or the
-    /// finished replay of the selected result line.
-    enum class Bildquelle { Graph, Wiedergabe, GewaehlteZeile };
+    /// finished replay of the selected result line; "Suchbaum speichern …" the search tree.
+    enum class Bildquelle { Graph, Wiedergabe, GewaehlteZeile, Suchbaum };
 
     /// A search or replay can start inside the pause of a stopped one, which unwinds
     /// only when the new one has ended. While this many stopped runs wait on the stack,
@@ -197,6 +198,9 @@ public slots:
     /// A double-click on the result list: the replay's command, except that the line
     /// "kein Eulerkreis möglich" shows why instead.
     void Liste_EDoppelklick();
+    /// "Suche verfolgen" (kp2's menu, F5): the search of the mode, slowly, each step drawn
+    /// on kp2 with a line that says what happened (suchverfolgung.cpp).
+    void SucheVerfolgenC();
 
 public:
     /// Nothing runs: the list and the pictures stand still and may be read.
@@ -222,6 +226,18 @@ public:
     };
     /// None while the list is empty.
     std::optional<Listenherkunft> listenherkunft;
+
+    /// The pace of a watched search: the wait after each step in milliseconds (+ halves
+    /// it, - doubles it), paused by the space bar, and one step at a time with the right
+    /// arrow while paused.
+    struct Verfolgungstakt {
+        static constexpr int Kuerzeste = 25;
+        static constexpr int Laengste = 3200;
+        int Wartezeit = 400;
+        bool Angehalten = false;
+        bool Einzelschritt = false;
+    };
+    Verfolgungstakt takt;
     /// The list stems from a graph whose nodes or edges have changed since (mouse edits,
     /// changed coordinates and clearing leave the list as it is).
     bool ListeVeraltet() const;
@@ -316,6 +332,15 @@ private:
     QString letzteBilddatei;
     QString letzteListendatei;
     bool keinEulerkreis = false;
+    /// The keys of a watched search's pace, enabled only while one goes.
+    QList<QShortcut*> taktkuerzel;
+    void TaktkuerzelEinrichten();
+    /// The wait after a watched search's step: returns when it is over, when a single
+    /// step is asked for, or when the run is stopped.
+    void VerfolgungWarten();
+    /// The search tree of the graph in the mode as they stand; none, after a message box
+    /// that says why, for a search too large or one without a step.
+    std::optional<Bildseite> SuchbaumDesGraphen();
     bool praesentation = false;
     qreal massstab = 1.0;
     /// The last left-button drag of a node that became a step of the history, and the

@@ -5,6 +5,8 @@
 //   zyklomat-bild [--weg ZEILE] [--nummern] [--ohne-buchstaben] [--zoom Z]
 //                 [--groesse BREITExHOEHE] [--dpi N]
 //                 (DATEI.egr | --beispiel NAME) AUSGABE.png|.svg|.pdf
+//   zyklomat-bild --suchbaum [--modus euler|hamilton|pfad]
+//                 (DATEI.egr | --beispiel NAME) AUSGABE.png|.svg|.pdf
 //
 // Every failure is one German line on standard error and exit status 2.
 #include "befehlszeile.h"
@@ -16,10 +18,12 @@
 #include "graphdatei.h"
 #include "graphquelle.h"
 #include "graphzustand.h"
+#include "suchbaumbild.h"
 #include "textformen.h"
 #include "wegpruefung.h"
 #include "zoomschritt.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringList>
 
@@ -32,11 +36,14 @@ Befehlszeile BildBefehlszeile() {
         QStringLiteral("zyklomat-bild"),
         {QStringLiteral("zyklomat-bild [--weg ZEILE] [--nummern] [--ohne-buchstaben] [--zoom Z] "
                         "[--groesse BREITExHOEHE] [--dpi N] (DATEI.egr | --beispiel NAME) "
-                        "AUSGABE.png|.svg|.pdf")},
+                        "AUSGABE.png|.svg|.pdf"),
+         QStringLiteral("zyklomat-bild --suchbaum [--modus euler|hamilton|pfad] "
+                        "(DATEI.egr | --beispiel NAME) AUSGABE.png|.svg|.pdf")},
         QStringLiteral(
             "Zeichnet einen Graphen, wie ihn Zyklomat nach dem Laden zeigt, oder mit --weg\n"
             "das fertige Abspielen einer Ergebniszeile, als PNG, SVG oder PDF (nach der\n"
-            "Endung der Ausgabe), ohne Bildschirm: Bilder für Arbeitsblätter. Bei einem\n"
+            "Endung der Ausgabe), ohne Bildschirm: Bilder für Arbeitsblätter. Mit --suchbaum\n"
+            "zeichnet es den Suchbaum eines kleinen Graphen (bis 2000 Schritte). Bei einem\n"
             "Fehler steht eine Zeile auf der Standardfehlerausgabe, und der Endstatus ist 2."));
     befehl.Argument(QStringLiteral("DATEI.egr"), QStringLiteral("eine Graphdatei"));
     befehl.Argument(QStringLiteral("AUSGABE"),
@@ -52,6 +59,11 @@ Befehlszeile BildBefehlszeile() {
         {QStringLiteral("zoom")},
         QStringLiteral("der Zoom, von 1/%1 bis %1, Vorgabe 1").arg(ZahlZuText(Zoomgrenze)),
         QStringLiteral("Z"));
+    befehl.Option({QStringLiteral("suchbaum")},
+                  QStringLiteral("den Suchbaum der Suche zeichnen: jeder Schritt ein Knoten"));
+    befehl.Option({QStringLiteral("modus")},
+                  QStringLiteral("mit --suchbaum: euler (Vorgabe), hamilton oder pfad"),
+                  QStringLiteral("MODUS"));
     BlattoptionenAnmelden(befehl);
     befehl.Option({QStringLiteral("beispiel")}, QStringLiteral("ein eingebautes Beispiel"),
                   QStringLiteral("NAME"));
@@ -65,6 +77,8 @@ struct Auftrag {
     bool buchstaben = true;
     double zoom = 1.0;
     bool mitBeispiel = false;
+    bool suchbaum = false;
+    QString modus = QStringLiteral("euler");
     QString beispiel;
     QString datei;
     QString ausgabe;
@@ -130,6 +144,22 @@ Auftrag ArgumenteLesen(const Befehlszeile& befehl) {
     if (a.nummern && !a.mitWeg) {
         throw Aufruffehler(QStringLiteral("--nummern gilt nur mit --weg"));
     }
+    a.suchbaum = befehl.Gesetzt(QStringLiteral("suchbaum"));
+    if (befehl.Gesetzt(QStringLiteral("modus"))) {
+        a.modus = befehl.Wert(QStringLiteral("modus"));
+        if (!a.suchbaum) {
+            throw Aufruffehler(QStringLiteral("--modus gilt nur mit --suchbaum"));
+        }
+        if (!QStringList{QStringLiteral("euler"), QStringLiteral("hamilton"),
+                         QStringLiteral("pfad")}
+                 .contains(a.modus)) {
+            throw Aufruffehler(
+                QStringLiteral("Unbekannter Modus '%1'").arg(Meldungszitat(a.modus)));
+        }
+    }
+    if (a.suchbaum && a.mitWeg) {
+        throw Aufruffehler(QStringLiteral("--suchbaum und --weg schließen einander aus"));
+    }
     return a;
 }
 
@@ -150,7 +180,18 @@ int Ausfuehren(const QStringList& argumente) {
     graph.Zoom = auftrag.zoom;
 
     Bildseite seite;
-    if (auftrag.mitWeg) {
+    if (auftrag.suchbaum) {
+        graph.Hamiltonmodus = auftrag.modus != QLatin1String("euler");
+        const bool nurPfad = auftrag.modus == QLatin1String("pfad");
+        QString meldung;
+        const std::optional<Suchbaum> baum = SuchbaumErstellen(graph, -1, nurPfad, meldung);
+        if (!baum) {
+            throw Fehler(meldung);
+        }
+        const QString name = auftrag.mitBeispiel ? BeispielnameFinden(auftrag.beispiel)
+                                                 : QFileInfo(auftrag.datei).baseName();
+        seite = Suchbaumseite(*baum, Suchbaumtitel(*baum, name, graph.Hamiltonmodus, nurPfad));
+    } else if (auftrag.mitWeg) {
         const QString grund = WegPruefen(graph.Knotenzahl(), graph.LKanten.Zeilen(), auftrag.weg);
         if (!grund.isEmpty()) {
             throw Fehler(QStringLiteral("'%1' ist kein Weg des Graphen: %2")

@@ -1,12 +1,13 @@
 // zyklomat-suche: runs the window's search on a graph file or a built-in example
 // and writes the result list and the final status text to standard output.
 //
-//   zyklomat-suche [--anzahl] [--modus euler|hamilton|pfad] [--start BUCHSTABE]
+//   zyklomat-suche [--anzahl | --verfolgen] [--modus euler|hamilton|pfad] [--start BUCHSTABE]
 //                  (DATEI.egr | - | --beispiel NAME)
 //   zyklomat-suche --beispiele
 //
 // With --anzahl it writes only the exact number of lines the search would list
-// without its limit. Every failure is one German line on standard error and exit
+// without its limit; with --verfolgen every step of the search, one line each.
+// Every failure is one German line on standard error and exit
 // status 2; a count that reaches its bound of work or memory gives status 3.
 #include "ausgabesenke.h"
 #include "befehlszeile.h"
@@ -17,6 +18,7 @@
 #include "graphquelle.h"
 #include "graphzustand.h"
 #include "suche.h"
+#include "suchspur.h"
 #include "textformen.h"
 #include "zaehlung.h"
 
@@ -30,9 +32,9 @@ namespace {
 Befehlszeile SucheBefehlszeile() {
     Befehlszeile befehl(
         QStringLiteral("zyklomat-suche"),
-        {QStringLiteral(
-             "zyklomat-suche [--anzahl] [--modus euler|hamilton|pfad] [--start BUCHSTABE] "
-             "(DATEI.egr | - | --beispiel NAME)"),
+        {QStringLiteral("zyklomat-suche [--anzahl | --verfolgen] [--modus euler|hamilton|pfad] "
+                        "[--start BUCHSTABE] "
+                        "(DATEI.egr | - | --beispiel NAME)"),
          QStringLiteral("zyklomat-suche --beispiele")},
         QStringLiteral(
             "Sucht wie das Fenster von Zyklomat alle Eulerwege, Hamiltonkreise oder\n"
@@ -41,6 +43,11 @@ Befehlszeile SucheBefehlszeile() {
             "der Standardfehlerausgabe, und der Endstatus ist 2. Mit --anzahl steht nur die\n"
             "genaue Zahl der Zeilen da, die die Suche ohne ihre Grenze fände; erreicht das\n"
             "Zählen seine Grenze an Rechenschritten oder Speicher, ist der Endstatus 3.\n"
+            "\n"
+            "Mit --verfolgen steht jeder Schritt der Suche in einer Zeile: „+ PFAD“, wenn der\n"
+            "Weg um einen Knoten wächst, „- PFAD“, wenn er seinen letzten Knoten zurückgibt\n"
+            "(PFAD ist der Weg danach), „= ZEILE“, wenn eine Ergebniszeile gefunden ist.\n"
+            "Nach einer Million Schritten bricht die Suche ab, und eine Zeile sagt das.\n"
             "\n"
             "Die Ausgabe nennt die Knoten nach ihrer Stelle im Graphen: A den ersten, B den\n"
             "zweiten und so fort (das Zeichen mit dem Code 64 + Nummer), gleich mit welchem\n"
@@ -58,6 +65,8 @@ Befehlszeile SucheBefehlszeile() {
                   QStringLiteral("NAME"));
     befehl.Option({QStringLiteral("anzahl")},
                   QStringLiteral("nur die genaue Zahl der Ergebniszeilen schreiben"));
+    befehl.Option({QStringLiteral("verfolgen")},
+                  QStringLiteral("jeden Schritt der Suche zeigen: + wächst, - zurück, = gefunden"));
     befehl.Option({QStringLiteral("beispiele")},
                   QStringLiteral("die Namen der Beispiele zeigen, wie sie im Auswahlfeld stehen"));
     return befehl;
@@ -67,6 +76,7 @@ struct Auftrag {
     bool hamilton = false;
     bool nurPfad = false;
     bool anzahl = false;
+    bool verfolgen = false;
     QString start;
     QString datei;
     QString beispiel;
@@ -87,6 +97,11 @@ Auftrag ArgumenteLesen(const Befehlszeile& befehl) {
         a.nurPfad = modus == QLatin1String("pfad");
     }
     a.anzahl = befehl.Gesetzt(QStringLiteral("anzahl"));
+    a.verfolgen = befehl.Gesetzt(QStringLiteral("verfolgen"));
+    if (a.anzahl && a.verfolgen) {
+        throw Fehler(
+            QStringLiteral("--anzahl und --verfolgen schließen einander aus. %1").arg(Aufruf));
+    }
     if (befehl.Gesetzt(QStringLiteral("start"))) {
         a.start = befehl.Wert(QStringLiteral("start"));
         if (a.start.size() != 1) {
@@ -140,6 +155,27 @@ int AnzahlAusgeben(const Graphzustand& graph, bool hamilton, bool nurPfad, int a
     return 3;
 }
 
+// Every step, then what the plain search prints after its lines: a message, the
+// line that says the trace was cut, the report.
+int SpurAusgeben(const Graphzustand& graph, int auswahl, bool nurPfad) {
+    const Spurbericht spur =
+        SpurSchreiben(graph, auswahl, nurPfad, [](const char* d, std::size_t l) {
+            return std::fwrite(d, 1, l, stdout) == l;
+        });
+    const Suchbericht bericht =
+        SuchBericht(spur.Gefunden, false, graph.Hamiltonmodus, nurPfad, spur.Abgeschlossen);
+    QString schluss;
+    for (const QString& zeile :
+         {spur.Meldung, bericht.Meldezeile,
+          spur.Abgeschnitten ? AbgeschnittenMeldung(Spurgrenze) : QString(), bericht.Labeltext}) {
+        if (!zeile.isEmpty()) {
+            schluss += zeile + QLatin1Char('\n');
+        }
+    }
+    Schreiben(schluss.toUtf8().toStdString());
+    return 0;
+}
+
 int Ausfuehren(const QStringList& argumente) {
     Befehlszeile befehl = SucheBefehlszeile();
     if (const std::optional<int> status = befehl.Beantworten(argumente, 2)) {
@@ -161,6 +197,9 @@ int Ausfuehren(const QStringList& argumente) {
 
     if (auftrag.anzahl) {
         return AnzahlAusgeben(graph, auftrag.hamilton, auftrag.nurPfad, auswahl);
+    }
+    if (auftrag.verfolgen) {
+        return SpurAusgeben(graph, auswahl, auftrag.nurPfad);
     }
 
     // The lines go out as they are found; nothing is kept.

@@ -11,6 +11,8 @@
 // such as the window's Ergebnisliste, a Zeilenvektor or a Zeilenzaehler. Announcing
 // new lines to views is the pause hook's business, not the enumeration's.
 //
+// An observer (suchschritt.h) may watch every step; without one nothing is added.
+//
 // The levels live on a stack of their own on the heap, not on the call stack, so a
 // trail of thousands of edges (and searches nested inside the pauses of stopped ones)
 // needs no deep recursion. Each level still behaves as one call of the recursive
@@ -20,6 +22,7 @@
 
 #include "hamiltonwort.h"
 #include "suchbausteine.h"
+#include "suchschritt.h"
 
 #include <QString>
 
@@ -29,8 +32,9 @@
 
 namespace Aufzaehlungsteile {
 
-template <int W, class Senke>
-void Euler(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhaken& pause) {
+template <int W, class Senke, class Beob>
+void Euler(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhaken& pause,
+           Beob& beob) {
     const int n = z.Knotenzahl;
     const int m = z.Kantenzahl;
     // frei[v] holds the w whose edge to v is unused: the adjacency cells still 1.
@@ -59,8 +63,9 @@ void Euler(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhaken&
     while (true) {
         Ebene<W>& e = *oben;
         // Back from a child or a pause: the flag is tested before the next candidate,
-        // and there is one unless the last candidate was node n.
-        bool zurueck = Fertig && e.kandidat != 0 && e.kandidat != n;
+        // and there is one unless the last candidate was node n. A watched search
+        // leaves at once, so that no step follows a stop.
+        bool zurueck = Fertig && (Beob::Aktiv || (e.kandidat != 0 && e.kandidat != n));
         bool hinab = false;
         while (!zurueck && !e.rest.Leer()) {
             if (--schritte == 0) {
@@ -78,6 +83,13 @@ void Euler(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhaken&
             zeile[static_cast<std::size_t>(tiefe)] = static_cast<signed char>(Buchstabe(w));
             frei[static_cast<std::size_t>(e.knoten)].Loeschen(w);
             frei[static_cast<std::size_t>(w)].Loeschen(e.knoten);
+            beob.Hin(weg, tiefe);
+            if constexpr (Beob::Aktiv) {
+                if (Fertig) {
+                    zurueck = true;
+                    break;
+                }
+            }
             if (tiefe != m) {
                 if (!frei[static_cast<std::size_t>(w)].Leer()) {
                     *++oben = {frei[static_cast<std::size_t>(w)], w, 0, e.knoten};
@@ -87,23 +99,26 @@ void Euler(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhaken&
                 // A level for w would have no candidate: it only gives the edge back.
                 --tiefe;
                 zurueckgeben(e.knoten, w);
-                zurueck = Fertig && w != n;
+                beob.Zurueck(weg, tiefe);
+                zurueck = Fertig && (Beob::Aktiv || w != n);
                 continue;
             }
             senke.Anhaengen(Zeichen(zeile), m + 1);
+            beob.Gefunden(weg, tiefe, Zeichen(zeile), m + 1);
             ++gefunden;
             schritte = leerlauf;
             if (gefunden % Pausenabstand == 0) {
                 pausieren();
             }
-            if (senke.Anzahl() > Ergebnisgrenze) {
+            if (senke.Anzahl() > Ergebnisgrenze || (Beob::Aktiv && Fertig)) {
                 Fertig = true;
                 zurueck = true;
                 break;
             }
             zurueckgeben(e.knoten, w);
             --tiefe;
-            zurueck = Fertig && w != n;
+            beob.Zurueck(weg, tiefe);
+            zurueck = Fertig && (Beob::Aktiv || w != n);
         }
         if (hinab) {
             continue;
@@ -117,6 +132,9 @@ void Euler(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhaken&
                 z.Kante(weg[tiefe], e.knoten) = 1;
                 z.Kante(e.knoten, weg[tiefe]) = 1;
             }
+            if (tiefe >= 0) {
+                beob.Zurueck(weg, tiefe);
+            }
         }
         if (oben == boden) {
             break;
@@ -127,8 +145,9 @@ void Euler(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhaken&
     z.Gefunden = gefunden;
 }
 
-template <int W, class Senke>
-void Hamilton(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhaken& pause) {
+template <int W, class Senke, class Beob>
+void Hamilton(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhaken& pause,
+              Beob& beob) {
     const int n = z.Knotenzahl;
     Hamiltonanfang<W> anfang(z);
     const std::vector<Knotenmenge<W>> nachbarn = std::move(anfang.nachbarn);
@@ -152,7 +171,7 @@ void Hamilton(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhak
     *oben = {nachbarn[static_cast<std::size_t>(v)].Ohne(besucht), v, 0, 0};
     while (true) {
         Ebene<W>& e = *oben;
-        bool zurueck = Fertig && e.kandidat != 0 && e.kandidat != n;
+        bool zurueck = Fertig && (Beob::Aktiv || (e.kandidat != 0 && e.kandidat != n));
         bool hinab = false;
         while (!zurueck && !e.rest.Leer()) {
             const int w = e.rest.Nehmen();
@@ -161,6 +180,13 @@ void Hamilton(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhak
             weg[tiefe] = w;
             zeile[static_cast<std::size_t>(tiefe)] = static_cast<signed char>(Buchstabe(w));
             besucht.Setzen(w);
+            beob.Hin(weg, tiefe);
+            if constexpr (Beob::Aktiv) {
+                if (Fertig) {
+                    zurueck = true;
+                    break;
+                }
+            }
             if (tiefe != n - 1) {
                 const Knotenmenge<W> weiter = nachbarn[static_cast<std::size_t>(w)].Ohne(besucht);
                 if (!weiter.Leer()) {
@@ -171,13 +197,15 @@ void Hamilton(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhak
                 // A level for w would have no candidate: it only finishes.
                 ebeneFertig();
                 besucht.Loeschen(w);
-                zurueck = Fertig && w != n;
+                beob.Zurueck(weg, tiefe);
+                zurueck = Fertig && (Beob::Aktiv || w != n);
                 continue;
             }
             if (schliesst.Enthaelt(w)) {
                 senke.Anhaengen(Zeichen(zeile), laenge);
+                beob.Gefunden(weg, tiefe, Zeichen(zeile), laenge);
                 ++gefunden;
-                if (senke.Anzahl() > Ergebnisgrenze) {
+                if (senke.Anzahl() > Ergebnisgrenze || (Beob::Aktiv && Fertig)) {
                     Fertig = true;
                     zurueck = true;
                     break;
@@ -185,6 +213,13 @@ void Hamilton(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhak
             }
             besucht.Loeschen(w);
             --tiefe;
+            beob.Zurueck(weg, tiefe);
+            if constexpr (Beob::Aktiv) {
+                if (Fertig) {
+                    zurueck = true;
+                    break;
+                }
+            }
         }
         if (hinab) {
             continue;
@@ -193,6 +228,7 @@ void Hamilton(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhak
             ebeneFertig();
             if (tiefe >= 0) {
                 besucht.Loeschen(e.knoten);
+                beob.Zurueck(weg, tiefe);
             }
         }
         if (oben == boden) {
@@ -206,35 +242,48 @@ void Hamilton(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhak
     z.Aufrufe = ebenen.Aufrufe();
 }
 
+/// The walks without an observer, for tests that choose the width themselves.
+template <int W, class Senke>
+void Euler(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhaken& pause) {
+    OhneBeobachter niemand;
+    Euler<W>(z, v, senke, Fertig, pause, niemand);
+}
+template <int W, class Senke>
+void Hamilton(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhaken& pause) {
+    OhneBeobachter niemand;
+    Hamilton<W>(z, v, senke, Fertig, pause, niemand);
+}
+
 /// Runs the enumeration with node sets just wide enough for the graph.
-template <template <int> class Lauf, class Senke>
-void MitMengenbreite(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhaken& pause) {
+template <template <int> class Lauf, class Senke, class Beob>
+void MitMengenbreite(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhaken& pause,
+                     Beob& beob) {
     switch (Mengenworte(z.Knotenzahl)) {
     case 1:
-        return Lauf<1>::template Laufen<Senke>(z, v, senke, Fertig, pause);
+        return Lauf<1>::Laufen(z, v, senke, Fertig, pause, beob);
     case 2:
-        return Lauf<2>::template Laufen<Senke>(z, v, senke, Fertig, pause);
+        return Lauf<2>::Laufen(z, v, senke, Fertig, pause, beob);
     default:
-        return Lauf<16>::template Laufen<Senke>(z, v, senke, Fertig, pause);
+        return Lauf<16>::Laufen(z, v, senke, Fertig, pause, beob);
     }
 }
 
 template <int W> struct EulerLauf {
-    template <class Senke>
-    static void Laufen(Suchzustand& z, int v, Senke& senke, bool& Fertig,
-                       const Pausenhaken& pause) {
-        Euler<W>(z, v, senke, Fertig, pause);
+    template <class Senke, class Beob>
+    static void Laufen(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhaken& pause,
+                       Beob& beob) {
+        Euler<W>(z, v, senke, Fertig, pause, beob);
     }
 };
 
 template <int W> struct HamiltonLauf {
-    template <class Senke>
-    static void Laufen(Suchzustand& z, int v, Senke& senke, bool& Fertig,
-                       const Pausenhaken& pause) {
+    template <class Senke, class Beob>
+    static void Laufen(Suchzustand& z, int v, Senke& senke, bool& Fertig, const Pausenhaken& pause,
+                       Beob& beob) {
         if constexpr (W == 1) {
-            HamiltonImWort<Senke>(z, senke, Fertig, pause).Laufen(v);
+            HamiltonImWort<Senke, Beob>(z, senke, Fertig, pause, beob).Laufen(v);
         } else {
-            Hamilton<W>(z, v, senke, Fertig, pause);
+            Hamilton<W>(z, v, senke, Fertig, pause, beob);
         }
     }
 };
@@ -245,25 +294,27 @@ template <int W> struct HamiltonLauf {
 /// sink in increasing letter order. The caller sets Tiefe, Weg[0] and Gefunden.
 /// Pauses after every 100th line and after Leerlauf edges without a find,
 /// with the bare count as the label text. Leaves Adjazenz as it found it.
-template <class Senke>
-void EulerWeg(Suchzustand& zustand, int v, Senke& senke, bool& Fertig, const Pausenhaken& pause) {
+/// The observer sees each step after the one that laid down v.
+template <class Senke, class Beob = OhneBeobachter>
+void EulerWeg(Suchzustand& zustand, int v, Senke& senke, bool& Fertig, const Pausenhaken& pause,
+              Beob&& beob = Beob{}) {
     if (Fertig || v > zustand.Knotenzahl) {
         return;
     }
     Aufzaehlungsteile::MitMengenbreite<Aufzaehlungsteile::EulerLauf>(zustand, v, senke, Fertig,
-                                                                     pause);
+                                                                     pause, beob);
 }
 
 /// Every Hamilton circuit (or, with NurPfad, path) that continues the path ending at v.
 /// The caller also marks the start node in Besucht and sets Aufrufe.
 /// Pauses after every 100th finished level; the label text is the count found so far,
 /// or empty while nothing has been found.
-template <class Senke>
-void HamiltonWeg(Suchzustand& zustand, int v, Senke& senke, bool& Fertig,
-                 const Pausenhaken& pause) {
+template <class Senke, class Beob = OhneBeobachter>
+void HamiltonWeg(Suchzustand& zustand, int v, Senke& senke, bool& Fertig, const Pausenhaken& pause,
+                 Beob&& beob = Beob{}) {
     if (Fertig || v > zustand.Knotenzahl) {
         return;
     }
     Aufzaehlungsteile::MitMengenbreite<Aufzaehlungsteile::HamiltonLauf>(zustand, v, senke, Fertig,
-                                                                        pause);
+                                                                        pause, beob);
 }

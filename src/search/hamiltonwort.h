@@ -9,6 +9,7 @@
 
 #include "eingebaut.h"
 #include "suchbausteine.h"
+#include "suchschritt.h"
 
 #include <QString>
 
@@ -18,10 +19,10 @@
 
 namespace Aufzaehlungsteile {
 
-template <class Senke> class HamiltonImWort {
+template <class Senke, class Beob = OhneBeobachter> class HamiltonImWort {
 public:
-    HamiltonImWort(Suchzustand& z, Senke& senke, bool& Fertig, const Pausenhaken& pause)
-        : HamiltonImWort(z, senke, Fertig, pause, Hamiltonanfang<1>(z)) {}
+    HamiltonImWort(Suchzustand& z, Senke& senke, bool& Fertig, const Pausenhaken& pause, Beob& beob)
+        : HamiltonImWort(z, senke, Fertig, pause, beob, Hamiltonanfang<1>(z)) {}
 
     void Laufen(int v) {
         Stufe(v, nachbarn[v] & ~besucht);
@@ -34,9 +35,9 @@ public:
     }
 
 private:
-    HamiltonImWort(Suchzustand& z, Senke& senke, bool& Fertig, const Pausenhaken& pause,
+    HamiltonImWort(Suchzustand& z, Senke& senke, bool& Fertig, const Pausenhaken& pause, Beob& beob,
                    Hamiltonanfang<1> anfang)
-        : z(z), senke(senke), Fertig(Fertig), pause(pause), n(z.Knotenzahl),
+        : z(z), senke(senke), Fertig(Fertig), pause(pause), beob(beob), n(z.Knotenzahl),
           besucht(anfang.besucht.wort[0]), schliesst(anfang.schliesst.wort[0]),
           laenge(anfang.laenge), zeile(std::move(anfang.zeile)), weg(z.Weg.data()), tiefe(z.Tiefe),
           gefunden(z.Gefunden), ebenen(z.Aufrufe) {
@@ -55,7 +56,8 @@ private:
     // The level of node v, whose untried candidates are rest. After a
     // candidate the level leaves at once if the flag is set, unless that candidate was
     // node n and so the last one the level could have tried; leaving that way it is
-    // not counted and keeps its node visited, as a stopped search leaves it.
+    // not counted and keeps its node visited, as a stopped search leaves it. A watched
+    // search leaves after any step once the flag is set.
     void Stufe(int v, std::uint64_t rest) {
         while (rest != 0) {
             const int w = NiedrigstesBit(rest);
@@ -64,6 +66,10 @@ private:
             weg[tiefe] = w;
             zeile[static_cast<std::size_t>(tiefe)] = static_cast<signed char>(Buchstabe(w));
             besucht |= Bit(w);
+            beob.Hin(weg, tiefe);
+            if (Beob::Aktiv && Fertig) {
+                return;
+            }
             if (tiefe != n - 1) {
                 const std::uint64_t weiter = nachbarn[w] & ~besucht;
                 if (weiter != 0) {
@@ -72,26 +78,33 @@ private:
                     // A level for w would have no candidate: it only finishes.
                     EbeneFertig();
                     besucht &= ~Bit(w);
+                    beob.Zurueck(weg, tiefe);
                 }
-                if (Fertig && w != n) {
+                if (Fertig && (Beob::Aktiv || w != n)) {
                     return;
                 }
                 continue;
             }
             if ((schliesst & Bit(w)) != 0) {
                 senke.Anhaengen(Zeichen(zeile), laenge);
+                beob.Gefunden(weg, tiefe, Zeichen(zeile), laenge);
                 ++gefunden;
-                if (senke.Anzahl() > Ergebnisgrenze) {
+                if (senke.Anzahl() > Ergebnisgrenze || (Beob::Aktiv && Fertig)) {
                     Fertig = true;
                     return;
                 }
             }
             besucht &= ~Bit(w);
             --tiefe;
+            beob.Zurueck(weg, tiefe);
+            if (Beob::Aktiv && Fertig) {
+                return;
+            }
         }
         EbeneFertig();
         if (tiefe >= 0) {
             besucht &= ~Bit(v);
+            beob.Zurueck(weg, tiefe);
         }
     }
 
@@ -99,6 +112,7 @@ private:
     Senke& senke;
     bool& Fertig;
     const Pausenhaken& pause;
+    Beob& beob;
     const int n;
     std::uint64_t nachbarn[64] = {};
     std::uint64_t besucht;

@@ -6,9 +6,11 @@
 #include "eulerdiagnose.h"
 #include "graphzustand.h"
 
-template <class Senke>
-bool SucheDurchfuehren(const Graphzustand& graph, int ausgewaehlteZeile, bool nurPfad, Senke& liste,
-                       bool& Fertig, const Pausenhaken& pause) {
+namespace {
+
+template <class Senke, class Beob>
+bool SucheMitBeobachter(const Graphzustand& graph, int ausgewaehlteZeile, bool nurPfad,
+                        Senke& liste, bool& Fertig, const Pausenhaken& pause, Beob& beob) {
     const int n = graph.Knotenzahl();
     if (n <= 1) {
         return true;
@@ -38,20 +40,40 @@ bool SucheDurchfuehren(const Graphzustand& graph, int ausgewaehlteZeile, bool nu
             pause(labeltext);
         };
     }
+    beob.Hin(z.Weg.data(), 0);
     if (graph.Hamiltonmodus) {
-        HamiltonWeg(z, z.Startknoten, liste, Fertig, mitAnzeige);
+        HamiltonWeg(z, z.Startknoten, liste, Fertig, mitAnzeige, beob);
     } else {
-        EulerWeg(z, z.Startknoten, liste, Fertig, mitAnzeige);
+        EulerWeg(z, z.Startknoten, liste, Fertig, mitAnzeige, beob);
     }
     liste.Bekanntgeben();
     // Only a finished enumeration leaves the flag alone: the limit and every stop request set it.
     return !Fertig;
 }
 
+} // namespace
+
+template <class Senke>
+bool SucheDurchfuehren(const Graphzustand& graph, int ausgewaehlteZeile, bool nurPfad, Senke& liste,
+                       bool& Fertig, const Pausenhaken& pause) {
+    OhneBeobachter niemand;
+    return SucheMitBeobachter(graph, ausgewaehlteZeile, nurPfad, liste, Fertig, pause, niemand);
+}
+
+template <class Senke>
+bool SucheVerfolgen(const Graphzustand& graph, int ausgewaehlteZeile, bool nurPfad, Senke& liste,
+                    bool& Fertig, const Pausenhaken& pause, Verfolger& verfolger) {
+    return SucheMitBeobachter(graph, ausgewaehlteZeile, nurPfad, liste, Fertig, pause, verfolger);
+}
+
 template bool SucheDurchfuehren<Ergebnisliste>(const Graphzustand&, int, bool, Ergebnisliste&,
                                                bool&, const Pausenhaken&);
 template bool SucheDurchfuehren<Ausgabesenke>(const Graphzustand&, int, bool, Ausgabesenke&, bool&,
                                               const Pausenhaken&);
+template bool SucheVerfolgen<Ergebnisliste>(const Graphzustand&, int, bool, Ergebnisliste&, bool&,
+                                            const Pausenhaken&, Verfolger&);
+template bool SucheVerfolgen<Ausgabesenke>(const Graphzustand&, int, bool, Ausgabesenke&, bool&,
+                                           const Pausenhaken&, Verfolger&);
 
 int Ergebniszeilen(const Ergebnisliste& liste) {
     const int c = liste.Anzahl();

@@ -5,6 +5,7 @@
 
 #include "aufzaehlung.h"
 #include "ergebnisliste.h"
+#include "suchschritt.h"
 
 #include <QString>
 
@@ -23,6 +24,13 @@ class Graphzustand;
 template <class Senke>
 bool SucheDurchfuehren(const Graphzustand& graph, int ausgewaehlteZeile, bool nurPfad, Senke& liste,
                        bool& Fertig, const Pausenhaken& pause);
+
+/// The same search, watched: the observer sees the start node laid down as the first
+/// step, then every step of the enumeration in its order. It may stop the search by
+/// setting Fertig in any step.
+template <class Senke>
+bool SucheVerfolgen(const Graphzustand& graph, int ausgewaehlteZeile, bool nurPfad, Senke& liste,
+                    bool& Fertig, const Pausenhaken& pause, Verfolger& verfolger);
 
 /// The result lines the list holds: its lines, but 0 where its only line is a "kein" line.
 int Ergebniszeilen(const Ergebnisliste& liste);

@@ -4,6 +4,7 @@
 #include "wiedergabe.h"
 
 #include <QImage>
+#include <QString>
 #include <QWidget>
 
 class Animationsansicht : public QWidget {
@@ -11,8 +12,12 @@ class Animationsansicht : public QWidget {
 public:
     explicit Animationsansicht(QWidget* eltern = nullptr);
 
-    /// Takes a copy of the picture and shows it at once, top-left at (0, 0).
+    /// Takes a copy of the picture and shows it at once, top-left at (0, 0), without a line.
     void BildZeigen(const QImage& bild);
+    /// A line along the bottom edge over the picture, until the next picture comes
+    /// (what a watched search does at each step).
+    void ZeileZeigen(const QString& text);
+    const QString& Zeile() const { return zeile; }
     /// The picture shown; null before the first replay.
     const QImage& Bild() const { return bild; }
 
@@ -23,6 +28,7 @@ protected:
 
 private:
     QImage bild;
+    QString zeile;
 };
 
 /// Replays the line in kp2 with the window's hooks: pictures go to kp2, events are

@@ -297,7 +297,13 @@ void FensterAusgabenTest::druckenGraphUndWiedergabe() {
     QFile::remove(pfad);
     const QList<Menueeintrag> menue =
         MenueLesen([&] { Rechtsklick(feuler->kp2, QPoint(10, 10)); }, QStringLiteral("Drucken …"));
-    QCOMPARE(menue.size(), 2);
+    QStringList texte;
+    for (const Menueeintrag& e : menue) {
+        texte.append(e.text);
+    }
+    QCOMPARE(texte, (QStringList{QStringLiteral("Bild speichern …"), QStringLiteral("Drucken …"),
+                                 QStringLiteral("Suche verfolgen"),
+                                 QStringLiteral("Suchbaum speichern …")}));
     QVERIFY(menue[0].frei);
     QCOMPARE(PdfSeiten(DateiInhalt(pfad)), 2);
 }

@@ -52,6 +52,18 @@ inline Suchlauf Suchen(Graphzustand& graph, Ergebnisliste& liste, bool hamilton,
     return lauf;
 }
 
+/// Rows of every example in each mode: columns beispiel, hamilton and nurPfad.
+inline void BeispieleInAllenModi() {
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<bool>("hamilton");
+    QTest::addColumn<bool>("nurPfad");
+    for (const QString& name : Beispielnamen()) {
+        QTest::newRow(qPrintable(name + QStringLiteral(" Euler"))) << name << false << false;
+        QTest::newRow(qPrintable(name + QStringLiteral(" Kreise"))) << name << true << false;
+        QTest::newRow(qPrintable(name + QStringLiteral(" Pfade"))) << name << true << true;
+    }
+}
+
 /// The result lines a search lists (a lone "kein" line as 0), or -1 where it needs
 /// more than hoechstens pauses: too long for a test.
 inline qint64 ListenZeilen(Graphzustand& graph, bool hamilton, bool nurPfad, int auswahl,

@@ -311,8 +311,8 @@ void TestZyklomatSuche::hilfeUndVersion_data() {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("anfang");
 
-    const QString hilfe =
-        QStringLiteral("Aufruf: zyklomat-suche [--anzahl] [--modus euler|hamilton|pfad]");
+    const QString hilfe = QStringLiteral(
+        "Aufruf: zyklomat-suche [--anzahl | --verfolgen] [--modus euler|hamilton|pfad]");
     const QString version = QStringLiteral("zyklomat-suche " ZYKLOMAT_VERSION "\n");
     QTest::newRow("--help") << QStringLiteral("--help") << hilfe;
     QTest::newRow("-h") << QStringLiteral("-h") << hilfe;

@@ -1,0 +1,205 @@
+// "Suche verfolgen": the search of the mode run slowly, one step at a time on kp2.
+// It is the search itself, watched (suchschritt.h): the same lines go into Liste_E in
+// the same order, and at the end the list and Label1 are what the search button
+// would have left. Between steps the window waits and handles its events, so the run
+// is stopped like every run (the search button, a double-click on Liste_E, closing),
+// and it holds the graph like a search.
+#include "tfeuler.h"
+
+#include "animationsansicht.h"
+#include "ergebnisansicht.h"
+#include "fehleranzeige.h"
+#include "graphzustand.h"
+#include "suchbaumbild.h"
+#include "suche.h"
+#include "suchspur.h"
+#include "verfolgungsbild.h"
+#include "wiedergabe.h"
+#include "zeilenansicht.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// While paused or waiting, the window looks at its events at least this often.
+constexpr int Wartehappen = 20;
+
+} // namespace
+
+void Tfeuler::TaktkuerzelEinrichten() {
+    if (!taktkuerzel.isEmpty()) {
+        return;
+    }
+    const auto kuerzel = [this](const QList<QKeySequence>& tasten, auto befehl) {
+        for (const QKeySequence& taste : tasten) {
+            auto* k = new QShortcut(taste, this);
+            k->setContext(Qt::WindowShortcut);
+            k->setEnabled(false);
+            connect(k, &QShortcut::activated, this, befehl);
+            taktkuerzel.append(k);
+        }
+    };
+    using V = Verfolgungstakt;
+    kuerzel({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)},
+            [this] { takt.Wartezeit = std::max(V::Kuerzeste, takt.Wartezeit / 2); });
+    kuerzel({QKeySequence(Qt::Key_Minus), QKeySequence(Qt::KeypadModifier | Qt::Key_Minus)},
+            [this] { takt.Wartezeit = std::min(V::Laengste, takt.Wartezeit * 2); });
+    kuerzel({QKeySequence(Qt::Key_Space)}, [this] { takt.Angehalten = !takt.Angehalten; });
+    kuerzel({QKeySequence(Qt::Key_Right)}, [this] {
+        if (takt.Angehalten) {
+            takt.Einzelschritt = true;
+        }
+    });
+}
+
+void Tfeuler::VerfolgungWarten() {
+    QElapsedTimer seit;
+    seit.start();
+    while (!zustand.Fertig) {
+        if (takt.Einzelschritt) {
+            takt.Einzelschritt = false;
+            return;
+        }
+        const qint64 rest = takt.Wartezeit - seit.elapsed();
+        if (!takt.Angehalten && rest <= 0) {
+            return;
+        }
+        Warten(static_cast<quint32>(takt.Angehalten ? Wartehappen
+                                                    : std::min<qint64>(rest, Wartehappen)));
+    }
+}
+
+void Tfeuler::SucheVerfolgenC() {
+    if (!zustand.Fertig || ZuTiefVerschachtelt()) {
+        return; // a search, replay or count runs, or too many stopped ones still unwind
+    }
+    TaktkuerzelEinrichten();
+    const bool nurPfad = CB_Pfad->isChecked();
+    const bool hamilton = zustand.Hamiltonmodus;
+    const int auswahl = LKnoten->GewaehlteZeile();
+    bool abgeschlossen = false;
+    const Lauf lauf(*this, QStringLiteral("verfolgt die Suche …"));
+    {
+        zustand.Fertig = false;
+        B_Suchen->setText(QStringLiteral("Suche stoppen"));
+        SuchKnoepfe(false);
+        ergebnisse.Leeren();
+        listenherkunft =
+            Listenherkunft{Graphstand::Von(zustand), hamilton, nurPfad, auswahl, std::nullopt};
+        kp2Inhalt.reset();
+        takt.Angehalten = false;
+        takt.Einzelschritt = false;
+        QList<bool> vorher;
+        for (QShortcut* k : taktkuerzel) {
+            vorher.append(k->isEnabled());
+            k->setEnabled(true);
+        }
+        // Other shortcuts on the same keys (the presentation view's pace) step aside for
+        // the run: two enabled ones on one key would both stay silent.
+        QList<QShortcut*> verdeckt;
+        for (QShortcut* k : findChildren<QShortcut*>()) {
+            if (taktkuerzel.contains(k) || !k->isEnabled()) {
+                continue;
+            }
+            for (QShortcut* eigen : std::as_const(taktkuerzel)) {
+                if (k->keys().contains(eigen->key())) {
+                    k->setEnabled(false);
+                    verdeckt.append(k);
+                    break;
+                }
+            }
+        }
+        // The keys reach the window's shortcuts from kp2; a text field would take + and -.
+        kp2->setFocusPolicy(Qt::ClickFocus);
+        kp2->setFocus();
+
+        int nummer = 0;
+        Suchschrittart vorige = Suchschrittart::Hin;
+        Verfolger verfolger([&](const Suchschritt& s) {
+            if (zustand.Fertig) {
+                return;
+            }
+            ++nummer;
+            Liste_E->ZeileWaehlen(-1);
+            std::vector<int> pfad(s.Weg, s.Weg + s.Tiefe + 1);
+            if (s.Art == Suchschrittart::Gefunden) {
+                // The new line shows at once, chosen for as long as the step is shown.
+                ergebnisse.Bekanntgeben();
+                Label1->setText(QString::number(ergebnisse.Anzahl()));
+                Liste_E->ZeileWaehlen(ergebnisse.Anzahl() - 1);
+            }
+            QImage bild(kp2->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+            bild.fill(Qt::white);
+            {
+                QPainter maler(&bild);
+                VerfolgungsbildZeichnen(maler, zustand, pfad,
+                                        s.Art == Suchschrittart::Zurueck ? s.Weg[s.Tiefe + 1] : 0,
+                                        kp2->size());
+            }
+            kp2->BildZeigen(bild);
+            kp2->ZeileZeigen(Schrittmeldung(nummer, s, vorige, hamilton, nurPfad));
+            vorige = s.Art;
+            VerfolgungWarten();
+        });
+        Behandeln(this, [&] {
+            abgeschlossen = SucheVerfolgen(zustand, auswahl, nurPfad, ergebnisse, zustand.Fertig,
+                                           Pausenhaken(), verfolger);
+        });
+        Liste_E->ZeileWaehlen(-1);
+        if (nummer > 0) {
+            kp2->ZeileZeigen(
+                QStringLiteral("Schritt %1: Suche %2")
+                    .arg(nummer)
+                    .arg(abgeschlossen ? QStringLiteral("beendet") : QStringLiteral("angehalten")));
+        } else {
+            // The search refused before its first step (too many odd nodes, one node).
+            kp2->BildZeigen(QImage());
+            kp2->ZeileZeigen(ergebnisse.Anzahl() == 1
+                                 ? QStringLiteral("Keine Schritte: ") + ergebnisse.Zeile(0)
+                                 : QStringLiteral("Keine Schritte"));
+        }
+        for (int i = 0; i < taktkuerzel.size(); ++i) {
+            taktkuerzel[i]->setEnabled(vorher[i]);
+        }
+        for (QShortcut* k : std::as_const(verdeckt)) {
+            k->setEnabled(true);
+        }
+    }
+    SucheAbschliessen(nurPfad, abgeschlossen);
+    if (abgeschlossen && listenherkunft) {
+        listenherkunft->ganz = Ergebniszeilen(ergebnisse);
+    }
+    NachDerSucheZaehlen(hamilton, nurPfad, auswahl);
+}
+
+std::optional<Bildseite> Tfeuler::SuchbaumDesGraphen() {
+    const bool nurPfad = CB_Pfad->isChecked();
+    QString meldung;
+    std::optional<Suchbaum> baum;
+    Behandeln(this, [&] {
+        baum = SuchbaumErstellen(zustand, LKnoten->GewaehlteZeile(), nurPfad, meldung);
+    });
+    if (!baum) {
+        if (!meldung.isEmpty()) {
+            QMessageBox box(QMessageBox::Information, QStringLiteral("Zyklomat"), meldung,
+                            QMessageBox::Ok, this);
+            box.exec();
+        }
+        return std::nullopt;
+    }
+    const Herkunft& herkunft = tor.Historie().HerkunftJetzt();
+    const QString name =
+        !herkunft.beispiel.isEmpty() ? herkunft.beispiel : QFileInfo(herkunft.datei).baseName();
+    return Suchbaumseite(*baum, Suchbaumtitel(*baum, name, zustand.Hamiltonmodus, nurPfad));
+}

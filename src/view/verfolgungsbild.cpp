@@ -1,0 +1,49 @@
+// Drawing one step of a watched search.
+#include "verfolgungsbild.h"
+
+#include "ansichtstransformation.h"
+#include "fehler.h"
+#include "pfeil.h"
+#include "textformen.h"
+#include "wiedergabebild.h"
+#include "zeichenmittel.h"
+
+#include <QPainter>
+
+namespace {
+
+const QColor Kantengrau(210, 210, 210);
+const QColor Rueckgaberot(220, 0, 0);
+constexpr int Rueckgabebreite = 2;
+
+} // namespace
+
+void VerfolgungsbildZeichnen(QPainter& maler, const Graphzustand& zustand,
+                             const std::vector<int>& pfad, int zurueckgegeben, QSize bereich) {
+    const int n = zustand.Knotenzahl();
+    const auto punkt = [&](int k) {
+        return Knotenbildpunkt(zustand, k, bereich.width(), bereich.height());
+    };
+    // Where the path may go: every edge of the graph, faint under the arrows.
+    maler.setPen(Kantengrau);
+    for (const QString& zeile : zustand.LKanten.Zeilen()) {
+        Kantenenden e;
+        try {
+            e = KantenEnden(zeile);
+        } catch (const Fehler&) {
+            continue; // the search refused such a graph before its first step
+        }
+        if (e.a >= 1 && e.a <= n && e.b >= 1 && e.b <= n) {
+            const Bildpunkt a = punkt(e.a);
+            const Bildpunkt b = punkt(e.b);
+            LinieZeichnen(maler, QPoint(a.x, a.y), QPoint(b.x, b.y));
+        }
+    }
+    if (zurueckgegeben != 0 && !pfad.empty()) {
+        const Bildpunkt von = punkt(zurueckgegeben);
+        const Bildpunkt bis = punkt(pfad.back());
+        maler.setPen(QPen(Rueckgaberot, Rueckgabebreite, Qt::DashLine));
+        Pfeil(maler, von.x, von.y, bis.x, bis.y);
+    }
+    WiedergabebildZeichnen(maler, zustand, pfad, pfad.size(), bereich);
+}

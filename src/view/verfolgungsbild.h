@@ -1,0 +1,17 @@
+// What kp2 shows while a search is watched step by step: the graph's edges faintly,
+// the current path as the replay's blue arrows, and the edge just given back in red,
+// its head pointing back to where the path now ends.
+#pragma once
+
+#include "graphzustand.h"
+
+#include <QSize>
+
+#include <vector>
+
+class QPainter;
+
+/// @param pfad the path's node numbers, the start first
+/// @param zurueckgegeben the node the path has just given back, 0 for none
+void VerfolgungsbildZeichnen(QPainter& maler, const Graphzustand& zustand,
+                             const std::vector<int>& pfad, int zurueckgegeben, QSize bereich);
