@@ -139,13 +139,13 @@ void Tfeuler::SucheVerfolgenC() {
                 Label1->setText(QString::number(ergebnisse.Anzahl()));
                 Liste_E->ZeileWaehlen(ergebnisse.Anzahl() - 1);
             }
-            QImage bild(kp2->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-            bild.fill(Qt::white);
+            const Darstellung darstellung = Bilddarstellung();
+            QImage bild = Bildflaeche(kp2->size().expandedTo(QSize(1, 1)), darstellung);
             {
                 QPainter maler(&bild);
                 VerfolgungsbildZeichnen(maler, zustand, pfad,
                                         s.Art == Suchschrittart::Zurueck ? s.Weg[s.Tiefe + 1] : 0,
-                                        kp2->size());
+                                        kp2->size(), darstellung.Strichfaktor);
             }
             kp2->BildZeigen(bild);
             kp2->ZeileZeigen(Schrittmeldung(nummer, s, vorige, hamilton, nurPfad));

@@ -19,11 +19,15 @@ constexpr int Rueckgabebreite = 2;
 } // namespace
 
 void VerfolgungsbildZeichnen(QPainter& maler, const Graphzustand& zustand,
-                             const std::vector<int>& pfad, int zurueckgegeben, QSize bereich) {
+                             const std::vector<int>& pfad, int zurueckgegeben, QSize bereich,
+                             qreal strichfaktor) {
     const int n = zustand.Knotenzahl();
     const auto punkt = [&](int k) {
-        return Knotenbildpunkt(zustand, k, bereich.width(), bereich.height());
+        return Verkleinert(Knotenbildpunkt(zustand, k, bereich.width(), bereich.height()),
+                           strichfaktor);
     };
+    maler.save();
+    StrichEinstellen(maler, Darstellung{1.0, strichfaktor});
     // Where the path may go: every edge of the graph, faint under the arrows.
     maler.setPen(Kantengrau);
     for (const QString& zeile : zustand.LKanten.Zeilen()) {
@@ -45,5 +49,9 @@ void VerfolgungsbildZeichnen(QPainter& maler, const Graphzustand& zustand,
         maler.setPen(QPen(Rueckgaberot, Rueckgabebreite, Qt::DashLine));
         Pfeil(maler, von.x, von.y, bis.x, bis.y);
     }
-    WiedergabebildZeichnen(maler, zustand, pfad, pfad.size(), bereich);
+    maler.restore();
+    // The path's arrows and the nodes scale themselves.
+    Wiedergabeoptionen optionen;
+    optionen.Strichfaktor = strichfaktor;
+    WiedergabebildZeichnen(maler, zustand, pfad, pfad.size(), bereich, optionen);
 }

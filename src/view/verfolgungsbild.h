@@ -13,5 +13,7 @@ class QPainter;
 
 /// @param pfad the path's node numbers, the start first
 /// @param zurueckgegeben the node the path has just given back, 0 for none
+/// @param strichfaktor lines, circles, letters and arrows this many times their built size
 void VerfolgungsbildZeichnen(QPainter& maler, const Graphzustand& zustand,
-                             const std::vector<int>& pfad, int zurueckgegeben, QSize bereich);
+                             const std::vector<int>& pfad, int zurueckgegeben, QSize bereich,
+                             qreal strichfaktor = 1.0);
