@@ -59,10 +59,9 @@ void Tfeuler::WiedergabeZeigen(const QString& zeile) {
                                     kp2->BildZeigen(bild);
                                 },
                                 [] { QCoreApplication::processEvents(); },
-                                [this](quint32 pause) {
+                                [this](quint32) {
                                     // In the presentation view, the pace chosen there.
-                                    Warten(praesentation ? static_cast<quint32>(Schrittpause())
-                                                         : pause);
+                                    Warten(static_cast<quint32>(Schrittpause()));
                                 }};
     if (KreisAbspielen(zustand, zeile, kp2->size(), haken, Bilddarstellung()) ==
         Wiedergabeende::Abgelehnt) {

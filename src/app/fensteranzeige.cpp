@@ -33,11 +33,9 @@ Fensteranzeige::Fensteranzeige(Tfeuler& fenster) : fenster(fenster) {
     fenster.PraesentationUmschalten = [this] { PraesentationUmschalten(); };
 }
 
+// The stage, going with it, gives the window back.
 Fensteranzeige::~Fensteranzeige() {
     fenster.PraesentationUmschalten = nullptr;
-    if (buehne) {
-        buehne->Abgeben();
-    }
 }
 
 QScreen* Fensteranzeige::Bildschirm() const {
@@ -86,11 +84,11 @@ void Fensteranzeige::Einrichten(qreal faktor, bool vollbild) {
 void Fensteranzeige::Zeigen() {
     QScreen* bildschirm = Bildschirm();
     const QRect verfuegbar = bildschirm ? bildschirm->availableGeometry() : QRect();
-    Einrichten(Einpassfaktor(fenster.size(), Rahmen(), verfuegbar), false);
+    const QMargins rahmen = Rahmen();
+    Einrichten(Einpassfaktor(fenster.size(), rahmen, verfuegbar), false);
     fenster.AnzeigeSetzen(Massstab(), false);
     QWidget* flaeche = Oberflaeche();
     if (!verfuegbar.isEmpty()) {
-        const QMargins rahmen = Rahmen();
         QRect ort(QPoint(), flaeche->size().grownBy(rahmen));
         ort.moveCenter(verfuegbar.center());
         // The title bar stays on the screen even where the window is larger.

@@ -3,6 +3,7 @@
 #include "tfeuler.h"
 
 #include "graphansicht.h"
+#include "wiedergabe.h"
 
 #include <QShortcut>
 
@@ -12,18 +13,11 @@
 
 namespace {
 
-/// The pauses + and - step through, in milliseconds; the built pace is one of them.
+/// The pauses + and - step through in the presentation view, in milliseconds; the built
+/// pace is one of them.
 constexpr std::array<int, 11> Pausen{50, 75, 100, 150, 200, 300, 450, 600, 900, 1200, 2000};
-constexpr int Grundpause = 300;
-
-int Grundstufe() {
-    for (std::size_t i = 0; i < Pausen.size(); ++i) {
-        if (Pausen[i] == Grundpause) {
-            return static_cast<int>(i);
-        }
-    }
-    return 0;
-}
+constexpr int Grundpause = static_cast<int>(Wiedergabepause);
+static_assert(Pausen[5] == Grundpause, "the built pace is one of the steps");
 
 } // namespace
 
@@ -35,15 +29,14 @@ void Tfeuler::PraesentationAnbinden() {
         }
     });
     // + is faster: a shorter pause. A text field that has the focus takes the keys as text.
-    for (const auto& [taste, schritt] :
-         {std::pair{Qt::Key_Plus, -1}, std::pair{Qt::Key_Minus, 1}}) {
+    for (const auto& [taste, schneller] :
+         {std::pair{Qt::Key_Plus, true}, std::pair{Qt::Key_Minus, false}}) {
         auto* tempo = new QShortcut(this);
         tempo->setKeys({QKeySequence(taste), QKeySequence(Qt::KeypadModifier | taste)});
         tempo->setEnabled(false);
-        connect(this, &Tfeuler::PraesentationGeaendert, tempo, &QShortcut::setEnabled);
-        connect(tempo, &QShortcut::activated, this, [this, schritt = schritt] {
-            tempostufe = std::clamp(tempostufe + schritt, 0, static_cast<int>(Pausen.size()) - 1);
-        });
+        connect(tempo, &QShortcut::activated, this,
+                [this, schneller = schneller] { TempoAendern(schneller); });
+        tempokuerzel.append(tempo);
     }
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, [this] {
@@ -56,13 +49,8 @@ void Tfeuler::PraesentationAnbinden() {
 
 void Tfeuler::AnzeigeSetzen(qreal faktor, bool an) {
     massstab = faktor;
-    if (praesentation != an) {
-        praesentation = an;
-        emit PraesentationGeaendert(an);
-    }
-    if (tempostufe < 0) {
-        tempostufe = Grundstufe();
-    }
+    praesentation = an;
+    TempotastenSetzen();
     kp1->DarstellungSetzen(Darstellung{massstab, Bilddarstellung().Strichfaktor});
 }
 
@@ -72,8 +60,28 @@ Darstellung Tfeuler::Bilddarstellung() const {
 }
 
 int Tfeuler::Schrittpause() const {
-    if (!praesentation || tempostufe < 0) {
-        return Grundpause;
+    return praesentation ? praesentationspause : Grundpause;
+}
+
+void Tfeuler::TempotastenSetzen() {
+    for (QShortcut* tempo : std::as_const(tempokuerzel)) {
+        tempo->setEnabled(praesentation || verfolgungen > 0);
     }
-    return Pausen[static_cast<std::size_t>(tempostufe)];
+}
+
+void Tfeuler::TempoAendern(bool schneller) {
+    if (verfolgungen > 0) {
+        // A watched search's own pace: the wait after each step halves or doubles.
+        using V = Verfolgungstakt;
+        takt.Wartezeit = schneller ? std::max(V::Kuerzeste, takt.Wartezeit / 2)
+                                   : std::min(V::Laengste, takt.Wartezeit * 2);
+        return;
+    }
+    const auto* stufe = std::find(Pausen.begin(), Pausen.end(), praesentationspause);
+    if (schneller && stufe != Pausen.begin()) {
+        --stufe;
+    } else if (!schneller && stufe + 1 != Pausen.end()) {
+        ++stufe;
+    }
+    praesentationspause = *stufe;
 }

@@ -50,11 +50,6 @@ void Tfeuler::TaktkuerzelEinrichten() {
             taktkuerzel.append(k);
         }
     };
-    using V = Verfolgungstakt;
-    kuerzel({QKeySequence(Qt::Key_Plus), QKeySequence(Qt::KeypadModifier | Qt::Key_Plus)},
-            [this] { takt.Wartezeit = std::max(V::Kuerzeste, takt.Wartezeit / 2); });
-    kuerzel({QKeySequence(Qt::Key_Minus), QKeySequence(Qt::KeypadModifier | Qt::Key_Minus)},
-            [this] { takt.Wartezeit = std::min(V::Laengste, takt.Wartezeit * 2); });
     kuerzel({QKeySequence(Qt::Key_Space)}, [this] { takt.Angehalten = !takt.Angehalten; });
     kuerzel({QKeySequence(Qt::Key_Right)}, [this] {
         if (takt.Angehalten) {
@@ -91,12 +86,7 @@ void Tfeuler::SucheVerfolgenC() {
     bool abgeschlossen = false;
     const Lauf lauf(*this, QStringLiteral("verfolgt die Suche …"));
     {
-        zustand.Fertig = false;
-        B_Suchen->setText(QStringLiteral("Suche stoppen"));
-        SuchKnoepfe(false);
-        ergebnisse.Leeren();
-        listenherkunft =
-            Listenherkunft{Graphstand::Von(zustand), hamilton, nurPfad, auswahl, std::nullopt};
+        SucheBeginnen(nurPfad, auswahl);
         kp2Inhalt.reset();
         takt.Angehalten = false;
         takt.Einzelschritt = false;
@@ -105,21 +95,9 @@ void Tfeuler::SucheVerfolgenC() {
             vorher.append(k->isEnabled());
             k->setEnabled(true);
         }
-        // Other shortcuts on the same keys (the presentation view's pace) step aside for
-        // the run: two enabled ones on one key would both stay silent.
-        QList<QShortcut*> verdeckt;
-        for (QShortcut* k : findChildren<QShortcut*>()) {
-            if (taktkuerzel.contains(k) || !k->isEnabled()) {
-                continue;
-            }
-            for (QShortcut* eigen : std::as_const(taktkuerzel)) {
-                if (k->keys().contains(eigen->key())) {
-                    k->setEnabled(false);
-                    verdeckt.append(k);
-                    break;
-                }
-            }
-        }
+        // + and - set this run's pace (the presentation view's keys, which serve both).
+        ++verfolgungen;
+        TempotastenSetzen();
         // The keys reach the window's shortcuts from kp2; a text field would take + and -.
         kp2->setFocusPolicy(Qt::ClickFocus);
         kp2->setFocus();
@@ -172,14 +150,10 @@ void Tfeuler::SucheVerfolgenC() {
         for (int i = 0; i < taktkuerzel.size(); ++i) {
             taktkuerzel[i]->setEnabled(vorher[i]);
         }
-        for (QShortcut* k : std::as_const(verdeckt)) {
-            k->setEnabled(true);
-        }
+        --verfolgungen;
+        TempotastenSetzen();
     }
     SucheAbschliessen(nurPfad, abgeschlossen);
-    if (abgeschlossen && listenherkunft) {
-        listenherkunft->ganz = Ergebniszeilen(ergebnisse);
-    }
     NachDerSucheZaehlen(hamilton, nurPfad, auswahl);
 }
 

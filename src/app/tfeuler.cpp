@@ -159,12 +159,7 @@ void Tfeuler::B_SuchenC() {
     const Lauf lauf(*this, QStringLiteral("sucht …"));
     const bool hamilton = zustand.Hamiltonmodus;
     const int auswahl = LKnoten->GewaehlteZeile();
-    zustand.Fertig = false;
-    B_Suchen->setText(QStringLiteral("Suche stoppen"));
-    SuchKnoepfe(false);
-    ergebnisse.Leeren();
-    listenherkunft =
-        Listenherkunft{Graphstand::Von(zustand), hamilton, nurPfad, auswahl, std::nullopt};
+    SucheBeginnen(nurPfad, auswahl);
 
     // A search may pause a million times a second. The window handles its events at
     // the first pause and then at most every 5 ms, so a stop click still takes effect
@@ -198,10 +193,16 @@ void Tfeuler::B_SuchenC() {
             SucheDurchfuehren(zustand, auswahl, nurPfad, ergebnisse, zustand.Fertig, pause);
     });
     SucheAbschliessen(nurPfad, abgeschlossen);
-    if (abgeschlossen && listenherkunft) {
-        listenherkunft->ganz = Ergebniszeilen(ergebnisse);
-    }
     NachDerSucheZaehlen(hamilton, nurPfad, auswahl);
+}
+
+void Tfeuler::SucheBeginnen(bool nurPfad, int auswahl) {
+    zustand.Fertig = false;
+    B_Suchen->setText(QStringLiteral("Suche stoppen"));
+    SuchKnoepfe(false);
+    ergebnisse.Leeren();
+    listenherkunft = Listenherkunft{Graphstand::Von(zustand), zustand.Hamiltonmodus, nurPfad,
+                                    auswahl, std::nullopt};
 }
 
 void Tfeuler::SucheAbschliessen(bool nurPfad, bool abgeschlossen) {
@@ -210,6 +211,10 @@ void Tfeuler::SucheAbschliessen(bool nurPfad, bool abgeschlossen) {
     SuchKnoepfe(true);
     Label1->setText(SucheBerichten(ergebnisse, zustand.Hamiltonmodus, nurPfad, abgeschlossen));
     SuchergebnisMerken(abgeschlossen);
+    // A list that ran to its end is its graph's whole total.
+    if (abgeschlossen && listenherkunft) {
+        listenherkunft->ganz = Ergebniszeilen(ergebnisse);
+    }
 }
 
 // --- Replay -------------------------------------------------------------------

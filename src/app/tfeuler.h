@@ -6,6 +6,7 @@
 #include "ergebnisliste.h"
 #include "graphtor.h"
 #include "graphzustand.h"
+#include "wiedergabe.h"
 #include "zeichenmittel.h"
 #include "zoomschritt.h"
 
@@ -144,10 +145,6 @@ public:
     QLabel* Label2;
     Beispielbox* Liste;
 
-signals:
-    /// The window went into the presentation view (true) or out of it.
-    void PraesentationGeaendert(bool an);
-
 public slots:
     void FormShow();
     void R1C();
@@ -270,7 +267,11 @@ private:
     void ErgebnisseZuruecksetzen();
     void SuchKnoepfe(bool frei);
     void AnzeigeKnoepfe(bool frei);
-    /// The tail of every search click: idle state, captions, buttons, report.
+    /// The head of every search: running state, captions, buttons, an empty list, and
+    /// where the list comes from.
+    void SucheBeginnen(bool nurPfad, int auswahl);
+    /// The tail of every search click: idle state, captions, buttons, report, and the
+    /// list's whole total when the search ran to its end.
     void SucheAbschliessen(bool nurPfad, bool abgeschlossen);
     /// While a run holds the graph, the controls that would replace it (the examples
     /// box, load, clear) are disabled and the views show a busy cursor.
@@ -332,7 +333,7 @@ private:
     QString letzteBilddatei;
     QString letzteListendatei;
     bool keinEulerkreis = false;
-    /// The keys of a watched search's pace, enabled only while one goes.
+    /// The space bar and the right arrow of a watched search, enabled only while one goes.
     QList<QShortcut*> taktkuerzel;
     void TaktkuerzelEinrichten();
     /// The wait after a watched search's step: returns when it is over, when a single
@@ -352,6 +353,13 @@ private:
     std::optional<Zugschritt> letzterZug;
     /// How kp1 and kp2 draw for the factor and the view shown.
     Darstellung Bilddarstellung() const;
-    /// The pace chosen in the presentation view, an index into its steps.
-    int tempostufe = -1;
+    /// The replay's pause chosen in the presentation view, one of its steps.
+    int praesentationspause = static_cast<int>(Wiedergabepause);
+    /// Watched searches on the stack: while one goes, + and - set its pace.
+    int verfolgungen = 0;
+    /// The + and - keys: on in the presentation view and while a search is watched.
+    QList<QShortcut*> tempokuerzel;
+    void TempotastenSetzen();
+    /// + (faster) or -: the watched search's pace while one goes, else the replay's.
+    void TempoAendern(bool schneller);
 };

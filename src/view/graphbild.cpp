@@ -66,10 +66,8 @@ QImage kp1Bild(const Graphzustand& zustand, QSize kp1Groesse, bool beschriften,
     }
     QPainter maler(&bild);
     StrichEinstellen(maler, darstellung);
-    std::vector<Bildpunkt> punkte = Bildpunkte(zustand, kp1Groesse.width(), kp1Groesse.height());
-    for (Bildpunkt& p : punkte) {
-        p = Verkleinert(p, darstellung.Strichfaktor);
-    }
+    const std::vector<Bildpunkt> punkte =
+        Zeichenpunkte(zustand, kp1Groesse, darstellung.Strichfaktor);
     GraphZeichnen(maler, zustand, punkte, beschriften);
     if (zustand.Kantenzug && KnotenImGraph(zustand.Griffknoten, zustand.Knotenzahl())) {
         const Bildpunkt griff = punkte[static_cast<std::size_t>(zustand.Griffknoten)];

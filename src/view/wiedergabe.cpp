@@ -13,12 +13,6 @@
 
 #include <vector>
 
-namespace {
-
-constexpr quint32 Schrittpause = 300;
-
-} // namespace
-
 Wiedergabeende KreisAbspielen(Graphzustand& zustand, const QString& zeile, QSize kp2Groesse,
                               const Wiedergabehaken& haken, const Darstellung& darstellung) {
     const std::optional<std::vector<int>> schritte = Wiedergabeknoten(zustand, zeile);
@@ -39,7 +33,7 @@ Wiedergabeende KreisAbspielen(Graphzustand& zustand, const QString& zeile, QSize
         if (zustand.Fertig) {
             return Wiedergabeende::Gestoppt;
         }
-        haken.Warten(Schrittpause);
+        haken.Warten(Wiedergabepause);
     }
     return Wiedergabeende::Durchgelaufen;
 }

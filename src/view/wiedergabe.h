@@ -13,6 +13,9 @@
 
 class Graphzustand;
 
+/// The pause between two arrows of a replay, in milliseconds.
+constexpr quint32 Wiedergabepause = 300;
+
 /// What the replay does besides drawing; tests put their own in.
 struct Wiedergabehaken {
     /// Copies the picture to kp2.

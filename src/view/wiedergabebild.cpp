@@ -53,10 +53,7 @@ void KnotenUndBuchstaben(QPainter& maler, const Graphzustand& zustand, QSize ber
                          const Wiedergabeoptionen& optionen) {
     maler.setBrush(Knotengelb);
     maler.setPen(Strich(maler, Kreisbraun));
-    std::vector<Bildpunkt> punkte = Bildpunkte(zustand, bereich.width(), bereich.height());
-    for (Bildpunkt& p : punkte) {
-        p = Verkleinert(p, optionen.Strichfaktor);
-    }
+    const std::vector<Bildpunkt> punkte = Zeichenpunkte(zustand, bereich, optionen.Strichfaktor);
     const int knoten = static_cast<int>(punkte.size()) - 1;
     for (int i = 1; i <= knoten; ++i) {
         KnotenkreisZeichnen(maler, punkte[static_cast<std::size_t>(i)]);

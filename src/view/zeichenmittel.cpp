@@ -1,6 +1,7 @@
 // Drawing helpers shared by the graph view and the replay.
 #include "zeichenmittel.h"
 
+#include "ansichtstransformation.h"
 #include "textformen.h"
 
 #include <QFontDatabase>
@@ -187,6 +188,14 @@ Bildpunkt Verkleinert(Bildpunkt p, qreal strich) {
             std::clamp(geteilt, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
     };
     return {teilen(p.x), teilen(p.y)};
+}
+
+std::vector<Bildpunkt> Zeichenpunkte(const Graphzustand& zustand, QSize bereich, qreal strich) {
+    std::vector<Bildpunkt> punkte = Bildpunkte(zustand, bereich.width(), bereich.height());
+    for (Bildpunkt& p : punkte) {
+        p = Verkleinert(p, strich);
+    }
+    return punkte;
 }
 
 void StrichEinstellen(QPainter& maler, const Darstellung& darstellung) {

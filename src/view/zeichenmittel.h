@@ -11,6 +11,8 @@
 #include <QPoint>
 #include <QSize>
 
+#include <vector>
+
 class QPainter;
 
 /// How a view's picture is drawn for the screen it stands on.
@@ -28,6 +30,9 @@ QImage Bildflaeche(QSize groesse, const Darstellung& darstellung);
 
 /// The point where a painter scaled by `strich` draws what belongs at p.
 Bildpunkt Verkleinert(Bildpunkt p, qreal strich);
+/// The nodes' pixel points for a view of that size (Bildpunkte), where a painter scaled by
+/// `strich` draws them.
+std::vector<Bildpunkt> Zeichenpunkte(const Graphzustand& zustand, QSize bereich, qreal strich);
 
 /// Scales the painter by the Darstellung's Strichfaktor, smoothing the thicker lines.
 void StrichEinstellen(QPainter& maler, const Darstellung& darstellung);
