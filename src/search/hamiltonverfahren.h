@@ -4,6 +4,7 @@
 
 #include "zaehlaufsicht.h"
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,7 @@ Gesamtzahl KreiseImFrontierZaehlen(const std::vector<std::vector<int>>& nachbarn
                                    const std::vector<std::pair<int, int>>& erzwungen,
                                    const std::vector<int>& folge, Zaehlaufsicht& aufsicht);
 
-/// Upper bounds on the work of each count, for choosing between them.
-double TeilmengenAufwand(const Hamiltonaufgabe& aufgabe);
+/// Upper bounds on the work of each count, for choosing between them; infinite where
+/// Held and Karp's layers need more than bytes.
+double TeilmengenAufwand(const Hamiltonaufgabe& aufgabe, std::size_t bytes);
 double FrontierAufwand(int plaetze, int kanten);

@@ -199,7 +199,7 @@ Gesamtzahl HamiltonZaehlen(const Hamiltonaufgabe& aufgabe, Zaehlaufsicht& aufsic
     const Kreisgraph g = KreisgraphBilden(aufgabe);
     const double frontier = g.plaetze == 0 ? std::numeric_limits<double>::infinity()
                                            : FrontierAufwand(g.plaetze, g.kanten);
-    if (TeilmengenAufwand(aufgabe) <= frontier) {
+    if (TeilmengenAufwand(aufgabe, aufsicht.Grenzen().Bytes) <= frontier) {
         return TeilmengenZaehlen(aufgabe, aufsicht);
     }
     return ImFrontierZaehlen(aufgabe, g, aufsicht);

@@ -38,9 +38,9 @@ struct Gesamtzahl {
     bool Offen = false;
 };
 
-/// Steps of work a count may do. A step is a successor tried in Held and Karp's count,
-/// some 20 ns; the frontier counts weigh their states to match. About 11 s of one core
-/// of a slow machine.
+/// Steps of work a count may do. A step is some 20 ns of work: eight looks of Held and
+/// Karp's count at a node of a set; the other counts weigh their states to match. About
+/// 11 s of one core of a slow machine.
 constexpr std::uint64_t Standardschrittgrenze = std::uint64_t{1} << 29;
 /// Bytes the tables of a count may hold at once, a growing table's old and new block
 /// together; the rest of 1 GiB is left to the program itself.
@@ -91,6 +91,9 @@ public:
         schritte += zahl;
         return (vorher ^ schritte) < Pruefabstand ? !beendet : Pruefen();
     }
+    /// Looks at the stop flag and the pause now, for a count that booked its steps
+    /// ahead; false once the count must end.
+    bool Nachsehen() { return Pruefen(); }
     /// Ends the count for the given reason (the first reason given stays).
     void Beenden(Zaehlstand grund);
     bool Beendet() const { return beendet; }

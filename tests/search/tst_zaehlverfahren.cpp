@@ -226,6 +226,19 @@ void TestZaehlverfahren::bekannteZahlen_data() {
     // From a corner of a 2 x n ladder a path zigzags across and at some point turns to
     // run out along one rail and back along the other: n ways.
     QTest::newRow("Leiter 2x50, Pfade") << Gitter(2, 50) << true << QByteArray("50");
+    // K23 less one edge: of the 22! circuits from A, 2 in 22 use the edge, and of the 22!
+    // paths, 2 * 21! have its ends side by side. Both 20 * 21!, beyond 64 bits on the way.
+    Graph k23{23, {}};
+    for (int v = 1; v <= 23; ++v) {
+        for (int w = v + 1; w <= 23; ++w) {
+            if (v != 2 || w != 3) {
+                k23.kanten << Kante(v, w);
+            }
+        }
+    }
+    QTest::newRow("K23 ohne eine Kante") << k23 << false << QByteArray("1021818843434188800000");
+    QTest::newRow("K23 ohne eine Kante, Pfade")
+        << k23 << true << QByteArray("1021818843434188800000");
 }
 
 void TestZaehlverfahren::bekannteZahlen() {
