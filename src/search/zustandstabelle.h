@@ -62,9 +62,9 @@ public:
     Ergebnis Uebernehmen() {
         const std::size_t anzahl = stapelgroesse;
         stapelgroesse = 0;
-        if ((belegt + anzahl) * 2 > kapazitaet) {
+        if (ZuVoll(belegt + anzahl, kapazitaet)) {
             std::size_t neu = kapazitaet == 0 ? 1024 : kapazitaet * 2;
-            while ((belegt + anzahl) * 2 > neu) {
+            while (ZuVoll(belegt + anzahl, neu)) {
                 neu *= 2;
             }
             if (!Vergroessern(neu)) {
@@ -123,6 +123,11 @@ public:
 private:
     static constexpr std::uint64_t Leer = ~static_cast<std::uint64_t>(0);
     static constexpr std::size_t Stapelgroesse = 32;
+
+    // A table grows before more than seven slots in ten are taken. Fewer would cost
+    // memory, and every page of a new block costs a fault: at half, K9's Euler trails
+    // took half as long again, most of it in faults. More would lengthen the probes.
+    static bool ZuVoll(std::size_t zahl, std::size_t platz) { return zahl * 10 > platz * 7; }
     static constexpr std::size_t GrosseSeite = std::size_t{2} << 20;
 
     static constexpr std::size_t Cachezeile = 64;
