@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <utility>
+
 namespace {
 
 // Enumerations that need more pauses than this are left to the benchmark: they are
@@ -102,6 +104,7 @@ private slots:
     void ueberlauf();
     void grenzen_data();
     void grenzen();
+    void stoppInDerPause_data();
     void stoppInDerPause();
 };
 
@@ -382,13 +385,48 @@ void TestZaehlung::grenzen() {
     QVERIFY(g.Anzahl == 0);
 }
 
+void TestZaehlung::stoppInDerPause_data() {
+    QTest::addColumn<int>("knoten");
+    QTest::addColumn<QStringList>("kanten");
+    QTest::addColumn<bool>("hamilton");
+    const auto kante = [](int v, int w) { return QStringLiteral("N%1-N%2").arg(v).arg(w); };
+    QStringList k9;
+    QStringList k20;
+    for (int v = 1; v <= 20; ++v) {
+        for (int w = v + 1; w <= 20; ++w) {
+            k20 << kante(v, w);
+            if (w <= 9) {
+                k9 << kante(v, w);
+            }
+        }
+    }
+    QStringList springer; // the knight's moves on a 6 x 6 board
+    for (int i = 0; i < 6; ++i) {
+        for (int j = 0; j < 6; ++j) {
+            for (const auto& [di, dj] : {std::pair{1, -2}, {1, 2}, {2, -1}, {2, 1}}) {
+                if (i + di < 6 && j + dj >= 0 && j + dj < 6) {
+                    springer << kante(6 * i + j + 1, 6 * (i + di) + j + dj + 1);
+                }
+            }
+        }
+    }
+    QTest::newRow("Euler, K9") << 9 << k9 << false;
+    QTest::newRow("Hamilton, Springer 6x6") << 36 << springer << true;
+    QTest::newRow("Hamilton, K20") << 20 << k20 << true;
+}
+
 void TestZaehlung::stoppInDerPause() {
-    // The count pauses within milliseconds, and a stop request made there ends it.
+    // Every way of counting pauses within milliseconds, and a stop made there ends it:
+    // the frontier counts of Euler trails and of Hamilton circuits, and the count over
+    // visited sets.
+    QFETCH(int, knoten);
+    QFETCH(QStringList, kanten);
+    QFETCH(bool, hamilton);
     Graphzustand graph;
-    BeispielSetzen(graph, QStringLiteral("Vollständiger Graph K9"));
+    GraphSetzen(graph, knoten, kanten);
     bool fertig = false;
     int pausen = 0;
-    const Gesamtzahl g = ErgebnisseZaehlen(graph, false, false, -1, fertig, [&] {
+    const Gesamtzahl g = ErgebnisseZaehlen(graph, hamilton, false, 0, fertig, [&] {
         ++pausen;
         fertig = true;
     });
