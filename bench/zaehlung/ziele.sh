@@ -75,7 +75,7 @@ brett gitter7 7 7 0 1 1 0
 brett gitter8 8 8 0 1 1 0
 brett gitter10 10 10 0 1 1 0
 for n in 31 50; do brett "leiter$n" 2 "$n" 0 1 1 0; done
-for n in 22 23 24 28; do vollstaendig "K$n" "$n"; done
+for n in 22 23 24 25 26 28; do vollstaendig "K$n" "$n"; done
 vollstaendig K11 11
 # n nodes and about m edges chosen at random, then the odd nodes paired up by toggling
 # the edge between them: every degree even.
@@ -134,6 +134,8 @@ lauf "K22, Kreise" --modus hamilton "$arbeit/K22.egr"
 lauf "K22, Pfade" --modus pfad "$arbeit/K22.egr"
 lauf "K23, Kreise" --modus hamilton "$arbeit/K23.egr"
 lauf "K24, Kreise" --modus hamilton "$arbeit/K24.egr"
+lauf "K25, Kreise" --modus hamilton "$arbeit/K25.egr"
+lauf "K26, Kreise" --modus hamilton "$arbeit/K26.egr"
 lauf "K28, Pfade" --modus pfad "$arbeit/K28.egr"
 lauf "Zufall 22 Knoten, Dichte 0,6, Kreise" --modus hamilton "$arbeit/zufall22.egr"
 lauf "Zufall 22 Knoten, Dichte 0,6, Pfade" --modus pfad "$arbeit/zufall22.egr"
