@@ -196,10 +196,12 @@ Gesamtzahl HamiltonZaehlen(const Hamiltonaufgabe& aufgabe, Zaehlaufsicht& aufsic
     if (aufgabe.Knoten <= 2) {
         return TeilmengenZaehlen(aufgabe, aufsicht);
     }
+    // Where Held and Karp's layers do not fit, the frontier count runs, or says that the
+    // graph is too wide for it.
     const Kreisgraph g = KreisgraphBilden(aufgabe);
-    const double frontier = g.plaetze == 0 ? std::numeric_limits<double>::infinity()
-                                           : FrontierAufwand(g.plaetze, g.kanten);
-    if (TeilmengenAufwand(aufgabe, aufsicht.Grenzen().Bytes) <= frontier) {
+    const double teilmengen = TeilmengenAufwand(aufgabe, aufsicht.Grenzen().Bytes);
+    if (teilmengen < std::numeric_limits<double>::infinity() &&
+        teilmengen <= FrontierAufwand(g.plaetze, g.kanten)) {
         return TeilmengenZaehlen(aufgabe, aufsicht);
     }
     return ImFrontierZaehlen(aufgabe, g, aufsicht);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -177,7 +178,21 @@ private:
 
 } // namespace
 
+namespace {
+
+// Whether a state of that many places fits in a key: a code of Stellenbits(plaetze + 1)
+// bits for each place, in the 127 bits a key leaves beside the mark of an empty slot.
+bool SchluesselFasst(int plaetze) {
+    constexpr int Schluesselbits = 127;
+    return plaetze > 0 && plaetze * Stellenbits(plaetze + 1) <= Schluesselbits;
+}
+
+} // namespace
+
 double FrontierAufwand(int plaetze, int kanten) {
+    if (!SchluesselFasst(plaetze)) {
+        return std::numeric_limits<double>::infinity();
+    }
     // The states a frontier of that width can hold at most: each place without an
     // edge or full, or paired with another as the two ends of a path.
     double zustaende = 0;
@@ -218,10 +233,8 @@ Gesamtzahl KreiseImFrontierZaehlen(const std::vector<std::vector<int>>& nachbarn
         zwang[static_cast<std::size_t>(e - kanten.begin())] = 1;
     }
     const Kantenplan plan = KantenplanAufstellen(k, kanten, folge);
-    const int codebits = Stellenbits(plan.plaetze + 1);
-    constexpr int Schluesselbits = 127; // of the 128-bit key, one bit marks an empty slot
-    if (plan.plaetze == 0 || plan.plaetze * codebits > Schluesselbits) {
+    if (!SchluesselFasst(plan.plaetze)) {
         return aufsicht.Abbruch(Zaehlstand::ZuBreit);
     }
-    return Kreiszaehlung(plan, std::move(zwang), codebits, aufsicht).Zaehlen();
+    return Kreiszaehlung(plan, std::move(zwang), Stellenbits(plan.plaetze + 1), aufsicht).Zaehlen();
 }
