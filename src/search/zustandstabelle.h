@@ -127,7 +127,11 @@ private:
     // A table grows before more than seven slots in ten are taken. Fewer would cost
     // memory, and every page of a new block costs a fault: at half, K9's Euler trails
     // took half as long again, most of it in faults. More would lengthen the probes.
-    static bool ZuVoll(std::size_t zahl, std::size_t platz) { return zahl * 10 > platz * 7; }
+    static constexpr std::size_t Hoechstens = 7;
+    static constexpr std::size_t VonPlaetzen = 10;
+    static bool ZuVoll(std::size_t zahl, std::size_t platz) {
+        return zahl * VonPlaetzen > platz * Hoechstens;
+    }
     static constexpr std::size_t GrosseSeite = std::size_t{2} << 20;
 
     static constexpr std::size_t Cachezeile = 64;
