@@ -3,6 +3,7 @@
 #include "befehlszeile.h"
 
 #include "fehler.h"
+#include "textformen.h"
 
 #include <cstdio>
 
@@ -161,4 +162,17 @@ bool Ausgeben(const QString& text) {
 
 void Fehlerzeile(const QString& text) {
     std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+}
+
+Suchmodus ModusLesen(const Befehlszeile& befehl) {
+    if (!befehl.Gesetzt(QStringLiteral("modus"))) {
+        return {};
+    }
+    const QString modus = befehl.Wert(QStringLiteral("modus"));
+    if (modus != QLatin1String("euler") && modus != QLatin1String("hamilton") &&
+        modus != QLatin1String("pfad")) {
+        throw Fehler(QStringLiteral("Unbekannter Modus '%1'. %2")
+                         .arg(Meldungszitat(modus), befehl.Aufrufzeile()));
+    }
+    return {modus != QLatin1String("euler"), modus == QLatin1String("pfad")};
 }

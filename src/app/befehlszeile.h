@@ -71,6 +71,16 @@ private:
     QStringList schalter;
 };
 
+/// The search --modus names: euler (the default), hamilton, or pfad (Hamilton paths).
+struct Suchmodus {
+    bool hamilton = false;
+    bool nurPfad = false;
+};
+
+/// The value of --modus, euler where it is not given.
+/// @throws Fehler "Unbekannter Modus '…'" with the call line for any other word.
+Suchmodus ModusLesen(const Befehlszeile& befehl);
+
 /// Writes the text to standard output, UTF-8. @return false when that failed.
 bool Ausgeben(const QString& text);
 /// Writes one line to standard error, UTF-8.

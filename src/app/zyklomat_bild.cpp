@@ -78,7 +78,7 @@ struct Auftrag {
     double zoom = 1.0;
     bool mitBeispiel = false;
     bool suchbaum = false;
-    QString modus = QStringLiteral("euler");
+    Suchmodus modus;
     QString beispiel;
     QString datei;
     QString ausgabe;
@@ -145,18 +145,10 @@ Auftrag ArgumenteLesen(const Befehlszeile& befehl) {
         throw Aufruffehler(QStringLiteral("--nummern gilt nur mit --weg"));
     }
     a.suchbaum = befehl.Gesetzt(QStringLiteral("suchbaum"));
-    if (befehl.Gesetzt(QStringLiteral("modus"))) {
-        a.modus = befehl.Wert(QStringLiteral("modus"));
-        if (!a.suchbaum) {
-            throw Aufruffehler(QStringLiteral("--modus gilt nur mit --suchbaum"));
-        }
-        if (!QStringList{QStringLiteral("euler"), QStringLiteral("hamilton"),
-                         QStringLiteral("pfad")}
-                 .contains(a.modus)) {
-            throw Aufruffehler(
-                QStringLiteral("Unbekannter Modus '%1'").arg(Meldungszitat(a.modus)));
-        }
+    if (befehl.Gesetzt(QStringLiteral("modus")) && !a.suchbaum) {
+        throw Aufruffehler(QStringLiteral("--modus gilt nur mit --suchbaum"));
     }
+    a.modus = ModusLesen(befehl);
     if (a.suchbaum && a.mitWeg) {
         throw Aufruffehler(QStringLiteral("--suchbaum und --weg schließen einander aus"));
     }
@@ -181,8 +173,8 @@ int Ausfuehren(const QStringList& argumente) {
 
     Bildseite seite;
     if (auftrag.suchbaum) {
-        graph.Hamiltonmodus = auftrag.modus != QLatin1String("euler");
-        const bool nurPfad = auftrag.modus == QLatin1String("pfad");
+        graph.Hamiltonmodus = auftrag.modus.hamilton;
+        const bool nurPfad = auftrag.modus.nurPfad;
         QString meldung;
         const std::optional<Suchbaum> baum = SuchbaumErstellen(graph, -1, nurPfad, meldung);
         if (!baum) {

@@ -86,16 +86,9 @@ struct Auftrag {
 Auftrag ArgumenteLesen(const Befehlszeile& befehl) {
     const QString Aufruf = befehl.Aufrufzeile();
     Auftrag a;
-    if (befehl.Gesetzt(QStringLiteral("modus"))) {
-        const QString modus = befehl.Wert(QStringLiteral("modus"));
-        if (modus != QLatin1String("euler") && modus != QLatin1String("hamilton") &&
-            modus != QLatin1String("pfad")) {
-            throw Fehler(
-                QStringLiteral("Unbekannter Modus '%1'. %2").arg(Meldungszitat(modus), Aufruf));
-        }
-        a.hamilton = modus != QLatin1String("euler");
-        a.nurPfad = modus == QLatin1String("pfad");
-    }
+    const Suchmodus modus = ModusLesen(befehl);
+    a.hamilton = modus.hamilton;
+    a.nurPfad = modus.nurPfad;
     a.anzahl = befehl.Gesetzt(QStringLiteral("anzahl"));
     a.verfolgen = befehl.Gesetzt(QStringLiteral("verfolgen"));
     if (a.anzahl && a.verfolgen) {
