@@ -291,7 +291,6 @@ Gesamtzahl BaeumeUndRichtungenZaehlen(const Frontieraufgabe& aufgabe, Zaehlaufsi
     const int groessterBedarf = *std::max_element(aufgabe.Bedarf.begin(), aufgabe.Bedarf.end());
     const int bedarfsbits = Stellenbits(groessterBedarf);
     const int teilbits = Stellenbits(plan.plaetze - 1);
-    constexpr int Schluesselbits = 127; // of the 128-bit key, one bit marks an empty slot
     if (plan.plaetze == 0 || plan.plaetze * (bedarfsbits + teilbits) > Schluesselbits) {
         return aufsicht.Abbruch(Zaehlstand::ZuBreit);
     }

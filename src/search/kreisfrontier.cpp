@@ -176,14 +176,9 @@ private:
     Genauzahl summe = 0;
 };
 
-} // namespace
-
-namespace {
-
 // Whether a state of that many places fits in a key: a code of Stellenbits(plaetze + 1)
-// bits for each place, in the 127 bits a key leaves beside the mark of an empty slot.
+// bits for each place.
 bool SchluesselFasst(int plaetze) {
-    constexpr int Schluesselbits = 127;
     return plaetze > 0 && plaetze * Stellenbits(plaetze + 1) <= Schluesselbits;
 }
 

@@ -2,6 +2,7 @@
 #include "suchbaum.h"
 
 #include "graphzustand.h"
+#include "suche.h"
 
 Suchbaum SuchbaumAusSpur(const std::vector<Spurschritt>& spur) {
     Suchbaum baum;
@@ -34,9 +35,7 @@ Suchbaum SuchbaumAusSpur(const std::vector<Spurschritt>& spur) {
 }
 
 QString Suchbaumtitel(const Suchbaum& baum, const QString& graphname, bool hamilton, bool nurPfad) {
-    const QString wort = !hamilton ? QStringLiteral("Eulerkreise")
-                         : nurPfad ? QStringLiteral("Hamilton-Pfade")
-                                   : QStringLiteral("Hamiltonkreise");
+    const QString wort = Ergebniswort(hamilton, nurPfad);
     const QString start =
         baum.Knoten.empty() ? QString() : QString(QChar::fromLatin1(baum.Knoten.front().Buchstabe));
     QString titel = QStringLiteral("Suchbaum");

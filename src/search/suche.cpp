@@ -75,6 +75,12 @@ template bool SucheVerfolgen<Ergebnisliste>(const Graphzustand&, int, bool, Erge
 template bool SucheVerfolgen<Ausgabesenke>(const Graphzustand&, int, bool, Ausgabesenke&, bool&,
                                            const Pausenhaken&, Verfolger&);
 
+QString Ergebniswort(bool hamiltonmodus, bool nurPfad) {
+    return !hamiltonmodus ? QStringLiteral("Eulerkreise")
+           : nurPfad      ? QStringLiteral("Hamilton-Pfade")
+                          : QStringLiteral("Hamiltonkreise");
+}
+
 int Ergebniszeilen(const Ergebnisliste& liste) {
     const int c = liste.Anzahl();
     return c == 1 && liste.Zeile(0).contains(QStringLiteral("kein")) ? 0 : c;
@@ -89,9 +95,7 @@ Suchbericht SuchBericht(const Ergebnisliste& liste, bool hamiltonmodus, bool nur
 
 Suchbericht SuchBericht(int c, bool nurMeldung, bool hamiltonmodus, bool nurPfad,
                         bool abgeschlossen) {
-    const QString wort = !hamiltonmodus ? QStringLiteral("Eulerkreise")
-                         : nurPfad      ? QStringLiteral("Hamilton-Pfade")
-                                        : QStringLiteral("Hamiltonkreise");
+    const QString wort = Ergebniswort(hamiltonmodus, nurPfad);
     Suchbericht bericht;
     if (c == 0 || nurMeldung) {
         bericht.Labeltext = QStringLiteral("0 ") + wort + QStringLiteral(" gefunden");

@@ -32,6 +32,10 @@ template <class Senke>
 bool SucheVerfolgen(const Graphzustand& graph, int ausgewaehlteZeile, bool nurPfad, Senke& liste,
                     bool& Fertig, const Pausenhaken& pause, Verfolger& verfolger);
 
+/// What the result lines are, as the report names them: "Eulerkreise", "Hamiltonkreise"
+/// or "Hamilton-Pfade".
+QString Ergebniswort(bool hamiltonmodus, bool nurPfad);
+
 /// The result lines the list holds: its lines, but 0 where its only line is a "kein" line.
 int Ergebniszeilen(const Ergebnisliste& liste);
 

@@ -29,6 +29,10 @@ struct Zustandsschluessel {
     std::uint64_t b = 0;
 };
 
+/// The bits a packing may use: all of a key's 128 but bit 63 of b, so that no state
+/// looks like an empty slot.
+constexpr int Schluesselbits = 127;
+
 class Zustandstabelle {
 public:
     enum class Ergebnis { Gut, Ueberlauf, Speichergrenze };
