@@ -19,7 +19,7 @@ pakete_bauen=(
 # installed desktop files, and MinGW-w64 for the check that the sources compile for Windows.
 pakete_testen=(
   clang clang-format clang-tidy libclang-rt-dev g++-mingw-w64-x86-64-posix
-  xvfb xauth openbox xdotool xclip x11-utils imagemagick locales poppler-utils
+  xvfb xauth openbox xdotool xclip x11-utils x11-xserver-utils imagemagick locales poppler-utils
   desktop-file-utils appstream shared-mime-info
 )
 # The Debian package: dpkg-shlibdeps finds the libraries, file finds the binaries.

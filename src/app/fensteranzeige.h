@@ -1,6 +1,8 @@
-// How the main window appears on its screen: at its built size where that fits, scaled
-// down as a whole where it does not (a projector of 1024 × 768, a laptop with a panel),
-// and full screen as large as its aspect allows in the presentation view.
+// How the main window appears on its screen: at its built size where that fits; where it
+// does not (a projector of 1024 × 768, a laptop with a panel) as large as the screen's
+// free area allows, its drawing areas giving up the missing pixels; and full screen in
+// the presentation view. The window itself always stands on the screen, so dialogs,
+// menus, keys and screen readers work as everywhere else.
 #pragma once
 
 #include <QMargins>
@@ -8,17 +10,16 @@
 #include <QRect>
 #include <QSize>
 
-#include <memory>
-
-class Buehne;
 class QScreen;
-class QWidget;
 class Tfeuler;
 
-/// The factor, at most 1, at which a window of that size fits the area with its frame.
-qreal Einpassfaktor(QSize fenster, QMargins rahmen, QRect verfuegbar);
-/// The factor at which a window of that size fills the area as far as its aspect allows.
-qreal Fuellfaktor(QSize fenster, QRect flaeche);
+/// The smallest window the layout still serves; a smaller screen shows part of it.
+constexpr QSize Mindestgroesse{760, 480};
+
+/// The client size a window built at that size gets on a screen whose free area is
+/// `verfuegbar`, with that frame around it: as built where it fits, else as large as
+/// the area allows, but never below Mindestgroesse.
+QSize Fenstergroesse(QSize gebaut, QMargins rahmen, QRect verfuegbar);
 
 class Fensteranzeige : public QObject {
     Q_OBJECT
@@ -27,33 +28,32 @@ public:
     explicit Fensteranzeige(Tfeuler& fenster);
     ~Fensteranzeige() override;
 
-    /// Shows the window, centred on the available area of its screen.
+    /// Fits the window to the free area of its screen and shows it, centred there.
     void Zeigen();
     /// Into the presentation view and out of it again, where the window was before.
     void PraesentationUmschalten();
     bool Praesentation() const { return praesentation; }
 
-    /// The factor the window is shown at (1: as built).
-    qreal Massstab() const;
-    /// What stands on the screen: the window itself, or the stage that scales it.
-    QWidget* Oberflaeche() const;
-
     /// The frame the desktop puts around a window, while none has been seen yet: a
     /// title bar and thin borders.
     static constexpr QMargins Rahmenschaetzung{2, 32, 2, 2};
 
+protected:
+    /// Once the desktop has framed the window, its real frame may ask for a smaller fit.
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
 private:
     QScreen* Bildschirm() const;
     QMargins Rahmen() const;
-    /// Puts the window on the stage at that factor, or takes it off where it is shown as
-    /// built. Full screen always takes the stage.
-    void Einrichten(qreal faktor, bool vollbild);
+    /// Sizes and places the window for its screen's free area and the frame as known.
+    void Einpassen();
+    /// Fits the window again where its frame turned out other than assumed.
+    void Nachpassen();
 
     Tfeuler& fenster;
-    std::unique_ptr<Buehne> buehne;
-    bool aufBuehne = false;
     bool praesentation = false;
-    /// Where the window stood before the presentation view, and at what factor.
+    /// Where the window stood before the presentation view.
     QRect vorherOrt;
-    qreal vorherFaktor = 1.0;
+    /// The frame the last fit assumed.
+    QMargins angenommenerRahmen;
 };

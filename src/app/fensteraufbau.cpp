@@ -18,7 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
+#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -114,7 +114,7 @@ Tfeuler::Tfeuler(QWidget* eltern) : QWidget(eltern) {
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(Fensterschrift());
     Faerben(this, Hellgrau);
-    setFixedSize(1120, 749);
+    setFixedSize(Baugroesse);
     DateiWaehlen = [this](Dateidialog art) { return DateidialogZeigen(art); };
     Aufbauen();
     Benennen();
@@ -143,8 +143,18 @@ void Tfeuler::Aufbauen() {
 }
 
 void Tfeuler::LinkeSpalteAufbauen() {
-    Panel12 = Tafel(eulergraph, Hellgrau);
-    eulergraphDock->Andocken(Panel12, Seite::Links, 201);
+    // The column stands in a scroll area that shows nothing of itself while the column
+    // fits: it scrolls only on a screen too low for the column even with a shorter
+    // node list (1920 x 1080 at 200 %).
+    linkeSpalte = new QScrollArea(eulergraph);
+    linkeSpalte->setFrameShape(QFrame::NoFrame);
+    linkeSpalte->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    linkeSpalte->setFocusPolicy(Qt::NoFocus);
+    linkeSpalte->setObjectName(QStringLiteral("LinkeSpalte"));
+    eulergraphDock->Andocken(linkeSpalte, Seite::Links, Spaltenbreite);
+    Panel12 = Tafel(nullptr, Hellgrau);
+    Panel12->resize(Spaltenbreite, Baugroesse.height());
+    linkeSpalte->setWidget(Panel12);
 
     Panel1 = Tafel(Panel12, Hellgrau);
     QFont werkzeugschrift(QStringLiteral("Verdana"));
@@ -206,6 +216,13 @@ void Tfeuler::LinkeSpalteAufbauen() {
     CB_Pfad->hide();
     B_Suchen = Knopf(Panel12, QStringLiteral("Eulerkreis suchen"), QRect(16, 601, 169, 25));
     B_Anzeige = Knopf(Panel12, QStringLiteral("Eulerkreis anzeigen"), QRect(16, 633, 169, 25));
+
+    const int knotenlisteUnten = LKnoten->geometry().bottom();
+    for (QWidget* w : Panel12->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w->y() > knotenlisteUnten) {
+            unterDerKnotenliste.emplace_back(w, w->y() - knotenlisteUnten);
+        }
+    }
 }
 
 void Tfeuler::RechteSpalteAufbauen() {

@@ -1,11 +1,17 @@
 // The presentation view for a projector: F11 or the graph view's menu shows the window
-// full screen, F11 or Esc brings it back. In it, + and - change the replay's pace.
+// full screen, F11 or Esc brings it back. In it the graph and the replay are drawn large
+// and thick, the status line and the watched search's line in a large font, and + and -
+// change the replay's pace, which shows for a moment in the corner of the replay view.
 #include "tfeuler.h"
 
+#include "animationsansicht.h"
 #include "graphansicht.h"
+#include "textformen.h"
 #include "wiedergabe.h"
 
+#include <QLabel>
 #include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -18,6 +24,16 @@ namespace {
 constexpr std::array<int, 11> Pausen{50, 75, 100, 150, 200, 300, 450, 600, 900, 1200, 2000};
 constexpr int Grundpause = static_cast<int>(Wiedergabepause);
 static_assert(Pausen[5] == Grundpause, "the built pace is one of the steps");
+/// Lines, dots, letters and arrows in the presentation view.
+constexpr double Praesentationsstrich = 2.0;
+/// The texts pupils read there, in pixels (12 as built).
+constexpr int Praesentationsschrift = 20;
+/// How long the pace shows after + or -, in milliseconds.
+constexpr int Tempodauer = 2000;
+
+QString Sekunden(int millisekunden) {
+    return ZahlZuText(millisekunden / 1000.0);
+}
 
 } // namespace
 
@@ -38,6 +54,15 @@ void Tfeuler::PraesentationAnbinden() {
                 [this, schneller = schneller] { TempoAendern(schneller); });
         tempokuerzel.append(tempo);
     }
+    tempoanzeige = new QLabel(kp2);
+    tempoanzeige->setObjectName(QStringLiteral("Tempoanzeige"));
+    tempoanzeige->setAutoFillBackground(true);
+    tempoanzeige->setMargin(4);
+    tempoanzeige->hide();
+    auto* uhr = new QTimer(tempoanzeige);
+    uhr->setSingleShot(true);
+    uhr->setInterval(Tempodauer);
+    connect(uhr, &QTimer::timeout, tempoanzeige, &QWidget::hide);
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, [this] {
         // An edge begun by a double tap goes first; the view is left with the next Esc.
@@ -47,16 +72,34 @@ void Tfeuler::PraesentationAnbinden() {
     });
 }
 
-void Tfeuler::AnzeigeSetzen(qreal faktor, bool an) {
-    massstab = faktor;
+void Tfeuler::AnzeigeSetzen(bool an) {
     praesentation = an;
     TempotastenSetzen();
-    kp1->DarstellungSetzen(Darstellung{massstab, Bilddarstellung().Strichfaktor});
+    zustand.Anzeigestrich = an ? Praesentationsstrich : 1.0;
+    zustand.Anzeigemassstab = 1.0;
+    QFont gross = font();
+    gross.setPixelSize(Praesentationsschrift);
+    // An empty font takes the window's again; the pace in kp2's corner follows kp2.
+    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(kp2)}) {
+        w->setFont(an ? gross : QFont());
+    }
+    Label1->resize(Label1->width(), Label1->sizeHint().height());
+    kp1->DarstellungSetzen(Darstellung{1.0, zustand.Anzeigestrich});
+    Einteilen();
+    kp1Paint();
 }
 
 Darstellung Tfeuler::Bilddarstellung() const {
-    // Lines two pixels wide at a factor of 1, and thicker with it.
-    return Darstellung{massstab * devicePixelRatioF(), praesentation ? 2.0 : 1.0};
+    return Darstellung{devicePixelRatioF(), zustand.Anzeigestrich};
+}
+
+void Tfeuler::TempoZeigen(const QString& text) {
+    tempoanzeige->setText(text);
+    tempoanzeige->adjustSize();
+    tempoanzeige->move(8, 8);
+    tempoanzeige->show();
+    tempoanzeige->raise();
+    tempoanzeige->findChild<QTimer*>()->start();
 }
 
 int Tfeuler::Schrittpause() const {
@@ -75,6 +118,7 @@ void Tfeuler::TempoAendern(bool schneller) {
         using V = Verfolgungstakt;
         takt.Wartezeit = schneller ? std::max(V::Kuerzeste, takt.Wartezeit / 2)
                                    : std::min(V::Laengste, takt.Wartezeit * 2);
+        TempoZeigen(QStringLiteral("Tempo: %1 s je Schritt").arg(Sekunden(takt.Wartezeit)));
         return;
     }
     const auto* stufe = std::find(Pausen.begin(), Pausen.end(), praesentationspause);
@@ -84,4 +128,5 @@ void Tfeuler::TempoAendern(bool schneller) {
         ++stufe;
     }
     praesentationspause = *stufe;
+    TempoZeigen(QStringLiteral("Tempo: %1 s je Pfeil").arg(Sekunden(praesentationspause)));
 }

@@ -37,8 +37,9 @@ void Tfeuler::kp1DK(int x, int y) {
         }
         return;
     }
-    if (const std::optional<Koordinatentexte> punkt =
-            Rasterpunkt(zustand, x, y, kp1->width(), kp1->height())) {
+    const std::optional<Koordinatentexte> punkt =
+        Rasterpunkt(zustand, x, y, kp1->width(), kp1->height());
+    if (punkt && KnotenAmRasterpunkt(zustand, *punkt) == 0) {
         Bearbeiten([&] { return KnotenHinzufuegen(zustand, punkt->x, punkt->y); });
     }
 }

@@ -29,7 +29,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QToolButton>
 
 namespace {
@@ -46,17 +45,20 @@ void Tfeuler::showEvent(QShowEvent* ereignis) {
     if (!gezeigt) {
         gezeigt = true;
         FormShow();
-        if (const QScreen* bildschirm = screen()) {
-            move(bildschirm->availableGeometry().center() - rect().center());
-        }
     }
+}
+
+void Tfeuler::resizeEvent(QResizeEvent* ereignis) {
+    QWidget::resizeEvent(ereignis);
+    Einteilen();
 }
 
 void Tfeuler::FormShow() {
     zustand.Zuruecksetzen();
     Liste->Fuellen(Beispielnamen());
     Liste->Waehlen(Startbeispiel);
-    eulergraphDock->MassSetzen(Panel10, (eulergraph->width() - Panel12->width()) / 2);
+    // The right column takes half of what the left leaves: 459 pixels as built.
+    Einteilen();
     Beispielrufen();
     tor.Neubeginn();
 }

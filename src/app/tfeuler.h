@@ -10,10 +10,13 @@
 #include "zeichenmittel.h"
 #include "zoomschritt.h"
 
+#include <QSize>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class Animationsansicht;
 class Beispielbox;
@@ -28,6 +31,7 @@ class QPrinter;
 class QPushButton;
 class QShortcut;
 class QRadioButton;
+class QScrollArea;
 class QToolButton;
 class Zeilenansicht;
 struct Bearbeitungsfolge;
@@ -53,10 +57,15 @@ public:
     /// Into the presentation view and out of it (F11, Esc, the graph view's menu); none
     /// where nothing shows the window full screen.
     std::function<void()> PraesentationUmschalten;
-    /// How the window is shown: at what factor (the pictures get as many pixels), and
-    /// whether in the presentation view, where lines are thicker and the replay's pace
-    /// follows + and -. Outside it the pace is always the built one.
-    void AnzeigeSetzen(qreal massstab, bool praesentation);
+    /// The client area as built; a smaller screen gets a smaller window (Fensteranzeige),
+    /// whose drawing areas, and if need be the node list, give up the missing pixels.
+    static constexpr QSize Baugroesse{1120, 749};
+    /// The width of the left column.
+    static constexpr int Spaltenbreite = 201;
+    /// Into the presentation view or out of it: there the graph and the replay are drawn
+    /// as large as their areas allow, with thick lines, the texts pupils read are large,
+    /// and the replay's pace follows + and -. Outside it the pace is always the built one.
+    void AnzeigeSetzen(bool praesentation);
     bool Praesentation() const { return praesentation; }
     /// The pause between two arrows of a replay, in milliseconds.
     int Schrittpause() const;
@@ -244,6 +253,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
@@ -343,7 +353,20 @@ private:
     /// that says why, for a search too large or one without a step.
     std::optional<Bildseite> SuchbaumDesGraphen();
     bool praesentation = false;
-    qreal massstab = 1.0;
+    /// The left column scrolls where even a shorter node list leaves it too tall.
+    QScrollArea* linkeSpalte = nullptr;
+    /// The left column's controls below the node list, with their distance below it.
+    std::vector<std::pair<QWidget*, int>> unterDerKnotenliste;
+    /// Lays the columns out for the window's size (einteilung.cpp): the right column
+    /// half of what the left leaves, the left column fitted to the height, and in the
+    /// presentation view the display scale for the views' new sizes.
+    void Einteilen();
+    void LinkeSpalteEinpassen(int hoehe);
+    /// The presentation view's display scale for the graph as it stands now.
+    void MassstabEinpassen();
+    /// The pace + and - have set, for a moment in the corner of kp2.
+    QLabel* tempoanzeige = nullptr;
+    void TempoZeigen(const QString& text);
     /// The last left-button drag of a node that became a step of the history, and the
     /// place in the history it made: a double tap on that node takes it back.
     struct Zugschritt {

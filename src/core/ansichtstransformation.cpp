@@ -1,6 +1,7 @@
 // World and pixel coordinates of the drawing areas.
 #include "ansichtstransformation.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -46,7 +47,7 @@ Punkt PixelZuWelt(int px, int py, double zoom, int breite, int hoehe) {
 
 Bildpunkt Knotenbildpunkt(const Graphzustand& zustand, int i, int breite, int hoehe) {
     const Punkt& p = zustand.Punkte[static_cast<std::size_t>(i)];
-    return WeltZuPixel(p.x, p.y, zustand.Zoom, breite, hoehe);
+    return WeltZuPixel(p.x, p.y, zustand.Ansichtszoom(), breite, hoehe);
 }
 
 std::vector<Bildpunkt> Bildpunkte(const Graphzustand& zustand, int breite, int hoehe) {
@@ -56,4 +57,27 @@ std::vector<Bildpunkt> Bildpunkte(const Graphzustand& zustand, int breite, int h
         punkte[static_cast<std::size_t>(i)] = Knotenbildpunkt(zustand, i, breite, hoehe);
     }
     return punkte;
+}
+
+double Einpassmassstab(const Graphzustand& zustand, int breite, int hoehe, int rand) {
+    // How far the nodes reach from the origin, which stays at the area's centre.
+    long double weitX = 0;
+    long double weitY = 0;
+    const long double massstab =
+        static_cast<long double>(PixelProEinheit) * static_cast<long double>(zustand.Zoom);
+    for (int i = 1; i <= zustand.Knotenzahl(); ++i) {
+        const Punkt& p = zustand.Punkte[static_cast<std::size_t>(i)];
+        weitX = std::max(weitX, std::fabs(massstab * static_cast<long double>(p.x)));
+        weitY = std::max(weitY, std::fabs(massstab * static_cast<long double>(p.y)));
+    }
+    long double faktor = HoechsterAnzeigemassstab;
+    const long double freiX = breite / 2 - rand;
+    const long double freiY = hoehe / 2 - rand;
+    if (weitX > 0) {
+        faktor = std::min(faktor, freiX / weitX);
+    }
+    if (weitY > 0) {
+        faktor = std::min(faktor, freiY / weitY);
+    }
+    return static_cast<double>(std::max(1.0L, faktor));
 }

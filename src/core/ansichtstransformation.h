@@ -27,3 +27,11 @@ Bildpunkt Knotenbildpunkt(const Graphzustand& zustand, int i, int breite, int ho
 /// the mouse and the replay all read the points from here, so they always agree
 /// with Punkte and Zoom as they are now.
 std::vector<Bildpunkt> Bildpunkte(const Graphzustand& zustand, int breite, int hoehe);
+
+/// The presentation view never draws the graph more than this many times larger.
+constexpr double HoechsterAnzeigemassstab = 3.0;
+
+/// The display scale at which the graph, at its zoom, fills an area of breite × hoehe as
+/// far as it can around the area's centre, with `rand` pixels to spare at every edge for
+/// dots and letters: never below 1, never above HoechsterAnzeigemassstab.
+double Einpassmassstab(const Graphzustand& zustand, int breite, int hoehe, int rand);

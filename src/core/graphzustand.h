@@ -44,6 +44,14 @@ public:
     std::array<Punkt, MaxKnoten + 1> Punkte{};
 
     double Zoom = 0.0;
+    /// The presentation view draws the graph this many times larger in both views, on
+    /// top of the zoom, and its dots, letters and lines `Anzeigestrich` times thicker;
+    /// both are 1 as built. Drawing, the mouse and Bildpunkte all go by them; pictures
+    /// saved or printed do not.
+    double Anzeigemassstab = 1.0;
+    double Anzeigestrich = 1.0;
+    /// Pixels per world unit over 50 in the views: the zoom times the display scale.
+    double Ansichtszoom() const { return Zoom * Anzeigemassstab; }
     /// True while no search and no replay runs; setting it asks a run to stop.
     bool Fertig = true;
     bool Hamiltonmodus = true;

@@ -6,6 +6,8 @@
 #include "koordinatenpruefung.h"
 #include "textformen.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -21,7 +23,7 @@ bool GriffknotenGueltig(const Graphzustand& zustand) {
 // point may be no number or too large for a node line; the node then stays where
 // it was last put.
 void GriffknotenVerschieben(Graphzustand& zustand, int x, int y, int breite, int hoehe) {
-    const Punkt punkt = PixelZuWelt(x, y, zustand.Zoom, breite, hoehe);
+    const Punkt punkt = PixelZuWelt(x, y, zustand.Ansichtszoom(), breite, hoehe);
     if (SchreibbareKoordinate(punkt.x) && SchreibbareKoordinate(punkt.y)) {
         zustand.Punkte[zustand.Griffknoten] = punkt;
     }
@@ -45,13 +47,20 @@ void KanteBeenden(Graphzustand& zustand, int x, int y, int breite, int hoehe) {
 
 } // namespace
 
+int Fanggrenze(const Graphzustand& zustand) {
+    // The dot is seven pixels across at a line factor of 1; one pixel more for its rim.
+    const double halbmesser = 3.5 * zustand.Anzeigestrich + 1.0;
+    return std::max(5, static_cast<int>(std::ceil(halbmesser)));
+}
+
 int KnotenUnterMaus(const Graphzustand& zustand, int x, int y, int breite, int hoehe) {
     const std::vector<Bildpunkt> punkte = Bildpunkte(zustand, breite, hoehe);
+    const long long grenze = Fanggrenze(zustand);
     for (int i = zustand.Knotenzahl(); i >= 1; --i) {
         const Bildpunkt& p = punkte[static_cast<std::size_t>(i)];
         // In 64 bits: pixel points are held at the ends of the int range.
-        if (std::llabs(static_cast<long long>(p.x) - x) < 5 &&
-            std::llabs(static_cast<long long>(p.y) - y) < 5) {
+        if (std::llabs(static_cast<long long>(p.x) - x) < grenze &&
+            std::llabs(static_cast<long long>(p.y) - y) < grenze) {
             return i;
         }
     }

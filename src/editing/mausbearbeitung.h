@@ -17,8 +17,13 @@ struct Mausfolge {
     Mauszeiger Zeiger = Mauszeiger::Unveraendert;
 };
 
-/// The node whose pixel point lies less than 5 pixels away in x and in y (the
-/// 9 × 9 square); the highest number wins; 0 for none.
+/// How far from a node's pixel point, in x and in y, the mouse still catches it: less
+/// than 5 pixels as built (the 9 × 9 square around the dot seven pixels across), and
+/// the whole dot where the presentation view draws it thicker.
+int Fanggrenze(const Graphzustand& zustand);
+
+/// The node whose pixel point lies less than Fanggrenze pixels away in x and in y; the
+/// highest number wins; 0 for none.
 int KnotenUnterMaus(const Graphzustand& zustand, int x, int y, int breite, int hoehe);
 
 /// Mouse pressed: while an edge begun by a double-click waits (see tafelgesten.h), the

@@ -17,12 +17,23 @@ double AufHalbeEinheit(double wert) {
 
 std::optional<Koordinatentexte> Rasterpunkt(const Graphzustand& zustand, int x, int y, int breite,
                                             int hoehe) {
-    const Punkt welt = PixelZuWelt(x, y, zustand.Zoom, breite, hoehe);
+    const Punkt welt = PixelZuWelt(x, y, zustand.Ansichtszoom(), breite, hoehe);
     const Punkt raster{AufHalbeEinheit(welt.x), AufHalbeEinheit(welt.y)};
     if (!SchreibbareKoordinate(raster.x) || !SchreibbareKoordinate(raster.y)) {
         return std::nullopt;
     }
     return Koordinatentexte{ZahlZuText(raster.x), ZahlZuText(raster.y)};
+}
+
+int KnotenAmRasterpunkt(const Graphzustand& zustand, const Koordinatentexte& punkt) {
+    const Punkt raster{TextZuZahl(punkt.x), TextZuZahl(punkt.y)};
+    for (int i = 1; i <= zustand.Knotenzahl(); ++i) {
+        const Punkt& p = zustand.Punkte[static_cast<std::size_t>(i)];
+        if (p.x == raster.x && p.y == raster.y) {
+            return i;
+        }
+    }
+    return 0;
 }
 
 bool TafelkanteBeginnen(Graphzustand& zustand, int x, int y, int breite, int hoehe) {

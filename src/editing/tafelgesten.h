@@ -15,6 +15,10 @@
 std::optional<Koordinatentexte> Rasterpunkt(const Graphzustand& zustand, int x, int y, int breite,
                                             int hoehe);
 
+/// The node that stands exactly on that grid point, or 0: a double tap there must not
+/// put a second node under it.
+int KnotenAmRasterpunkt(const Graphzustand& zustand, const Koordinatentexte& punkt);
+
 /// A double-click on a node starts an edge from it that waits for the next click; the
 /// release that ends the double-click leaves it open. @return false beside every node.
 bool TafelkanteBeginnen(Graphzustand& zustand, int x, int y, int breite, int hoehe);

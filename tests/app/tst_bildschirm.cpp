@@ -1,22 +1,27 @@
 // The window on the screen the test runs on (set up by the platform's screen file): as
-// built where it fits, scaled down as a whole where it does not, the mouse and keys still
-// reaching it in its own coordinates; and the presentation view, in and out again.
+// built where it fits; where it does not, as large as the screen allows, its drawing
+// areas giving up the pixels while fonts and controls keep their size; and the
+// presentation view, in and out again. Dialogs, menus and the window manager are the
+// business of the tests under a real X server (label fensterverwaltung).
 #include "animationsansicht.h"
 #include "ansichtstransformation.h"
-#include "buehne.h"
+#include "beispielbox.h"
 #include "ergebnisansicht.h"
 #include "fensteranzeige.h"
 #include "graphansicht.h"
 #include "tastatur.h"
 #include "tfeuler.h"
+#include "zeilenansicht.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QtTest>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -25,9 +30,10 @@ class BildschirmTest : public QObject {
 private slots:
     void init();
     void cleanup();
-    void einpassfaktor_data();
-    void einpassfaktor();
+    void fenstergroesse_data();
+    void fenstergroesse();
     void passtAufDenBildschirm();
+    void linkeSpalteGanzErreichbar();
     void mausImFensterMass();
     void knotenDaWoDieMausSieFindet();
     void praesentationUndZurueck_data();
@@ -36,12 +42,13 @@ private slots:
 
 private:
     QScreen* Bildschirm() const { return QGuiApplication::primaryScreen(); }
-    QWidget* Oberflaeche() const { return anzeige->Oberflaeche(); }
-    /// The widget of the screen the mouse meets over w's point p, and the point there.
-    std::pair<QWidget*, QPoint> UnterDerMaus(QWidget* w, QPoint p) const;
-    void Anklicken(QWidget* w) {
-        const auto [ziel, punkt] = UnterDerMaus(w, w->rect().center());
-        QTest::mouseClick(ziel, Qt::LeftButton, {}, punkt);
+    void Anklicken(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+    /// Whether the window as built and its frame, as the platform draws it, fit the free area.
+    bool PasstGebaut() const {
+        const QSize mitRahmen =
+            Tfeuler::Baugroesse.grownBy(fenster->windowHandle()->frameMargins());
+        const QSize frei = Bildschirm()->availableGeometry().size();
+        return mitRahmen.width() <= frei.width() && mitRahmen.height() <= frei.height();
     }
 
     std::unique_ptr<Tfeuler> fenster;
@@ -52,9 +59,9 @@ void BildschirmTest::init() {
     fenster = std::make_unique<Tfeuler>();
     anzeige = std::make_unique<Fensteranzeige>(*fenster);
     anzeige->Zeigen();
-    QVERIFY(QTest::qWaitForWindowExposed(Oberflaeche()));
-    Oberflaeche()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Oberflaeche()));
+    QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+    fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
 }
 
 void BildschirmTest::cleanup() {
@@ -62,52 +69,42 @@ void BildschirmTest::cleanup() {
     fenster.reset();
 }
 
-std::pair<QWidget*, QPoint> BildschirmTest::UnterDerMaus(QWidget* w, QPoint p) const {
-    auto* buehne = qobject_cast<Buehne*>(Oberflaeche());
-    if (!buehne) {
-        return {w, p};
-    }
-    const QPoint imFenster = w->mapTo(fenster.get(), p);
-    return {buehne->viewport(), buehne->mapFromScene(QPointF(imFenster) + QPointF(0.5, 0.5))};
-}
-
-void BildschirmTest::einpassfaktor_data() {
-    // Screens of classrooms: the area free of panels, and the frame around the window.
+void BildschirmTest::fenstergroesse_data() {
+    // Screens of classrooms: the area free of panels, the frame around the window, and
+    // the client size the window gets.
     QTest::addColumn<QRect>("verfuegbar");
     QTest::addColumn<QMargins>("rahmen");
-    QTest::newRow("projector 1024 x 768") << QRect(0, 0, 1024, 768) << QMargins(2, 32, 2, 2);
-    QTest::newRow("1280 x 720") << QRect(0, 0, 1280, 720) << QMargins(2, 32, 2, 2);
-    QTest::newRow("1366 x 768, panel of 40 below")
-        << QRect(0, 0, 1366, 728) << QMargins(2, 32, 2, 2);
+    QTest::addColumn<QSize>("groesse");
+    const QMargins rahmen(2, 32, 2, 2);
+    QTest::newRow("projector 1024 x 768") << QRect(0, 0, 1024, 768) << rahmen << QSize(1020, 734);
+    QTest::newRow("1024 x 768, panel of 40 below")
+        << QRect(0, 0, 1024, 728) << rahmen << QSize(1020, 694);
+    QTest::newRow("1280 x 720") << QRect(0, 0, 1280, 720) << rahmen << QSize(1120, 686);
+    QTest::newRow("1280 x 720, panel of 40 below")
+        << QRect(0, 0, 1280, 680) << rahmen << QSize(1120, 646);
     QTest::newRow("1366 x 768, panel of 40 on the left")
-        << QRect(40, 0, 1326, 768) << QMargins(1, 24, 1, 1);
-    QTest::newRow("1920 x 1080 at 200 %") << QRect(0, 0, 960, 540) << QMargins(2, 32, 2, 2);
-    QTest::newRow("1920 x 1080") << QRect(0, 0, 1920, 1080) << QMargins(2, 32, 2, 2);
-    QTest::newRow("exactly the window") << QRect(0, 0, 1120, 749) << QMargins();
-    QTest::newRow("one pixel short") << QRect(0, 0, 1120, 748) << QMargins();
+        << QRect(40, 0, 1326, 768) << QMargins(1, 24, 1, 1) << QSize(1120, 743);
+    QTest::newRow("1920 x 1080 at 200 %") << QRect(0, 0, 960, 540) << rahmen << QSize(956, 506);
+    QTest::newRow("1920 x 1080") << QRect(0, 0, 1920, 1080) << rahmen << QSize(1120, 749);
+    QTest::newRow("exactly the window") << QRect(0, 0, 1120, 749) << QMargins() << QSize(1120, 749);
+    QTest::newRow("one pixel short") << QRect(0, 0, 1120, 748) << QMargins() << QSize(1120, 748);
+    QTest::newRow("tiny: the least the layout serves")
+        << QRect(0, 0, 640, 400) << rahmen << Mindestgroesse;
+    QTest::newRow("no screen known") << QRect() << rahmen << QSize(1120, 749);
 }
 
-void BildschirmTest::einpassfaktor() {
-    // The largest factor at which the window and its frame fit, never above 1.
+void BildschirmTest::fenstergroesse() {
     QFETCH(QRect, verfuegbar);
     QFETCH(QMargins, rahmen);
-    const QSize fenstergroesse(1120, 749);
-    const qreal f = Einpassfaktor(fenstergroesse, rahmen, verfuegbar);
-    QVERIFY(f > 0 && f <= 1.0);
-    const QSizeF belegt = QSizeF(fenstergroesse) * f +
-                          QSizeF(rahmen.left() + rahmen.right(), rahmen.top() + rahmen.bottom());
-    QVERIFY(belegt.width() <= verfuegbar.width() + 1e-9);
-    QVERIFY(belegt.height() <= verfuegbar.height() + 1e-9);
-    if (f < 1.0) {
-        // One side is filled: no larger factor would fit.
-        QVERIFY(std::abs(belegt.width() - verfuegbar.width()) < 1e-6 ||
-                std::abs(belegt.height() - verfuegbar.height()) < 1e-6);
-    }
+    QFETCH(QSize, groesse);
+    QCOMPARE(Fenstergroesse(Tfeuler::Baugroesse, rahmen, verfuegbar), groesse);
 }
 
 void BildschirmTest::passtAufDenBildschirm() {
+    // The window itself stands on the screen, with its frame inside the free area.
     const QRect verfuegbar = Bildschirm()->availableGeometry();
-    const QRect belegt = Oberflaeche()->frameGeometry();
+    QVERIFY(fenster->isWindow() && fenster->windowHandle()->isVisible());
+    const QRect belegt = fenster->frameGeometry();
     QVERIFY2(verfuegbar.contains(belegt), qPrintable(QStringLiteral("%1 x %2 at %3, %4 on %5 x %6")
                                                          .arg(belegt.width())
                                                          .arg(belegt.height())
@@ -115,34 +112,67 @@ void BildschirmTest::passtAufDenBildschirm() {
                                                          .arg(belegt.y())
                                                          .arg(verfuegbar.width())
                                                          .arg(verfuegbar.height())));
-    QCOMPARE(fenster->size(), QSize(1120, 749));
-    const QMargins rahmen = Oberflaeche()->windowHandle()->frameMargins();
-    const bool passt = verfuegbar.width() >= 1120 + rahmen.left() + rahmen.right() &&
-                       verfuegbar.height() >= 749 + rahmen.top() + rahmen.bottom();
-    if (passt) {
-        // Where it fits, the window itself stands on the screen, exactly as built.
-        QCOMPARE(Oberflaeche(), fenster.get());
-        QCOMPARE(anzeige->Massstab(), 1.0);
-        QVERIFY(fenster->windowHandle() && fenster->windowHandle()->isVisible());
+    // Its size is fixed: the desktop offers no resizing.
+    QCOMPARE(fenster->minimumSize(), fenster->maximumSize());
+    // Fonts and controls keep their size on every screen.
+    QCOMPARE(fenster->font().pixelSize(), 12);
+    QCOMPARE(fenster->B_Suchen->size(), QSize(169, 25));
+    QCOMPARE(fenster->Liste->size(), QSize(269, 22));
+    if (PasstGebaut()) {
+        QCOMPARE(fenster->size(), Tfeuler::Baugroesse);
+        QCOMPARE(fenster->kp1->size(), QSize(458, 663));
+        QCOMPARE(fenster->kp2->size(), QSize(457, 617));
+        QCOMPARE(fenster->Panel10->width(), 459);
+        QCOMPARE(fenster->LKnoten->height(), 100);
         return;
     }
-    QVERIFY(anzeige->Massstab() < 1.0);
-    const QSize erwartet(static_cast<int>(std::ceil(1120 * anzeige->Massstab() - 1e-9)),
-                         static_cast<int>(std::ceil(749 * anzeige->Massstab() - 1e-9)));
-    QCOMPARE(Oberflaeche()->size(), erwartet);
-    QCOMPARE(Oberflaeche()->windowTitle(), fenster->windowTitle());
+    // The drawing areas give up what is missing; the right column is half of what the
+    // left one leaves, as at the built size.
+    const QSize fehlt = Tfeuler::Baugroesse - fenster->size();
+    QVERIFY(fehlt.width() > 0 || fehlt.height() > 0);
+    QCOMPARE(fenster->kp1->height(), 663 - fehlt.height());
+    QCOMPARE(fenster->kp2->height(), 617 - fehlt.height());
+    const int spalte = fenster->findChild<QScrollArea*>(QStringLiteral("LinkeSpalte"))->width();
+    QCOMPARE(fenster->Panel10->width(), (fenster->width() - spalte) / 2);
+    QVERIFY(fenster->kp1->width() < 458 || fehlt.width() == 0);
+}
+
+void BildschirmTest::linkeSpalteGanzErreichbar() {
+    // Every control of the left column lies inside it, in its built order from top to
+    // bottom; where the window is lower than the column, the node list gives up rows,
+    // and where even that is not enough, the column scrolls to each control.
+    QWidget* spalte = fenster->findChild<QScrollArea*>(QStringLiteral("LinkeSpalte"));
+    QVERIFY(spalte);
+    const QList<QWidget*> folge = {fenster->LKnoten,  fenster->EditX,    fenster->B_Knoten,
+                                   fenster->LKanten,  fenster->B_Kante,  fenster->C_Punkte,
+                                   fenster->B_Suchen, fenster->B_Anzeige};
+    int oben = 0;
+    for (QWidget* w : folge) {
+        const QRect ort(w->mapTo(fenster->Panel12, QPoint()), w->size());
+        QVERIFY2(ort.top() >= oben, qPrintable(w->objectName()));
+        QVERIFY2(fenster->Panel12->rect().contains(ort), qPrintable(w->objectName()));
+        oben = ort.bottom();
+    }
+    if (fenster->height() < 666) {
+        QVERIFY(fenster->LKnoten->height() < 100);
+        QVERIFY(fenster->LKnoten->height() >= 44);
+    }
+    // Tab to the last button: it comes into view.
+    fenster->B_Suchen->setFocus();
+    Taste(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), fenster->B_Anzeige);
+    const QRect sichtbar(fenster->B_Anzeige->mapTo(fenster.get(), QPoint()),
+                         fenster->B_Anzeige->size());
+    QVERIFY(fenster->rect().contains(sichtbar));
 }
 
 void BildschirmTest::mausImFensterMass() {
-    // A double tap on empty ground of the graph view, as the screen delivers it, adds the
-    // node that the same tap adds on the window as built: the mouse reaches the window in
-    // its own coordinates.
+    // A double tap on empty ground of the graph view adds the node where the finger is.
     Graphzustand& z = fenster->zustand;
     QCOMPARE(z.Knotenzahl(), 8);
     const QPoint leer(40, 40);
-    const auto [ziel, punkt] = UnterDerMaus(fenster->kp1, leer);
-    QTest::mouseMove(ziel, punkt);
-    QTest::mouseDClick(ziel, Qt::LeftButton, {}, punkt);
+    QTest::mouseMove(fenster->kp1, leer);
+    QTest::mouseDClick(fenster->kp1, Qt::LeftButton, {}, leer);
     QCOMPARE(z.Knotenzahl(), 9);
     const Bildpunkt neu = Knotenbildpunkt(z, 9, fenster->kp1->width(), fenster->kp1->height());
     // The half-unit grid is 25 pixels at the start zoom: the node is at most half of that off.
@@ -153,15 +183,14 @@ void BildschirmTest::mausImFensterMass() {
 
 void BildschirmTest::knotenDaWoDieMausSieFindet() {
     // What the screen shows of each node lies where the mouse catches it, before and in
-    // the presentation view.
+    // the presentation view, where the graph is drawn larger.
     for (int mal = 0; mal < 2; ++mal) {
         const Graphzustand& z = fenster->zustand;
+        const QImage schirm = fenster->kp1->grab().toImage();
         for (int i = 1; i <= z.Knotenzahl(); ++i) {
             const Bildpunkt p =
                 Knotenbildpunkt(z, i, fenster->kp1->width(), fenster->kp1->height());
-            const auto [ziel, punkt] = UnterDerMaus(fenster->kp1, QPoint(p.x, p.y));
-            const QImage schirm = ziel->grab().toImage();
-            const QPoint pixel = (QPointF(punkt) * schirm.devicePixelRatio()).toPoint();
+            const QPoint pixel = (QPointF(p.x, p.y) * schirm.devicePixelRatio()).toPoint();
             const QColor farbe = schirm.pixelColor(pixel);
             QVERIFY2(farbe.red() > 180 && farbe.green() > 180 && farbe.blue() < 120,
                      qPrintable(QStringLiteral("node %1 at %2, %3: %4")
@@ -171,8 +200,9 @@ void BildschirmTest::knotenDaWoDieMausSieFindet() {
                                     .arg(farbe.name())));
         }
         Taste(Qt::Key_F11);
-        QVERIFY(QTest::qWaitForWindowActive(Oberflaeche()));
+        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
     }
+    Taste(Qt::Key_F11);
 }
 
 void BildschirmTest::praesentationUndZurueck_data() {
@@ -183,44 +213,58 @@ void BildschirmTest::praesentationUndZurueck_data() {
 
 void BildschirmTest::praesentationUndZurueck() {
     QFETCH(Qt::Key, zurueck);
-    const QRect vorher = Oberflaeche()->geometry();
-    const qreal faktorVorher = anzeige->Massstab();
+    const QRect vorher = fenster->geometry();
+    const int statusschrift = fenster->Label1->fontMetrics().height();
     Taste(Qt::Key_F11);
     QVERIFY(anzeige->Praesentation());
     QVERIFY(fenster->Praesentation());
-    auto* buehne = qobject_cast<Buehne*>(Oberflaeche());
-    QVERIFY(buehne);
-    QVERIFY(buehne->isFullScreen());
-    QVERIFY(QTest::qWaitForWindowActive(buehne));
-    const QRect bildschirm = Bildschirm()->geometry();
-    QTRY_COMPARE(buehne->geometry(), bildschirm);
-    // As large as the aspect allows: one side fills the screen, the other fits in it.
-    const QSize bild = buehne->Bildgroesse();
-    QVERIFY(bild.width() <= bildschirm.width() && bild.height() <= bildschirm.height());
-    QVERIFY(bild.width() >= bildschirm.width() - 1 || bild.height() >= bildschirm.height() - 1);
+    QVERIFY(fenster->isFullScreen());
+    QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+    QTRY_COMPARE(fenster->geometry(), Bildschirm()->geometry());
+    // The graph fills its area as far as it can, thick, and the status line is large;
+    // the controls keep their size.
+    QVERIFY(fenster->zustand.Anzeigemassstab >= 1.0);
+    QCOMPARE(fenster->zustand.Anzeigestrich, 2.0);
+    QVERIFY(fenster->Label1->fontMetrics().height() > statusschrift);
+    QVERIFY(fenster->Label1->height() >= fenster->Label1->fontMetrics().height());
+    QCOMPARE(fenster->B_Suchen->size(), QSize(169, 25));
+    int weitestes = 0;
+    for (int i = 1; i <= fenster->zustand.Knotenzahl(); ++i) {
+        const Bildpunkt p =
+            Knotenbildpunkt(fenster->zustand, i, fenster->kp1->width(), fenster->kp1->height());
+        QVERIFY(fenster->kp1->rect().contains(p.x, p.y));
+        weitestes = std::max({weitestes, std::abs(p.x - fenster->kp1->width() / 2),
+                              std::abs(p.y - fenster->kp1->height() / 2)});
+    }
+    QVERIFY(fenster->zustand.Anzeigemassstab == HoechsterAnzeigemassstab ||
+            weitestes > std::min(fenster->kp2->width(), fenster->kp2->height()) / 2 - 60);
 
-    // The pace changes with + and - only here, wherever the focus is but in a text field.
-    const auto [liste, zeile] = UnterDerMaus(fenster->Liste_E, QPoint(20, 5));
-    QTest::mouseClick(liste, Qt::LeftButton, {}, zeile);
+    // The pace changes with + and - only here, wherever the focus is but in a text
+    // field, and says what it is.
+    Anklicken(fenster->Liste_E);
     QCOMPARE(fenster->Schrittpause(), 300);
+    auto* tempo = fenster->findChild<QLabel*>(QStringLiteral("Tempoanzeige"));
+    QVERIFY(tempo);
     Taste(Qt::Key_Plus);
-    const int schneller = fenster->Schrittpause();
-    QVERIFY(schneller < 300);
+    QCOMPARE(fenster->Schrittpause(), 200);
+    QVERIFY(tempo->isVisible());
+    QCOMPARE(tempo->text(), QStringLiteral("Tempo: 0,2 s je Pfeil"));
     Taste(Qt::Key_Minus);
     Taste(Qt::Key_Minus);
-    QVERIFY(fenster->Schrittpause() > 300);
+    QCOMPARE(fenster->Schrittpause(), 450);
+    QCOMPARE(tempo->text(), QStringLiteral("Tempo: 0,45 s je Pfeil"));
 
     Taste(zurueck);
     QVERIFY(!anzeige->Praesentation());
     QVERIFY(!fenster->Praesentation());
-    QCOMPARE(anzeige->Massstab(), faktorVorher);
-    QTRY_COMPARE(Oberflaeche()->geometry(), vorher);
-    QVERIFY(Oberflaeche()->isVisible());
-    QVERIFY(!Oberflaeche()->isFullScreen());
+    QTRY_COMPARE(fenster->geometry(), vorher);
+    QVERIFY(fenster->isVisible());
+    QVERIFY(!fenster->isFullScreen());
+    QCOMPARE(fenster->minimumSize(), fenster->maximumSize());
+    QCOMPARE(fenster->zustand.Anzeigemassstab, 1.0);
+    QCOMPARE(fenster->zustand.Anzeigestrich, 1.0);
+    QCOMPARE(fenster->Label1->fontMetrics().height(), statusschrift);
     QCOMPARE(fenster->Schrittpause(), 300);
-    if (faktorVorher == 1.0) {
-        QCOMPARE(Oberflaeche(), fenster.get());
-    }
     // A minus typed in a coordinate field stays a minus.
     fenster->EditX->setFocus();
     Taste(Qt::Key_F11);
@@ -230,15 +274,14 @@ void BildschirmTest::praesentationUndZurueck() {
 }
 
 void BildschirmTest::bilderHabenDieBildschirmpixel() {
-    // A replay's picture has as many pixels as kp2 covers on the screen, at every factor
-    // and screen density: sharp on a dense screen and in the presentation view.
+    // A replay's picture has as many pixels as kp2 covers on the screen: sharp on a
+    // dense screen.
     Anklicken(fenster->B_Suchen);
     QVERIFY(fenster->ergebnisse.Anzahl() > 0);
     fenster->Liste_E->ZeileWaehlen(0);
     Anklicken(fenster->B_Anzeige);
     const QImage& bild = fenster->kp2->Bild();
-    // A window shown smaller keeps a pixel per pixel of its own.
-    const qreal erwartet = std::max(1.0, anzeige->Massstab() * fenster->devicePixelRatioF());
+    const qreal erwartet = std::max(1.0, fenster->devicePixelRatioF());
     QCOMPARE(bild.devicePixelRatio(), erwartet);
     QCOMPARE(bild.width(), static_cast<int>(std::ceil(fenster->kp2->width() * erwartet - 1e-6)));
 }

@@ -3,6 +3,7 @@
 // ends, Esc or a tap beside the nodes drops it, and Entf deletes the selected line.
 #include "ansichtstransformation.h"
 #include "fensterhilfe.h"
+#include "tafelgesten.h"
 #include "tastatur.h"
 #include "textformen.h"
 
@@ -16,6 +17,8 @@ private slots:
     void cleanup() { FensterSchliessen(); }
     void doppeltippenSetztKnoten_data();
     void doppeltippenSetztKnoten();
+    void doppeltippenNebenKnoten_data();
+    void doppeltippenNebenKnoten();
     void zuVieleKnoten();
     void kanteMitEinerTaste_data();
     void kanteMitEinerTaste();
@@ -26,8 +29,8 @@ private slots:
 private:
     /// The pixel of the view where the world point (x, y) is drawn.
     QPoint Ort(double x, double y) const {
-        const Bildpunkt p =
-            WeltZuPixel(x, y, feuler->zustand.Zoom, feuler->kp1->width(), feuler->kp1->height());
+        const Bildpunkt p = WeltZuPixel(x, y, feuler->zustand.Ansichtszoom(), feuler->kp1->width(),
+                                        feuler->kp1->height());
         return {p.x, p.y};
     }
     /// As the screen delivers a double tap: a click, then the second press as a
@@ -73,6 +76,37 @@ void FensterTafelTest::doppeltippenSetztKnoten() {
     QCOMPARE(z.Knotenzahl(), 8);
     Taste(Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(z.LKnoten.Zeile(8), zeile);
+}
+
+void FensterTafelTest::doppeltippenNebenKnoten_data() {
+    // How far right of node A's centre the finger lands, in pixels, and where: a tap on a
+    // node's dot is a tap on the node; beside it, on a grid point that holds the node
+    // already, it adds no second node there.
+    QTest::addColumn<int>("daneben");
+    QTest::addColumn<bool>("praesentation");
+    QTest::addColumn<bool>("kante");
+    QTest::newRow("beside the dot as built") << 7 << false << false;
+    QTest::newRow("far beside the dot as built") << 10 << false << false;
+    QTest::newRow("on the large dot of the presentation view") << 7 << true << true;
+    QTest::newRow("at the large dot's rim") << 6 << true << true;
+}
+
+void FensterTafelTest::doppeltippenNebenKnoten() {
+    QFETCH(int, daneben);
+    QFETCH(bool, praesentation);
+    QFETCH(bool, kante);
+    feuler->AnzeigeSetzen(praesentation);
+    const Graphzustand& z = feuler->zustand;
+    QCOMPARE(z.Knotenzahl(), 8);
+    Doppeltippen(Pixel(1) + QPoint(daneben, 0));
+    QCOMPARE(z.Knotenzahl(), 8);
+    QCOMPARE(TafelkanteOffen(z), kante);
+    if (kante) {
+        QCOMPARE(z.Griffknoten, 1);
+        Taste(Qt::Key_Escape);
+        QVERIFY(!TafelkanteOffen(z));
+    }
+    feuler->AnzeigeSetzen(false);
 }
 
 void FensterTafelTest::zuVieleKnoten() {

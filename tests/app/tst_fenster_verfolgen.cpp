@@ -294,16 +294,21 @@ void FensterVerfolgenTest::stoppen() {
 // the run's, and afterwards the replay's again.
 void FensterVerfolgenTest::tempoInDerPraesentation() {
     Laden(QStringLiteral("Haus des Nikolaus"));
-    feuler->AnzeigeSetzen(1.0, true);
+    feuler->AnzeigeSetzen(true);
     const int pause = feuler->Schrittpause();
     int waehrend = 0;
+    const auto* tempo = feuler->findChild<QLabel*>(QStringLiteral("Tempoanzeige"));
+    QVERIFY(tempo);
+    QString tempotext;
     Nacheinander({{0, [&] {
                        Taste(Qt::Key_Plus);
                        waehrend = feuler->takt.Wartezeit;
+                       tempotext = tempo->text();
                        QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
                    }}});
     Taste(Qt::Key_F5);
     QCOMPARE(waehrend, 200);
+    QCOMPARE(tempotext, QStringLiteral("Tempo: 0,2 s je Schritt"));
     QCOMPARE(feuler->Schrittpause(), pause);
     Taste(Qt::Key_Minus);
     QCOMPARE(feuler->takt.Wartezeit, 200);

@@ -15,6 +15,8 @@ private slots:
     void bildpunkte();
     void bildpunkteRiesigerWerte_data();
     void bildpunkteRiesigerWerte();
+    void einpassmassstab_data();
+    void einpassmassstab();
 };
 
 void AnsichtstransformationTest::weltZuPixel_data() {
@@ -114,6 +116,46 @@ void AnsichtstransformationTest::bildpunkteRiesigerWerte() {
     if (zoom >= 1.0) {
         QCOMPARE(bild[1], (Bildpunkt{INT_MAX, INT_MIN}));
         QCOMPARE(bild[2], (Bildpunkt{INT_MIN, INT_MAX}));
+    }
+}
+
+Q_DECLARE_METATYPE(Punkt)
+
+void AnsichtstransformationTest::einpassmassstab_data() {
+    // The nodes, the zoom, and the display scale at which they fill an area of 600 x 400
+    // with 20 pixels to spare at each edge: 280 x 180 pixels from the centre.
+    QTest::addColumn<QList<Punkt>>("punkte");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<double>("massstab");
+    QTest::newRow("the height binds") << QList<Punkt>{{1, 2}, {-2, -1}} << 1.0 << 1.8;
+    QTest::newRow("the width binds") << QList<Punkt>{{-4, 0}, {0, 1}} << 1.0 << 1.4;
+    QTest::newRow("the zoom counts") << QList<Punkt>{{-4, 0}} << 0.5 << 2.8;
+    QTest::newRow("never above the bound") << QList<Punkt>{{0.1, 0.1}} << 1.0 << 3.0;
+    QTest::newRow("only the origin") << QList<Punkt>{{0, 0}} << 1.0 << 3.0;
+    QTest::newRow("no nodes") << QList<Punkt>{} << 1.0 << 3.0;
+    QTest::newRow("larger than the area: as it is") << QList<Punkt>{{10, 0}} << 1.0 << 1.0;
+    QTest::newRow("far beyond") << QList<Punkt>{{1e300, -1e300}} << 1000.0 << 1.0;
+}
+
+void AnsichtstransformationTest::einpassmassstab() {
+    QFETCH(QList<Punkt>, punkte);
+    QFETCH(double, zoom);
+    QFETCH(double, massstab);
+    Graphzustand zustand;
+    zustand.Zoom = zoom;
+    QStringList zeilen;
+    for (int i = 1; i <= punkte.size(); ++i) {
+        zustand.Punkte[static_cast<std::size_t>(i)] = punkte[i - 1];
+        zeilen << QString();
+    }
+    zustand.LKnoten.Setzen(zeilen);
+    QCOMPARE(Einpassmassstab(zustand, 600, 400, 20), massstab);
+    // Drawn at that scale, every node keeps its margin inside the area.
+    zustand.Anzeigemassstab = massstab;
+    const std::vector<Bildpunkt> bild = Bildpunkte(zustand, 600, 400);
+    for (std::size_t i = 1; i < bild.size(); ++i) {
+        const Bildpunkt& p = bild[i];
+        QVERIFY(massstab == 1.0 || (p.x >= 20 && p.x <= 580 && p.y >= 20 && p.y <= 380));
     }
 }
 
