@@ -26,6 +26,9 @@ Tfeuler::Lauf::~Lauf() {
 void Tfeuler::GraphaenderungAnbinden() {
     tor.Geaendert = [this](bool) { GraphGeaendert(); };
     tor.HaltGeaendert = [this](bool gehalten) { GraphSperren(gehalten); };
+    // Over unsaved edits a typed name would ask at its first letter, and the letters
+    // after it would answer the question: the name is chosen when the typing ends.
+    Liste->Aufschieben = [this] { return tor.Historie().Geaendert(); };
 }
 
 void Tfeuler::GraphSperren(bool gesperrt) {
@@ -69,27 +72,17 @@ void Tfeuler::TitelSetzen() {
     setWindowTitle(titel);
 }
 
-void Tfeuler::BeispielnameZeigen() {
+void Tfeuler::BeispielnameZeigen(bool getipptesBehalten) {
     const QString name = tor.Historie().HerkunftJetzt().beispiel;
     const int index = name.isEmpty() ? -1 : Liste->findText(name);
     // A name being typed stays as it is while it names the example shown.
-    if (index != Liste->Gewaehlt() || (index < 0 && !Liste->currentText().isEmpty())) {
+    if (!getipptesBehalten || index != Liste->Gewaehlt() ||
+        (index < 0 && !Liste->currentText().isEmpty())) {
         Liste->Waehlen(index);
     }
 }
 
-bool Tfeuler::ErsetzenBestaetigt(int tippfolge) {
-    if (!tor.Historie().Geaendert()) {
-        return true;
-    }
-    // Typing a name loads at every letter that names another example: one question for it all.
-    if (tippfolge != 0 && tippfolge == abgelehnteTippfolge) {
-        return false;
-    }
-    const bool weiter =
-        SpeichernFragen(QStringLiteral("Der Graph wurde geändert. Vorher speichern?"));
-    if (!weiter && tippfolge != 0) {
-        abgelehnteTippfolge = tippfolge;
-    }
-    return weiter;
+bool Tfeuler::ErsetzenBestaetigt() {
+    return !tor.Historie().Geaendert() ||
+           SpeichernFragen(QStringLiteral("Der Graph wurde geändert. Vorher speichern?"));
 }

@@ -107,7 +107,7 @@ void Tfeuler::Beispielrufen() {
         return;
     }
     const int tippfolge = Liste->Tippfolge();
-    const bool geladen = !tor.Gehalten() && ErsetzenBestaetigt(tippfolge) &&
+    const bool geladen = !tor.Gehalten() && ErsetzenBestaetigt() &&
                          tor.Aendern(
                              Schrittart::Laden,
                              [&] {
@@ -116,8 +116,10 @@ void Tfeuler::Beispielrufen() {
                                  return true;
                              },
                              Herkunft{QString(), name}, tippfolge);
-    if (!geladen && tippfolge == 0) {
-        BeispielnameZeigen();
+    if (!geladen) {
+        // The name declined goes from the box, and so does its typing: what is typed
+        // next is a new choice, and asks again.
+        BeispielnameZeigen(false);
     }
 }
 
@@ -419,7 +421,7 @@ bool Tfeuler::GraphSpeichern() {
 }
 
 void Tfeuler::SLaden() {
-    if (tor.Gehalten() || !ErsetzenBestaetigt(0)) {
+    if (tor.Gehalten() || !ErsetzenBestaetigt()) {
         return;
     }
     const QString pfad = DateiWaehlen(Dateidialog::Laden);
