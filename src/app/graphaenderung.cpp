@@ -1,7 +1,8 @@
 // What the window does around the gate of graph changes: after a change it redraws
 // and drops what it showed of the graph before; while a run holds the graph it
 // disables the controls that would replace it and shows that it is working; before a
-// load or a pick replaces unsaved edits it asks; and its title names the file shown.
+// load or a pick replaces unsaved edits it asks; and its title names the file shown
+// and whether the graph holds unsaved edits.
 #include "tfeuler.h"
 
 #include "animationsansicht.h"
@@ -60,11 +61,12 @@ void Tfeuler::GraphGeaendert() {
 void Tfeuler::TitelSetzen() {
     const Verlauf& verlauf = tor.Historie();
     const QString datei = verlauf.HerkunftJetzt().datei;
-    QString titel = QStringLiteral("Zyklomat");
+    // The star follows the name that leads the title, the file's or else the program's,
+    // whenever closing would ask: an edited example or a cleared edit is unsaved too.
+    const QString stern = verlauf.Geaendert() ? QStringLiteral("*") : QString();
+    QString titel = QStringLiteral("Zyklomat") + stern;
     if (!datei.isEmpty()) {
-        titel = QFileInfo(datei).fileName() +
-                (verlauf.Geaendert() ? QStringLiteral("*") : QString()) + QStringLiteral(" – ") +
-                titel;
+        titel = QFileInfo(datei).fileName() + stern + QStringLiteral(" – Zyklomat");
     }
     if (!taetigkeiten.isEmpty()) {
         titel += QStringLiteral(" – ") + taetigkeiten.last();

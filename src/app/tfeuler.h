@@ -298,8 +298,8 @@ private:
     void GraphaenderungAnbinden();
     /// Redraws, and drops what kp2 showed of the graph before.
     void GraphGeaendert();
-    /// "Zyklomat", or the file's name before it with "*" while it holds unsaved edits,
-    /// and what a run does.
+    /// "Zyklomat", or the file's name before it, with "*" after that name while the graph
+    /// holds unsaved edits, and what a run does.
     void TitelSetzen();
     /// The examples box names the example shown, or nothing. @param getipptesBehalten a
     /// name being typed that names the example shown stays as typed.

@@ -1,7 +1,7 @@
 // Choosing an example over unsaved edits in the real window: a typed name is only
 // completed, and the question comes once, when Return, a pick from the list or leaving
-// the box takes the name; each answer, and typing again after "Abbrechen"; and typing
-// without unsaved edits, which loads letter by letter.
+// the box takes the name; each answer, and typing again after "Abbrechen"; typing
+// without unsaved edits loads letter by letter; and the title's star for an example.
 #include "fensterhilfe.h"
 #include "graphabbild.h"
 #include "tastatur.h"
@@ -21,9 +21,12 @@ const QString Frage = QStringLiteral("Der Graph wurde geändert. Vorher speicher
 // How the typed name is taken.
 enum class Wahl { Return, Tab, Liste };
 
+using Aenderung = std::function<void()>;
+
 } // namespace
 
 Q_DECLARE_METATYPE(Wahl)
+Q_DECLARE_METATYPE(Aenderung)
 
 class FensterBeispielwahlTest : public QObject, public Fensterhilfe {
     Q_OBJECT
@@ -34,6 +37,8 @@ private slots:
     void tippenUeberAenderungen();
     void nachAbbrechenFragtDieNaechsteWahl();
     void ohneAenderungenLaedtJederBuchstabe();
+    void titelstern_data();
+    void titelstern();
 
 private:
     /// Moves node A by the fields: the graph holds unsaved edits, and a search on it
@@ -223,6 +228,64 @@ void FensterBeispielwahlTest::ohneAenderungenLaedtJederBuchstabe() {
     Druecken(Qt::Key_Z, Qt::ControlModifier);
     Vergleichen(z, start);
     QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Haus des Nikolaus (doppelt)"));
+}
+
+void FensterBeispielwahlTest::titelstern_data() {
+    QTest::addColumn<Aenderung>("aenderung");
+    QTest::addColumn<bool>("imLauf"); // the title read in a search's first pause
+    QTest::addColumn<QString>("titel");
+    const auto verschieben = [this] { KnotenVerschieben(); };
+    const auto rueckgaengig = [this] { Druecken(Qt::Key_Z, Qt::ControlModifier); };
+    const auto speichern = [this] { QTest::mouseClick(feuler->S1, Qt::LeftButton); };
+    const auto leeren = [this] { QTest::mouseClick(feuler->S2, Qt::LeftButton); };
+    const auto zusammen = [](QList<Aenderung> schritte) {
+        return Aenderung([schritte] {
+            for (const Aenderung& schritt : schritte) {
+                schritt();
+            }
+        });
+    };
+    QTest::newRow("example as loaded") << Aenderung([] {}) << false << "Zyklomat";
+    QTest::newRow("example edited") << Aenderung(verschieben) << false << "Zyklomat*";
+    // Back at the example as it was loaded: closing would not ask.
+    QTest::newRow("edited, then undone")
+        << zusammen({verschieben, rueckgaengig}) << false << "Zyklomat";
+    QTest::newRow("edited, undone, redone")
+        << zusammen(
+               {verschieben, rueckgaengig, [this] { Druecken(Qt::Key_Y, Qt::ControlModifier); }})
+        << false << "Zyklomat*";
+    // Clearing loses the edits as much as the graph did.
+    QTest::newRow("edited, then cleared")
+        << zusammen({verschieben, leeren}) << false << "Zyklomat*";
+    QTest::newRow("cleared unedited") << Aenderung(leeren) << false << "Zyklomat";
+    QTest::newRow("edited, then saved")
+        << zusammen({verschieben, speichern}) << false << "bearbeitet.egr – Zyklomat";
+    QTest::newRow("saved, then edited")
+        << zusammen({speichern, verschieben}) << false << "bearbeitet.egr* – Zyklomat";
+    QTest::newRow("edited, in a search") << Aenderung(verschieben) << true << "Zyklomat* – sucht …";
+    QTest::newRow("unedited, in a search") << Aenderung([] {}) << true << "Zyklomat – sucht …";
+}
+
+void FensterBeispielwahlTest::titelstern() {
+    QFETCH(Aenderung, aenderung);
+    QFETCH(bool, imLauf);
+    QFETCH(QString, titel);
+    feuler->LKnoten->setFocus();
+    aenderung();
+    QString gezeigt = feuler->windowTitle();
+    if (imLauf) {
+        InDerPause([&] {
+            gezeigt = feuler->windowTitle();
+            QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+        });
+        QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+        QVERIFY(feuler->zustand.Fertig);
+    }
+    QCOMPARE(gezeigt, titel);
+    // The star stands where closing asks; "Abbrechen" keeps the window open.
+    const bool stern = titel.contains(u'*');
+    QCOMPARE(feuler->close(), !stern);
+    QCOMPARE(fragen.size(), stern ? 1 : 0);
 }
 
 QTEST_MAIN(FensterBeispielwahlTest)
