@@ -1,7 +1,8 @@
 // What the window does around the gate of graph changes: after a change it redraws
 // and drops what it showed of the graph before; while a run holds the graph it
 // disables the controls that would replace it and shows that it is working; before a
-// load or a pick replaces unsaved edits it asks; and its title names the file shown.
+// load or a pick replaces unsaved edits it asks; and its title names the file shown
+// and whether the graph holds unsaved edits.
 #include "tfeuler.h"
 
 #include "animationsansicht.h"
@@ -26,6 +27,9 @@ Tfeuler::Lauf::~Lauf() {
 void Tfeuler::GraphaenderungAnbinden() {
     tor.Geaendert = [this](bool) { GraphGeaendert(); };
     tor.HaltGeaendert = [this](bool gehalten) { GraphSperren(gehalten); };
+    // Over unsaved edits a typed name would ask at its first letter, and the letters
+    // after it would answer the question: the name is chosen when the typing ends.
+    Liste->Aufschieben = [this] { return tor.Historie().Geaendert(); };
 }
 
 void Tfeuler::GraphSperren(bool gesperrt) {
@@ -57,11 +61,12 @@ void Tfeuler::GraphGeaendert() {
 void Tfeuler::TitelSetzen() {
     const Verlauf& verlauf = tor.Historie();
     const QString datei = verlauf.HerkunftJetzt().datei;
-    QString titel = QStringLiteral("Zyklomat");
+    // The star follows the name that leads the title, the file's or else the program's,
+    // whenever closing would ask: an edited example or a cleared edit is unsaved too.
+    const QString stern = verlauf.Geaendert() ? QStringLiteral("*") : QString();
+    QString titel = QStringLiteral("Zyklomat") + stern;
     if (!datei.isEmpty()) {
-        titel = QFileInfo(datei).fileName() +
-                (verlauf.Geaendert() ? QStringLiteral("*") : QString()) + QStringLiteral(" – ") +
-                titel;
+        titel = QFileInfo(datei).fileName() + stern + QStringLiteral(" – Zyklomat");
     }
     if (!taetigkeiten.isEmpty()) {
         titel += QStringLiteral(" – ") + taetigkeiten.last();
@@ -69,27 +74,17 @@ void Tfeuler::TitelSetzen() {
     setWindowTitle(titel);
 }
 
-void Tfeuler::BeispielnameZeigen() {
+void Tfeuler::BeispielnameZeigen(bool getipptesBehalten) {
     const QString name = tor.Historie().HerkunftJetzt().beispiel;
     const int index = name.isEmpty() ? -1 : Liste->findText(name);
     // A name being typed stays as it is while it names the example shown.
-    if (index != Liste->Gewaehlt() || (index < 0 && !Liste->currentText().isEmpty())) {
+    if (!getipptesBehalten || index != Liste->Gewaehlt() ||
+        (index < 0 && !Liste->currentText().isEmpty())) {
         Liste->Waehlen(index);
     }
 }
 
-bool Tfeuler::ErsetzenBestaetigt(int tippfolge) {
-    if (!tor.Historie().Geaendert()) {
-        return true;
-    }
-    // Typing a name loads at every letter that names another example: one question for it all.
-    if (tippfolge != 0 && tippfolge == abgelehnteTippfolge) {
-        return false;
-    }
-    const bool weiter =
-        SpeichernFragen(QStringLiteral("Der Graph wurde geändert. Vorher speichern?"));
-    if (!weiter && tippfolge != 0) {
-        abgelehnteTippfolge = tippfolge;
-    }
-    return weiter;
+bool Tfeuler::ErsetzenBestaetigt() {
+    return !tor.Historie().Geaendert() ||
+           SpeichernFragen(QStringLiteral("Der Graph wurde geändert. Vorher speichern?"));
 }

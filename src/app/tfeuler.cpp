@@ -109,7 +109,7 @@ void Tfeuler::Beispielrufen() {
         return;
     }
     const int tippfolge = Liste->Tippfolge();
-    const bool geladen = !tor.Gehalten() && ErsetzenBestaetigt(tippfolge) &&
+    const bool geladen = !tor.Gehalten() && ErsetzenBestaetigt() &&
                          tor.Aendern(
                              Schrittart::Laden,
                              [&] {
@@ -118,8 +118,10 @@ void Tfeuler::Beispielrufen() {
                                  return true;
                              },
                              Herkunft{QString(), name}, tippfolge);
-    if (!geladen && tippfolge == 0) {
-        BeispielnameZeigen();
+    if (!geladen) {
+        // The name declined goes from the box, and so does its typing: what is typed
+        // next is a new choice, and asks again.
+        BeispielnameZeigen(false);
     }
 }
 
@@ -421,7 +423,7 @@ bool Tfeuler::GraphSpeichern() {
 }
 
 void Tfeuler::SLaden() {
-    if (tor.Gehalten() || !ErsetzenBestaetigt(0)) {
+    if (tor.Gehalten() || !ErsetzenBestaetigt()) {
         return;
     }
     const QString pfad = DateiWaehlen(Dateidialog::Laden);

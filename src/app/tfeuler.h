@@ -308,15 +308,15 @@ private:
     void GraphaenderungAnbinden();
     /// Redraws, and drops what kp2 showed of the graph before.
     void GraphGeaendert();
-    /// "Zyklomat", or the file's name before it with "*" while it holds unsaved edits,
-    /// and what a run does.
+    /// "Zyklomat", or the file's name before it, with "*" after that name while the graph
+    /// holds unsaved edits, and what a run does.
     void TitelSetzen();
-    /// The examples box names the example shown, or nothing.
-    void BeispielnameZeigen();
+    /// The examples box names the example shown, or nothing. @param getipptesBehalten a
+    /// name being typed that names the example shown stays as typed.
+    void BeispielnameZeigen(bool getipptesBehalten = true);
     /// Before the graph shown is replaced by a load or a pick: asks whether unsaved edits
-    /// are to be saved first. @param tippfolge the typed name a pick comes from, or 0:
-    /// a name being typed asks once. @return whether to go on.
-    bool ErsetzenBestaetigt(int tippfolge);
+    /// are to be saved first. @return whether to go on.
+    bool ErsetzenBestaetigt();
     /// The question before closing a graph with unsaved edits. @return whether to close.
     bool SchliessenBestaetigt();
     /// Speichern, Verwerfen or Abbrechen on unsaved edits. @return whether to go on.
@@ -338,8 +338,6 @@ private:
     bool ZuTiefVerschachtelt() const;
     /// The graph file last loaded or saved: where the graph file dialogs start.
     QString letzteGraphdatei;
-    /// The typed name for which replacing the graph was declined.
-    int abgelehnteTippfolge = 0;
     QString letzteBilddatei;
     QString letzteListendatei;
     bool keinEulerkreis = false;

@@ -4,6 +4,7 @@
 #include "beispiele.h"
 #include "sortierung.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -28,6 +29,7 @@ Beispielbox::Beispielbox(QWidget* eltern) : QComboBox(eltern) {
         const bool laden = index != gewaehlt || ausDerListe;
         ausDerListe = false;
         tippend = false;
+        aufgeschoben = false;
         gewaehlt = index;
         setEditText(itemText(index));
         if (laden) {
@@ -47,6 +49,8 @@ void Beispielbox::Fuellen(const QStringList& namen) {
 }
 
 void Beispielbox::Waehlen(int index) {
+    tippend = false;
+    aufgeschoben = false;
     gewaehlt = index >= 0 && index < count() ? index : -1;
     if (gewaehlt >= 0) {
         setCurrentIndex(gewaehlt);
@@ -67,6 +71,11 @@ void Beispielbox::hidePopup() {
 }
 
 bool Beispielbox::Tastendruck(const QKeyEvent* taste) {
+    if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {
+        // Return takes the typed name; the key goes on to the box as it always did.
+        AufgeschobenesMelden(true);
+        return false;
+    }
     const QString text = taste->text();
     const bool druckbar = !text.isEmpty() && text[0].isPrint() &&
                           !(taste->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
@@ -99,10 +108,13 @@ bool Beispielbox::eventFilter(QObject* objekt, QEvent* ereignis) {
 }
 
 void Beispielbox::focusOutEvent(QFocusEvent* ereignis) {
-    // A box that a typed letter opened takes the window's focus for a moment; the
-    // typing goes on when it closes. Leaving the box for another control ends it.
+    // A box that a typed letter opened takes the window's focus for a moment, and this
+    // box's own list takes it while it is open (as the list opens, its view takes the
+    // focus from the box a second time, with no popup reason); the typing goes on when
+    // they close. Leaving the box for another control ends it.
     if (ereignis->reason() != Qt::ActiveWindowFocusReason &&
-        ereignis->reason() != Qt::PopupFocusReason) {
+        ereignis->reason() != Qt::PopupFocusReason && !view()->isVisible()) {
+        AufgeschobenesMelden(false);
         tippend = false;
     }
     QComboBox::focusOutEvent(ereignis);
@@ -127,12 +139,31 @@ void Beispielbox::Getippt(const QString& zeichen) {
         gewaehlt = -1;
         return;
     }
-    const bool anderer = v.index != gewaehlt;
+    const int vorher = gewaehlt;
     gewaehlt = v.index;
     setCurrentIndex(v.index);
     feld->setText(v.text);
     feld->setSelection(v.markierungsbeginn, static_cast<int>(v.text.size()) - v.markierungsbeginn);
-    if (anderer) {
+    // A question about the choice must not open under typing fingers: the next keys
+    // would answer it. Once held back, the rest of the name waits with it.
+    if (!aufgeschoben && Aufschieben && Aufschieben()) {
+        aufgeschoben = true;
+        vorDemAufschub = vorher;
+    }
+    if (!aufgeschoben && v.index != vorher) {
+        emit Geaendert();
+    }
+}
+
+void Beispielbox::AufgeschobenesMelden(bool bestaetigt) {
+    if (!aufgeschoben) {
+        return;
+    }
+    aufgeschoben = false;
+    // Return takes the name typed even when it is the entry shown before, as a pick
+    // from the list does. Leaving the box takes only another entry, so that it keeps
+    // the user's edits, as it does after the arrow keys.
+    if (gewaehlt >= 0 && (bestaetigt || gewaehlt != vorDemAufschub)) {
         emit Geaendert();
     }
 }

@@ -1,7 +1,9 @@
 // What the window tests share: the main window of one test function, opened in
-// init() and closed in cleanup(); loading a built-in example by name; an action
-// run in the first pause of a search; a modal dialog answered, a message box read
-// and accepted; and the places in the lists and the graph view that tests click.
+// init() and closed in cleanup(); loading a built-in example by name; the focus in
+// the examples box and back in the window after a box; an action run in the first
+// pause of a search; a modal dialog answered, every message box watched for, a
+// message box read and accepted; and the places in the lists and the graph view
+// that tests click.
 #pragma once
 
 #include "ansichtstransformation.h"
@@ -14,6 +16,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
@@ -60,6 +63,25 @@ protected:
         feuler->Beispielrufen();
     }
 
+    /// After a box has closed: the window has the focus again. A window system gives the
+    /// window its focus back when a box closes; the offscreen platform does not, so the
+    /// test does what the window system would.
+    void Zurueckkehren() {
+        if (!QApplication::focusWidget()) {
+            feuler->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(feuler.get()));
+        }
+    }
+
+    /// Clicks into the examples box's text, which gives the box the keyboard focus.
+    void BoxAnklicken() {
+        feuler->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(feuler.get()));
+        QLineEdit* text = feuler->Liste->lineEdit();
+        QTest::mouseClick(text, Qt::LeftButton, {}, text->rect().center());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(feuler->Liste));
+    }
+
     /// Runs the action at the search's first pause: the search processes events
     /// only there, so a timer due at once fires inside it.
     void InDerPause(std::function<void()> aktion) {
@@ -75,6 +97,23 @@ protected:
                 antworten(dialog);
             }
         });
+    }
+
+    /// Answers the next message box for which antwort returns true: a watcher looks
+    /// for it every few milliseconds, also inside the event loops of other boxes. An
+    /// antwort that always returns false watches as long as the window lives.
+    void Beantworten(std::function<bool(QMessageBox*)> antwort) {
+        auto* waechter = new QTimer(feuler.get());
+        waechter->setInterval(5);
+        QObject::connect(
+            waechter, &QTimer::timeout, waechter, [waechter, antwort = std::move(antwort)] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (box && box->isVisible() && antwort(box)) {
+                    waechter->stop();
+                    waechter->deleteLater();
+                }
+            });
+        waechter->start();
     }
 
     /// Clicks the box's button of that text. @return false when it has none.

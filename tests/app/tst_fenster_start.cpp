@@ -51,19 +51,7 @@ private slots:
     void werkzeugtexteDeutsch();
     void fehlerboxZeigtMeldung();
     void schliessenBeendetLauf();
-
-private:
-    /// Clicks into the examples box's text, which gives the box the keyboard focus.
-    void BoxAnklicken();
 };
-
-void FensterStartTest::BoxAnklicken() {
-    feuler->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(feuler.get()));
-    QLineEdit* text = feuler->Liste->lineEdit();
-    QTest::mouseClick(text, Qt::LeftButton, {}, text->rect().center());
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(feuler->Liste));
-}
 
 void FensterStartTest::zustandNachDemStart() {
     const Graphzustand& z = feuler->zustand;

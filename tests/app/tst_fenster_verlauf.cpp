@@ -52,7 +52,6 @@ private slots:
     void keineFrage();
     void ersetzenFragtZuerst_data();
     void ersetzenFragtZuerst();
-    void tippenFragtEinmalUndIstEinSchritt();
     void herkunftFolgtDemVerlauf();
     void zoomNurBeiLadeschritten();
 
@@ -61,12 +60,7 @@ private:
     QList<std::pair<const char*, Aenderung>> Aenderungen();
     /// Keys as the user types them: to the widget that has the focus.
     void Taste(QKeyCombination taste);
-    /// After a box has closed: the window has the focus again.
-    void Zurueckkehren();
     void Suchen();
-    /// Answers the next message box for which antwort returns true: a watcher looks
-    /// for it every few milliseconds, also inside the event loops of other boxes.
-    void Beantworten(std::function<bool(QMessageBox*)> antwort);
     /// Closes the window the way the title bar's button does; the close question, if
     /// one comes, is answered with the button of that text and its text is kept.
     bool Schliessen(const QString& antwortknopf, QString* fragetext = nullptr);
@@ -95,15 +89,6 @@ void FensterVerlaufTest::init() {
     feuler->LKnoten->setFocus();
 }
 
-void FensterVerlaufTest::Zurueckkehren() {
-    // A window system gives the window its focus back when a box closes; the
-    // offscreen platform does not, so the test does what the window system would.
-    if (!QApplication::focusWidget()) {
-        feuler->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(feuler.get()));
-    }
-}
-
 void FensterVerlaufTest::Taste(QKeyCombination taste) {
     Zurueckkehren();
     QWidget* ziel = QApplication::focusWidget();
@@ -114,19 +99,6 @@ void FensterVerlaufTest::Taste(QKeyCombination taste) {
 void FensterVerlaufTest::Suchen() {
     QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
     QCOMPARE(feuler->ergebnisse.Anzahl(), 44);
-}
-
-void FensterVerlaufTest::Beantworten(std::function<bool(QMessageBox*)> antwort) {
-    auto* waechter = new QTimer(feuler.get());
-    waechter->setInterval(5);
-    connect(waechter, &QTimer::timeout, waechter, [waechter, antwort = std::move(antwort)] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box && box->isVisible() && antwort(box)) {
-            waechter->stop();
-            waechter->deleteLater();
-        }
-    });
-    waechter->start();
 }
 
 bool FensterVerlaufTest::Schliessen(const QString& antwortknopf, QString* fragetext) {
@@ -737,52 +709,6 @@ void FensterVerlaufTest::ersetzenFragtZuerst() {
     feuler->LKnoten->setFocus();
     Taste(Qt::ControlModifier | Qt::Key_Z);
     Vergleichen(z, bearbeitet);
-}
-
-void FensterVerlaufTest::tippenFragtEinmalUndIstEinSchritt() {
-    Graphzustand& z = feuler->zustand;
-    QTest::keyClicks(feuler->Edit1, QStringLiteral("A"));
-    QTest::keyClicks(feuler->Edit2, QStringLiteral("E"));
-    QTest::mouseClick(feuler->B_Kante, Qt::LeftButton);
-    const Abbild bearbeitet(z);
-    int fragen = 0;
-    QString knopf = QStringLiteral("Abbrechen");
-    Beantworten([&](QMessageBox* box) {
-        ++fragen;
-        KnopfDruecken(box, knopf);
-        return false; // keeps watching: a second question would be counted
-    });
-    const auto tippen = [this](const QString& name) {
-        feuler->Liste->setFocus();
-        Taste(Qt::ControlModifier | Qt::Key_A);
-        // Key by key to the focused widget; a key whose press asked a question is
-        // released after the box has closed.
-        for (const QChar zeichen : name) {
-            const auto taste = static_cast<Qt::Key>(zeichen.toUpper().unicode());
-            for (const QTest::KeyAction art : {QTest::Press, QTest::Release}) {
-                Zurueckkehren();
-                QTest::sendKeyEvent(art, QApplication::focusWidget(), taste, QString(zeichen),
-                                    Qt::NoModifier);
-            }
-        }
-    };
-    // "H" names the Hanoi graph, "Ha", "Hau" … names along the way: one question.
-    tippen(QStringLiteral("Haus des Nikolaus 2"));
-    QCOMPARE(fragen, 1);
-    Vergleichen(z, bearbeitet);
-
-    // Typed again after leaving the box: a new name, a new question.
-    feuler->LKnoten->setFocus();
-    knopf = QStringLiteral("Verwerfen");
-    tippen(QStringLiteral("Haus des Nikolaus 2"));
-    QCOMPARE(fragen, 2);
-    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Haus des Nikolaus 2"));
-    QVERIFY(Abbild(z).knoten != bearbeitet.knoten || Abbild(z).kanten != bearbeitet.kanten);
-    // Every example loaded on the way is one step.
-    feuler->LKnoten->setFocus();
-    Taste(Qt::ControlModifier | Qt::Key_Z);
-    Vergleichen(z, bearbeitet);
-    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Haus des Nikolaus"));
 }
 
 void FensterVerlaufTest::herkunftFolgtDemVerlauf() {

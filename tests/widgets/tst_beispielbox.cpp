@@ -1,6 +1,7 @@
 // The examples box on its own: sorted filling, completion of the keys it is sent
 // while it has the focus, deleting, picking from its list (the shown entry too),
-// the arrow keys, and the wheel, which turns it only while it has the focus.
+// the arrow keys, the wheel, which turns it only while it has the focus, and a typed
+// choice held back until the typing ends.
 #include "beispielbox.h"
 #include "tastatur.h"
 
@@ -24,6 +25,9 @@ private slots:
     void pfeiltasten();
     void rad_data();
     void rad();
+    void aufschieben_data();
+    void aufschieben();
+    void programmwahlVerwirftAufgeschobenes();
 
 private:
     QWidget* fenster = nullptr;
@@ -180,6 +184,91 @@ void BeispielboxTest::rad() {
     QCOMPARE(geaendert->count(), signale);
     // The wheel gives the box no focus.
     QCOMPARE(box->hasFocus(), fokus);
+}
+
+void BeispielboxTest::aufschieben_data() {
+    QTest::addColumn<bool>("halten");
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QList<int>>("tasten"); // after the typing; the last one ends it
+    QTest::addColumn<int>("gewaehlt");
+    QTest::addColumn<int>("gemeldet"); // by the last key
+    const int f4 = Qt::Key_F4;
+    const int zurueck = Qt::Key_Return;
+    QTest::newRow("Return") << true << "Pet" << QList<int>{zurueck} << 4 << 1;
+    QTest::newRow("Tab leaves the box") << true << "Pet" << QList<int>{Qt::Key_Tab} << 4 << 1;
+    QTest::newRow("picked from the list") << true << "Pet" << QList<int>{f4, zurueck} << 4 << 1;
+    QTest::newRow("list closed unpicked, then Return")
+        << true << "Pet" << QList<int>{f4, Qt::Key_Escape, zurueck} << 4 << 1;
+    QTest::newRow("arrow key") << true << "Pet" << QList<int>{Qt::Key_Down} << 5 << 1;
+    // "H" names the Hanoi graph on the way; leaving keeps the entry the box began on,
+    // Return takes it as a pick from the list would.
+    QTest::newRow("typed back to the entry before, Tab")
+        << true << "Hau" << QList<int>{Qt::Key_Tab} << 1 << 0;
+    QTest::newRow("typed back to the entry before, Return")
+        << true << "Hau" << QList<int>{zurueck} << 1 << 1;
+    QTest::newRow("completion deleted, Tab")
+        << true << "Pet" << QList<int>{Qt::Key_Delete, Qt::Key_Tab} << -1 << 0;
+    QTest::newRow("nothing named, Return") << true << "Px" << QList<int>{zurueck} << -1 << 0;
+    QTest::newRow("not held: Return adds nothing")
+        << false << "Pet" << QList<int>{zurueck} << 4 << 0;
+}
+
+void BeispielboxTest::aufschieben() {
+    QFETCH(bool, halten);
+    QFETCH(QString, getippt);
+    QFETCH(QList<int>, tasten);
+    QFETCH(int, gewaehlt);
+    QFETCH(int, gemeldet);
+    int gefragt = 0;
+    box->Aufschieben = [&] {
+        ++gefragt;
+        return halten;
+    };
+    Taste(Qt::Key_A, Qt::ControlModifier);
+    Tippen(getippt);
+    // Held back: no letter reports; else the first that names another entry does.
+    QCOMPARE(geaendert->count(), halten ? 0 : 1);
+    QVERIFY(gefragt > 0);
+    geaendert->clear();
+    for (int i = 0; i < tasten.size(); ++i) {
+        Taste(static_cast<Qt::Key>(tasten[i]));
+        if (tasten[i] == Qt::Key_F4) {
+            QTRY_VERIFY(box->view()->isVisible());
+        } else if (box->view()->isVisible() || tasten[i] == Qt::Key_Escape) {
+            QTRY_VERIFY(!box->view()->isVisible());
+            QCoreApplication::processEvents();
+        }
+        // Only the key that ends the typing reports.
+        QCOMPARE(geaendert->count(), i + 1 == tasten.size() ? gemeldet : 0);
+    }
+    QCOMPARE(box->Gewaehlt(), gewaehlt);
+    // Reported once: nothing comes after, neither with Return nor by leaving the box.
+    if (box->hasFocus()) {
+        Taste(Qt::Key_Return);
+        anderes->setFocus();
+    }
+    QCOMPARE(geaendert->count(), gemeldet);
+}
+
+void BeispielboxTest::programmwahlVerwirftAufgeschobenes() {
+    // The program names what is shown (after a declined choice, say): the typed
+    // choice is gone, and the next letters are a new name, held back again.
+    box->Aufschieben = [] { return true; };
+    Taste(Qt::Key_A, Qt::ControlModifier);
+    Tippen(QStringLiteral("Pet"));
+    QCOMPARE(box->Tippfolge(), 1);
+    box->Waehlen(1);
+    QCOMPARE(box->currentText(), QStringLiteral("Haus des Nikolaus"));
+    QCOMPARE(box->Tippfolge(), 0);
+    Taste(Qt::Key_Return);
+    QCOMPARE(geaendert->count(), 0);
+    Taste(Qt::Key_A, Qt::ControlModifier);
+    Tippen(QStringLiteral("Kö"));
+    QCOMPARE(box->Tippfolge(), 2);
+    QCOMPARE(geaendert->count(), 0);
+    Taste(Qt::Key_Return);
+    QCOMPARE(geaendert->count(), 1);
+    QCOMPARE(box->Gewaehlt(), 2);
 }
 
 QTEST_MAIN(BeispielboxTest)
