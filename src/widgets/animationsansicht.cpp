@@ -21,6 +21,10 @@ void Animationsansicht::ZeileZeigen(const QString& text) {
     repaint();
 }
 
+int Animationsansicht::Streifenhoehe() const {
+    return fontMetrics().height() + 4;
+}
+
 void Animationsansicht::paintEvent(QPaintEvent*) {
     QPainter maler(this);
     maler.fillRect(rect(), Qt::white);
@@ -28,7 +32,7 @@ void Animationsansicht::paintEvent(QPaintEvent*) {
     if (zeile.isEmpty()) {
         return;
     }
-    const int hoehe = fontMetrics().height() + 4;
+    const int hoehe = Streifenhoehe();
     const QRect streifen(0, height() - hoehe, width(), hoehe);
     maler.fillRect(streifen, QColor(255, 255, 255, 230));
     maler.setPen(QColor(90, 90, 90));

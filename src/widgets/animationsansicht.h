@@ -18,6 +18,8 @@ public:
     /// (what a watched search does at each step).
     void ZeileZeigen(const QString& text);
     const QString& Zeile() const { return zeile; }
+    /// The height of the strip that line takes at the bottom edge, in the view's font.
+    int Streifenhoehe() const;
     /// The picture shown; null before the first replay.
     const QImage& Bild() const { return bild; }
 
