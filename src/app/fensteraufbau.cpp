@@ -140,6 +140,7 @@ void Tfeuler::Aufbauen() {
     LinkeSpalteAufbauen();
     RechteSpalteAufbauen();
     MitteAufbauen();
+    Einteilen();
 }
 
 void Tfeuler::LinkeSpalteAufbauen() {
@@ -263,7 +264,6 @@ void Tfeuler::MitteAufbauen() {
     dock->Andocken(kp1, Seite::Fuellen);
 
     Label1 = Beschriftung(Panel5, QStringLiteral("0 Eulerkreise gefunden"), 24, 16);
-    Label1->setFixedWidth(420);
     Label2 = Beschriftung(Panel5, QStringLiteral("Beispiele"), 24, 46);
     Liste = new Beispielbox(Panel5);
     Liste->setGeometry(92, 43, 269, 22);
