@@ -148,7 +148,7 @@ void FensterverwaltungDialogeTest::dialogeSindFenster() {
         oeffnen = [this] {
             QVERIFY(Echt::Klicken(feuler->EditX));
             QVERIFY(Echt::Tippen(QStringLiteral("abc")));
-            QTRY_COMPARE(feuler->EditX->text(), QStringLiteral("abc"));
+            QTRY_COMPARE_WITH_TIMEOUT(feuler->EditX->text(), QStringLiteral("abc"), Frist);
             QVERIFY(Echt::Klicken(feuler->B_Knoten));
         };
         break;
@@ -214,12 +214,12 @@ void FensterverwaltungDialogeTest::dialogeSindFenster() {
         QVERIFY(Echt::Klicken(feuler->B_Suchen));
         // Esc comes after the click: once it has closed the dialog, the click was seen.
         QVERIFY(Echt::Tasten(QStringLiteral("Escape")));
-        if (!QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 3000)) {
+        if (!QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, Frist)) {
             maengel << QStringLiteral("Esc does not close the dialog");
         }
     });
     QVERIFY2(gesehen, "no dialog opened");
-    QTRY_VERIFY(!OffenerDialog());
+    QTRY_VERIFY_WITH_TIMEOUT(!OffenerDialog(), Frist);
     if (feuler->ergebnisse.Anzahl() != zeilenVorher || feuler->Label1->text() != labelVorher) {
         maengel
             << QStringLiteral("a click behind the dialog searched: %1").arg(feuler->Label1->text());

@@ -22,6 +22,11 @@ inline QString Ortstext(const QRect& r) {
 
 class VerwaltetesFenster : public Fensterhilfe {
 protected:
+    /// How long a check waits for what it expects, in milliseconds: the window manager and
+    /// the window answer within a fraction of it, and a check that fails (where QTRY waits
+    /// thrice as long) leaves a test program well within its minute.
+    static constexpr int Frist = 3000;
+
     std::unique_ptr<Fensteranzeige> anzeige;
 
     static bool AufX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
@@ -40,7 +45,7 @@ protected:
         QVERIFY(QTest::qWaitForWindowExposed(schirm));
         // The window manager gives a new window the focus; a window that came up
         // behind another gets it as a click on it would.
-        if (!QTest::qWaitForWindowActive(schirm, 2000)) {
+        if (!QTest::qWaitForWindowActive(schirm, Frist)) {
             schirm->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(schirm));
         }
@@ -76,7 +81,7 @@ protected:
         }
         if (!w->windowHandle()) {
             maengel << name + QStringLiteral(" has no native window");
-        } else if (!QTest::qWaitFor([w] { return w->windowHandle()->isExposed(); })) {
+        } else if (!QTest::qWaitFor([w] { return w->windowHandle()->isExposed(); }, Frist)) {
             maengel << name + QStringLiteral(" is not shown on the screen");
         }
     }
@@ -85,7 +90,7 @@ protected:
     /// never gets one is found out by the checks of its place that follow.
     static void RahmenAbwarten(const QWidget* w) {
         static_cast<void>(
-            QTest::qWaitFor([w] { return w->frameGeometry() != w->geometry(); }, 2000));
+            QTest::qWaitFor([w] { return w->frameGeometry() != w->geometry(); }, Frist));
     }
 
     /// The widget's frame lies within the screen's rectangle.
