@@ -17,6 +17,11 @@
 
 namespace Echt {
 
+/// Whether the window draws through an X server; offscreen, no window manager takes part.
+inline bool AufX11() {
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
 /// Runs xdotool with the arguments. @return whether it succeeded
 inline bool Xdotool(const QStringList& argumente) {
     return QProcess::execute(QStringLiteral("xdotool"), argumente) == 0;
@@ -108,3 +113,12 @@ inline bool Beobachten(const std::function<void()>& oeffnen,
 }
 
 } // namespace Echt
+
+/// Skips the whole test program where there is no X server: the offscreen platform has
+/// no window manager whose behaviour these tests could see.
+#define NUR_MIT_FENSTERVERWALTER()                                                                 \
+    do {                                                                                           \
+        if (!Echt::AufX11()) {                                                                     \
+            QSKIP("needs X11 with a window manager: scripts/fensterverwaltet.sh");                 \
+        }                                                                                          \
+    } while (false)

@@ -9,6 +9,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QClipboard>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
@@ -95,16 +96,24 @@ void FensterverwaltungBedienungTest::KanteBeginnen(int knoten) {
 
 void FensterverwaltungBedienungTest::aufklappen_data() {
     QTest::addColumn<Aufklappen>("was");
-    QTest::newRow("Beispielliste") << Aufklappen::Beispielliste;
-    QTest::newRow("Kontextmenü der Graphansicht") << Aufklappen::Graphmenue;
-    QTest::newRow("Kontextmenü der Abspielfläche") << Aufklappen::Wiedergabemenue;
-    QTest::newRow("Kontextmenü der Ergebnisliste") << Aufklappen::Ergebnismenue;
+    QTest::addColumn<bool>("praesentation"); // opened in the presentation view (F11)
+    QTest::newRow("Beispielliste") << Aufklappen::Beispielliste << false;
+    QTest::newRow("Kontextmenü der Graphansicht") << Aufklappen::Graphmenue << false;
+    QTest::newRow("Kontextmenü der Abspielfläche") << Aufklappen::Wiedergabemenue << false;
+    QTest::newRow("Kontextmenü der Ergebnisliste") << Aufklappen::Ergebnismenue << false;
+    QTest::newRow("Beispielliste in der Präsentation") << Aufklappen::Beispielliste << true;
+    QTest::newRow("Kontextmenü der Graphansicht in der Präsentation")
+        << Aufklappen::Graphmenue << true;
 }
 
 // Opened by a real click, each list and menu shows all its entries on the screen, as a
 // window of its own that may reach beyond the main window; Esc closes it.
 void FensterverwaltungBedienungTest::aufklappen() {
     QFETCH(Aufklappen, was);
+    QFETCH(bool, praesentation);
+    if (praesentation) {
+        PraesentationBeginnen();
+    }
     std::function<void()> oeffnen;
     switch (was) {
     case Aufklappen::Beispielliste:
@@ -200,7 +209,9 @@ void FensterverwaltungBedienungTest::tasten() {
         QVERIFY(Echt::Klicken(feuler->Liste_E->viewport(), Ergebniszeile(2)));
         QTRY_COMPARE_WITH_TIMEOUT(feuler->Liste_E->GewaehlteZeile(), 2, Frist);
         QVERIFY(Echt::Tasten(QStringLiteral("ctrl+c")));
-        // Another program reads the clipboard; the window answers it meanwhile.
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text(), feuler->ergebnisse.Zeile(2),
+                                  Frist);
+        // Another program reads the clipboard too; the window answers it meanwhile.
         QProcess leser;
         leser.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
                                               QStringLiteral("clipboard")});

@@ -124,17 +124,26 @@ void FensterverwaltungDialogeTest::fensterPasst() {
 void FensterverwaltungDialogeTest::dialogeSindFenster_data() {
     QTest::addColumn<Dialogart>("art");
     QTest::addColumn<QString>("klasse");
-    QTest::newRow("Fehlermeldung") << Dialogart::Fehler << "QMessageBox";
-    QTest::newRow("Ersetzen?") << Dialogart::Ersetzen << "QMessageBox";
-    QTest::newRow("Vorher speichern?") << Dialogart::VorherSpeichern << "QMessageBox";
-    QTest::newRow("Dateiauswahl") << Dialogart::Dateiwahl << "QFileDialog";
-    QTest::newRow("Drucken") << Dialogart::Drucken << "QPrintDialog";
-    QTest::newRow("Fortschritt") << Dialogart::Fortschritt << "QProgressDialog";
+    QTest::addColumn<bool>("praesentation"); // opened in the presentation view (F11)
+    QTest::newRow("Fehlermeldung") << Dialogart::Fehler << "QMessageBox" << false;
+    QTest::newRow("Ersetzen?") << Dialogart::Ersetzen << "QMessageBox" << false;
+    QTest::newRow("Vorher speichern?") << Dialogart::VorherSpeichern << "QMessageBox" << false;
+    QTest::newRow("Dateiauswahl") << Dialogart::Dateiwahl << "QFileDialog" << false;
+    QTest::newRow("Drucken") << Dialogart::Drucken << "QPrintDialog" << false;
+    QTest::newRow("Fortschritt") << Dialogart::Fortschritt << "QProgressDialog" << false;
+    QTest::newRow("Fehlermeldung in der Präsentation")
+        << Dialogart::Fehler << "QMessageBox" << true;
+    QTest::newRow("Dateiauswahl in der Präsentation")
+        << Dialogart::Dateiwahl << "QFileDialog" << true;
 }
 
 void FensterverwaltungDialogeTest::dialogeSindFenster() {
     QFETCH(Dialogart, art);
     QFETCH(QString, klasse);
+    QFETCH(bool, praesentation);
+    if (praesentation) {
+        PraesentationBeginnen();
+    }
     const QString alt = ordner->filePath(QStringLiteral("alt.png"));
     {
         QFile datei(alt);

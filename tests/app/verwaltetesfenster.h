@@ -29,7 +29,6 @@ protected:
 
     std::unique_ptr<Fensteranzeige> anzeige;
 
-    static bool AufX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
     static QScreen* Bildschirm() { return QGuiApplication::primaryScreen(); }
 
     /// Shows the window as main() does and waits until it has the focus.
@@ -49,6 +48,13 @@ protected:
             schirm->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(schirm));
         }
+    }
+
+    /// F11 through the server, for a test in the presentation view.
+    void PraesentationBeginnen() {
+        QVERIFY(Echt::Tasten(QStringLiteral("F11")));
+        QTRY_VERIFY_WITH_TIMEOUT(feuler->Praesentation(), Frist);
+        QTRY_VERIFY_WITH_TIMEOUT(AufDemSchirm()->isActiveWindow(), Frist);
     }
 
     void Schliessen() {
@@ -102,12 +108,3 @@ protected:
         }
     }
 };
-
-/// Skips the whole test program where there is no X server: the offscreen platform has
-/// no window manager whose behaviour these tests could see.
-#define NUR_MIT_FENSTERVERWALTER()                                                                 \
-    do {                                                                                           \
-        if (!VerwaltetesFenster::AufX11()) {                                                       \
-            QSKIP("needs X11 with a window manager: scripts/fensterverwaltet.sh");                 \
-        }                                                                                          \
-    } while (false)
