@@ -14,9 +14,10 @@ pakete_bauen=(
   qt6-translations-l10n
   fonts-dejavu-core
 )
-# Tests: compilers and tools of the sanitizer and fuzz runs, formatting, a display for
-# trying the window, a PDF renderer that shows what a PDF prints, the checkers of the
-# installed desktop files, and MinGW-w64 for the check that the sources compile for Windows.
+# Tests: compilers and tools of the sanitizer and fuzz runs, formatting, a display with a
+# window manager, real input and xrdb (a screen at 200 %) for trying the window, a PDF
+# renderer that shows what a PDF prints, the checkers of the installed desktop files, and
+# MinGW-w64 for the check that the sources compile for Windows.
 pakete_testen=(
   clang clang-format clang-tidy libclang-rt-dev g++-mingw-w64-x86-64-posix
   xvfb xauth openbox xdotool xclip x11-utils x11-xserver-utils imagemagick locales poppler-utils

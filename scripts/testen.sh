@@ -37,9 +37,12 @@ echo "== Tests mit Sanitizern"
 cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZYKLOMAT_SANITIZER=ON \
       -DZYKLOMAT_BENCH=OFF >/dev/null
 cmake --build build-san
+# The tests under a window manager (label fensterverwaltung) ran in the normal build: they
+# watch the X server and openbox, whose libraries are not built for the sanitizers.
 (cd build-san && ASAN_OPTIONS=detect_leaks=1 \
    LSAN_OPTIONS="suppressions=$PWD/../scripts/lsan.supp" \
-   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j2)
+   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j2 \
+   -LE fensterverwaltung)
 
 echo "== Fuzzing (Graphdateien, 60 s, mit Sanitizern)"
 bash scripts/fuzzen.sh 60

@@ -2,8 +2,8 @@
 // init() and closed in cleanup(); loading a built-in example by name; the focus in
 // the examples box and back in the window after a box; an action run in the first
 // pause of a search; a modal dialog answered, every message box watched for, a
-// message box read and accepted; and the places in the lists and the graph view
-// that tests click.
+// message box read and accepted; a long result list made up; and the places in the
+// lists and the graph view that tests click.
 #pragma once
 
 #include "ansichtstransformation.h"
@@ -179,6 +179,19 @@ protected:
         const Bildpunkt p =
             Knotenbildpunkt(feuler->zustand, knoten, feuler->kp1->width(), feuler->kp1->height());
         return {p.x, p.y};
+    }
+
+    /// Fills the result list with zeilen lines of laenge letters each.
+    void ListeFuellen(int zeilen, int laenge) {
+        QByteArray zeile(laenge, 'A');
+        for (int i = 0; i < laenge; ++i) {
+            zeile[i] = static_cast<char>('A' + i % 26);
+        }
+        for (int i = 0; i < zeilen; ++i) {
+            zeile[0] = static_cast<char>('A' + i % 26);
+            feuler->ergebnisse.Anhaengen(zeile.constData(), laenge);
+        }
+        feuler->ergebnisse.Bekanntgeben();
     }
 
     QStringList Knotenzeilen() const { return feuler->zustand.LKnoten.Zeilen(); }

@@ -58,8 +58,6 @@ private:
     /// focused button), a progress dialog by a click on its cancel button when abbrechen.
     Dialogverlauf Beantworten(const QString& antwort, bool abbrechen,
                               const std::function<void()>& befehl);
-    /// Fills the result list with zeilen lines of laenge letters each.
-    void ListeFuellen(int zeilen, int laenge);
     QStringList Eintraege() const {
         return QDir(ordner->path())
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -95,18 +93,6 @@ Dialogverlauf FensterListenausgabeTest::Beantworten(const QString& antwort, bool
     wache.start();
     befehl();
     return verlauf;
-}
-
-void FensterListenausgabeTest::ListeFuellen(int zeilen, int laenge) {
-    QByteArray zeile(laenge, 'A');
-    for (int i = 0; i < laenge; ++i) {
-        zeile[i] = static_cast<char>('A' + i % 26);
-    }
-    for (int i = 0; i < zeilen; ++i) {
-        zeile[0] = static_cast<char>('A' + i % 26);
-        feuler->ergebnisse.Anhaengen(zeile.constData(), laenge);
-    }
-    feuler->ergebnisse.Bekanntgeben();
 }
 
 // An empty list offers nothing to save; once it has lines, the entry saves them.
