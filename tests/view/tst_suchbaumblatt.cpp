@@ -34,20 +34,6 @@ Suchbaum Baum(int tiefe, int blaetter) {
     return baum;
 }
 
-/// The extent of what is darker than the paper, on a rendered page.
-QRect Tinte(const QImage& seite, const QRect& feld, int schwelle) {
-    QRect r;
-    for (int y = feld.top(); y <= feld.bottom(); ++y) {
-        for (int x = feld.left(); x <= feld.right(); ++x) {
-            const QRgb p = seite.pixel(x, y);
-            if (qRed(p) < schwelle && qGreen(p) < schwelle && qBlue(p) < schwelle) {
-                r |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return r;
-}
-
 } // namespace
 
 class TestSuchbaumblatt : public QObject {
@@ -124,7 +110,9 @@ void TestSuchbaumblatt::seite() {
     const double kreis = 7 * lage.millimeterJePixel * pixelJeMm; // a little beyond the circle
     const QRect feld(QPointF(wurzel * pixelJeMm - QPointF(kreis, kreis)).toPoint(),
                      QPointF(wurzel * pixelJeMm + QPointF(kreis, kreis)).toPoint());
-    const QRect buchstabe = Tinte(gedruckt, feld, 100);
+    // Black only: the circle's brown outline is as dark in grey.
+    const QRect buchstabe = Tintenumriss(
+        gedruckt, feld, [](QRgb p) { return qRed(p) < 100 && qGreen(p) < 100 && qBlue(p) < 100; });
     QVERIFY(!buchstabe.isEmpty());
     const double gemessen = buchstabe.height() / pixelJeMm;
     const double hoehe = Suchbaumbuchstabenhoehe(lage.millimeterJePixel);
@@ -144,7 +132,7 @@ void TestSuchbaumblatt::seite() {
 
     // A drawing that fills its page: its ink spans most of the printable area one way.
     if (lesbar) {
-        const QRect tinte = Tinte(gedruckt, gedruckt.rect(), 200);
+        const QRect tinte = Tintenumriss(gedruckt);
         const QSizeF spanne = QSizeF(tinte.size()) / pixelJeMm;
         QVERIFY2(spanne.width() > 0.9 * innen.width() || spanne.height() > 0.9 * innen.height(),
                  qPrintable(QStringLiteral("%1 × %2 mm").arg(spanne.width()).arg(spanne.height())));
