@@ -1,6 +1,7 @@
 // Pictures as they come out on paper: a PDF page rendered by poppler's pdftoppm
 // (from the test packages) at a printer's resolution, where a line thinner than
-// about half a point shows grey instead of dark; and where a picture lies on a page.
+// about half a point shows grey instead of dark; where a picture lies on a page, and
+// the extent of its ink.
 #pragma once
 
 #include <QFile>
@@ -43,6 +44,24 @@ inline QImage PdfGerastert(const QByteArray& pdf) {
     }
     return QImage(ordner.filePath(QStringLiteral("seite.png")))
         .convertToFormat(QImage::Format_RGB32);
+}
+
+/// The smallest rectangle within `feld` holding every pixel that is ink by `tinte`.
+template <typename Tinte> QRect Tintenumriss(const QImage& bild, const QRect& feld, Tinte tinte) {
+    QRect umriss;
+    for (int y = feld.top(); y <= feld.bottom(); ++y) {
+        for (int x = feld.left(); x <= feld.right(); ++x) {
+            if (bild.valid(x, y) && tinte(bild.pixel(x, y))) {
+                umriss |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return umriss;
+}
+
+/// The smallest rectangle holding every pixel that is not nearly white.
+inline QRect Tintenumriss(const QImage& bild) {
+    return Tintenumriss(bild, bild.rect(), [](QRgb p) { return qGray(p) < 200; });
 }
 
 /// Where a picture of `bild` pixels lies on a page of `seite` pixels inside margins of

@@ -13,6 +13,7 @@
 #include "graphansicht.h"
 #include "kontextmenues.h"
 #include "listenausgabe.h"
+#include "suchbaumbild.h"
 #include "wiedergabe.h"
 
 #include <QCheckBox>
@@ -118,7 +119,19 @@ void Tfeuler::BildSpeichernC(Bildquelle quelle) {
         return;
     }
     const QString pfad = DateiWaehlen(Dateidialog::BildSpeichern);
-    if (pfad.isEmpty() || !ErsetzenErlaubt(this, pfad)) {
+    if (pfad.isEmpty()) {
+        return;
+    }
+    // Refused before an existing file is offered for replacing.
+    const std::optional<Bildformat> gewaehlt = BildformatZuName(pfad);
+    if (quelle == Bildquelle::Suchbaum && gewaehlt) {
+        const QString unlesbar = SuchbaumblattPruefen(*seite, *gewaehlt, {});
+        if (!unlesbar.isEmpty()) {
+            FehlerZeigen(this, unlesbar);
+            return;
+        }
+    }
+    if (!ErsetzenErlaubt(this, pfad)) {
         return;
     }
     Behandeln(this, [&] {

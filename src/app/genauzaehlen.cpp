@@ -5,7 +5,8 @@
 // A count is a run like a search: it holds the graph and the six buttons back, and the
 // same requests stop it (the search button, a double-click on the result list,
 // closing the window). It shows its total in a message box and as the tooltip of the
-// status label, whose own text stays the search's report.
+// status label, whose own text stays the search's report; a count that gives up says why
+// in plain words in the box, and names the bound it met in the tooltip.
 #include "tfeuler.h"
 
 #include "aufzaehlung.h"
@@ -88,8 +89,9 @@ void Tfeuler::GenauZaehlen(bool hamilton, bool nurPfad, int auswahl) {
         B_Suchen->setText(QStringLiteral("Zählen stoppen"));
         SuchKnoepfe(false);
         Behandeln(this, [&] {
-            zahl = ErgebnisseZaehlen(graph, hamilton, nurPfad, auswahl, zustand.Fertig,
-                                     [] { QCoreApplication::processEvents(); });
+            zahl = ErgebnisseZaehlen(
+                graph, hamilton, nurPfad, auswahl, zustand.Fertig,
+                [] { QCoreApplication::processEvents(); }, zaehlgrenzen);
         });
         zustand.Fertig = true;
         B_Suchen->setText(Moduswort() + QStringLiteral("kreis suchen"));
@@ -98,10 +100,13 @@ void Tfeuler::GenauZaehlen(bool hamilton, bool nurPfad, int auswahl) {
     if (zahl.Stand == Zaehlstand::Gestoppt) {
         return;
     }
-    QString text = ZaehlstandMeldung(zahl.Stand);
+    // The box speaks plainly; the bound the count met stays at hand in the tooltip.
+    QString text = ZaehlstandErklaerung(zahl.Stand);
     if (zahl.Stand == Zaehlstand::Genau) {
         text = GesamtzahlSatz(zahl, hamilton, nurPfad);
         Label1->setToolTip(text);
+    } else {
+        Label1->setToolTip(ZaehlstandMeldung(zahl.Stand));
     }
     if (veraltet) {
         text += QStringLiteral("\nGezählt im Graphen, in dem die Liste gefunden wurde; er "

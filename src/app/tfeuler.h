@@ -7,6 +7,7 @@
 #include "graphtor.h"
 #include "graphzustand.h"
 #include "wiedergabe.h"
+#include "zaehlaufsicht.h"
 #include "zeichenmittel.h"
 #include "zoomschritt.h"
 
@@ -244,6 +245,8 @@ public:
         bool Einzelschritt = false;
     };
     Verfolgungstakt takt;
+    /// The bounds of an exact count ("Genau zählen"); tests set small ones to reach them.
+    Zaehlgrenzen zaehlgrenzen;
     /// The list stems from a graph whose nodes or edges have changed since (mouse edits,
     /// changed coordinates and clearing leave the list as it is).
     bool ListeVeraltet() const;

@@ -183,6 +183,10 @@ int Ausfuehren(const QStringList& argumente) {
         const QString name = auftrag.mitBeispiel ? BeispielnameFinden(auftrag.beispiel)
                                                  : QFileInfo(auftrag.datei).baseName();
         seite = Suchbaumseite(*baum, Suchbaumtitel(*baum, name, graph.Hamiltonmodus, nurPfad));
+        const QString unlesbar = SuchbaumblattPruefen(seite, auftrag.format, auftrag.mass);
+        if (!unlesbar.isEmpty()) {
+            throw Fehler(unlesbar);
+        }
     } else if (auftrag.mitWeg) {
         const QString grund = WegPruefen(graph.Knotenzahl(), graph.LKanten.Zeilen(), auftrag.weg);
         if (!grund.isEmpty()) {

@@ -50,6 +50,25 @@ Gesamtzahl GelisteteZahl(const Graphzustand& graph, bool hamiltonmodus, bool nur
     return {Zaehlstand::Genau, zeilen, z.Startknoten, Offen(z, hamiltonmodus)};
 }
 
+QString ZaehlstandErklaerung(Zaehlstand stand) {
+    switch (stand) {
+    case Zaehlstand::Arbeit:
+        return QStringLiteral("Diese Zahl genau zu zählen, würde zu lange dauern.");
+    case Zaehlstand::Speicher:
+        return QStringLiteral("Die Zahl ist zu groß, um sie auf diesem Rechner genau zu zählen.");
+    case Zaehlstand::Ueberlauf:
+        // Not the total itself: a number on the way to it may be the one that grows too large.
+        return QStringLiteral("Die Zahl ist zu groß, um sie genau zu zählen: unterwegs entstehen "
+                              "Zahlen mit mehr als 38 Stellen.");
+    case Zaehlstand::ZuBreit:
+        return QStringLiteral("Dieser Graph ist zu stark vernetzt, um die Zahl genau zu zählen.");
+    case Zaehlstand::Genau:
+    case Zaehlstand::Gestoppt:
+        break;
+    }
+    return QString();
+}
+
 QString ZaehlstandMeldung(Zaehlstand stand) {
     switch (stand) {
     case Zaehlstand::Arbeit:

@@ -39,5 +39,10 @@ QString DeutscheZiffern(Genauzahl zahl);
 /// (Hamiltonkreise, Hamilton-Pfade by the mode; without the start where there is none).
 QString GesamtzahlSatz(const Gesamtzahl& zahl, bool hamiltonmodus, bool nurPfad);
 
-/// Why a count gave no number, as one German sentence (empty for Genau and Gestoppt).
+/// Why a count gave no number, as one German sentence naming the bound it met (empty for
+/// Genau and Gestoppt).
 QString ZaehlstandMeldung(Zaehlstand stand);
+
+/// The same in plain words for the window: what it means for the number, without the
+/// workings of the count (empty for Genau and Gestoppt).
+QString ZaehlstandErklaerung(Zaehlstand stand);

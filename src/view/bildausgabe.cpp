@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
+#include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -33,6 +34,8 @@ int Bildaufloesung() {
 namespace {
 
 constexpr double MillimeterJeZoll = 25.4;
+/// The margin of a printed page on each side, in millimetres.
+constexpr qreal Seitenrand = 15;
 
 /// Draws the picture into the rectangle `lage` of the painter's area, clipped to it.
 void Eingepasst(QPainter& maler, const Bildseite& seite, const QRectF& lage) {
@@ -101,6 +104,9 @@ void PdfSchreiben(QIODevice& ziel, const Bildseite& seite, const Bildmass& mass)
         pdf.setPageMargins(QMarginsF(), QPageLayout::Millimeter);
     } else {
         SeitenraenderSetzen(pdf);
+        if (PdfLage(seite, mass).quer) {
+            pdf.setPageOrientation(QPageLayout::Landscape);
+        }
     }
     SeitenZeichnen(pdf, {seite});
 }
@@ -137,9 +143,26 @@ QByteArray BildDaten(Bildformat format, const Bildseite& seite, const Bildmass& 
 }
 
 void SeitenraenderSetzen(QPagedPaintDevice& geraet) {
-    constexpr qreal Seitenrand = 15; // millimetres
     geraet.setPageMargins(QMarginsF(Seitenrand, Seitenrand, Seitenrand, Seitenrand),
                           QPageLayout::Millimeter);
+}
+
+Pdflage PdfLage(const Bildseite& seite, const Bildmass& mass) {
+    // Einpassen counts an empty picture as one pixel.
+    const double pixel = seite.groesse.expandedTo(QSize(1, 1)).width();
+    if (mass.groesse) {
+        const QRectF bild = Einpassen(seite.groesse, *mass.groesse);
+        return {*mass.groesse, false, bild, bild.width() / pixel};
+    }
+    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    const auto auf = [pixel, &seite](QSizeF blatt, bool quer) {
+        const QSizeF innen(blatt.width() - 2 * Seitenrand, blatt.height() - 2 * Seitenrand);
+        const QRectF bild = Einpassen(seite.groesse, innen).translated(Seitenrand, Seitenrand);
+        return Pdflage{blatt, quer, bild, bild.width() / pixel};
+    };
+    const Pdflage hoch = auf(a4, false);
+    const Pdflage quer = auf(a4.transposed(), true);
+    return seite.drehbar && quer.bild.width() > hoch.bild.width() ? quer : hoch;
 }
 
 QRectF Einpassen(QSize bild, QSizeF bereich) {

@@ -25,6 +25,9 @@ std::optional<Bildformat> BildformatZuName(const QString& pfad);
 struct Bildseite {
     QSize groesse;
     std::function<void(QPainter&)> zeichnen;
+    /// On an A4 page of its own, turned to landscape where the picture comes out larger so.
+    /// The views' pictures keep the page upright, as the window stands.
+    bool drehbar = false;
 };
 
 /// The resolution the screen pictures are drawn at; vector output uses the same, so
@@ -53,6 +56,20 @@ QByteArray BildDaten(Bildformat format, const Bildseite& seite, const Bildmass& 
 
 /// Gives the device the margins a printed picture keeps to: 15 mm on each side.
 void SeitenraenderSetzen(QPagedPaintDevice& geraet);
+
+/// The page of the PDF BildDaten writes for a picture, and where the picture lies on it.
+struct Pdflage {
+    /// The page in millimetres: A4 with its margins, turned where the picture allows and
+    /// comes out larger so, or the size asked for without margins.
+    QSizeF seite;
+    bool quer = false;
+    /// The picture on the page, in millimetres from its top-left corner.
+    QRectF bild;
+    /// Millimetres on paper for one pixel of the picture.
+    double millimeterJePixel = 0;
+};
+
+Pdflage PdfLage(const Bildseite& seite, const Bildmass& mass);
 
 /// Where a picture of that size lies in an area: as large as fits with its proportions
 /// kept, centred both ways.

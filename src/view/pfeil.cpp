@@ -4,7 +4,9 @@
 #include "zeichenmittel.h"
 
 #include <QPainter>
+#include <QPolygonF>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -37,6 +39,28 @@ QPoint Widerhaken(double w, long double delta, bool nachLinks, int X2, int Y2) {
     return {Begrenzt(static_cast<long long>(X2) + ex), Begrenzt(static_cast<long long>(Y2) - ey)};
 }
 
+/// Whether the head of the arrow from von with its tip at spitze touches the area.
+bool KopfTrifft(QPoint von, QPoint spitze, const QPainterPath& flaeche) {
+    const std::optional<Pfeilkopf> kopf = PfeilkopfPunkte(von.x(), von.y(), spitze.x(), spitze.y());
+    if (!kopf) {
+        return flaeche.contains(QPointF(spitze));
+    }
+    QPainterPath dreieck;
+    dreieck.addPolygon(QPolygonF{QPointF((*kopf)[0]), QPointF((*kopf)[1]), QPointF((*kopf)[2])});
+    dreieck.closeSubpath();
+    return flaeche.intersects(dreieck);
+}
+
+/// How far from p the area reaches at most.
+double Reichweite(QPoint p, const QPainterPath& flaeche) {
+    const QRectF r = flaeche.boundingRect();
+    double weiteste = 0;
+    for (const QPointF& ecke : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
+        weiteste = std::max(weiteste, std::hypot(ecke.x() - p.x(), ecke.y() - p.y()));
+    }
+    return weiteste;
+}
+
 } // namespace
 
 std::optional<Pfeilkopf> PfeilkopfPunkte(int X1, int Y1, int X2, int Y2) {
@@ -57,6 +81,30 @@ std::optional<Pfeilkopf> PfeilkopfPunkte(int X1, int Y1, int X2, int Y2) {
                      Widerhaken(w, Halbwinkel, nachLinks, X2, Y2)};
 }
 
+QPoint Pfeilende(QPoint von, QPoint bis, const QPainterPath& buchstabe, const QPainterPath& kreis) {
+    if (!KopfTrifft(von, bis, buchstabe)) {
+        return bis;
+    }
+    const double dx = static_cast<double>(von.x()) - bis.x();
+    const double dy = static_cast<double>(von.y()) - bis.y();
+    const double laenge = std::hypot(dx, dy);
+    // Farther back the head reaches neither area.
+    const double weiteste = std::max(Reichweite(bis, buchstabe), Reichweite(bis, kreis)) +
+                            static_cast<double>(Schenkel);
+    // Half-pixel steps: no whole point of the line is passed over.
+    for (double s = 0.5; s < std::min(laenge, weiteste + 1); s += 0.5) {
+        const QPoint spitze(Begrenzt(bis.x() + std::llround(s * dx / laenge)),
+                            Begrenzt(bis.y() + std::llround(s * dy / laenge)));
+        if (spitze == von) {
+            break;
+        }
+        if (!KopfTrifft(von, spitze, buchstabe) && !KopfTrifft(von, spitze, kreis)) {
+            return spitze;
+        }
+    }
+    return bis;
+}
+
 void Pfeil(QPainter& maler, int X1, int Y1, int X2, int Y2) {
     LinieZeichnen(maler, QPoint(X1, Y1), QPoint(X2, Y2));
     const std::optional<Pfeilkopf> kopf = PfeilkopfPunkte(X1, Y1, X2, Y2);
@@ -75,4 +123,15 @@ void Pfeil(QPainter& maler, int X1, int Y1, int X2, int Y2) {
         }
     }
     maler.setBrush(Qt::NoBrush);
+}
+
+void PfeilZumKnoten(QPainter& maler, QPoint von, QPoint bis, int k) {
+    // The head's outline reaches half the pen beyond its corners, and a pixel it touches
+    // is painted whole.
+    const qreal rand = std::max<qreal>(maler.pen().widthF(), 1.0) / 2 + 0.5;
+    const Bildpunkt ziel{bis.x(), bis.y()};
+    const QPainterPath hof = Buchstabenhof(maler, ziel, k, rand);
+    const QPoint ende =
+        hof.isEmpty() ? bis : Pfeilende(von, bis, hof, Knotenkreisflaeche(ziel, rand));
+    Pfeil(maler, von.x(), von.y(), ende.x(), ende.y());
 }

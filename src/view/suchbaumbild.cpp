@@ -4,6 +4,8 @@
 #include "zeichenmittel.h"
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QLocale>
 #include <QPainter>
 
 #include <algorithm>
@@ -88,7 +90,9 @@ Bildseite Suchbaumseite(const Suchbaum& baum, const QString& titel) {
         breite = std::max(breite, schriftmasse.horizontalAdvance(zeile) + 4);
     }
     const QSize groesse(2 * Rand + breite, Kopfhoehe + Blaetter(baum) * Zeile + Rand);
-    return {groesse, [baum, titel, groesse](QPainter& maler) {
+    // Turned where a page allows: a deep tree is wider than tall, and its letters then grow.
+    return {groesse,
+            [baum, titel, groesse](QPainter& maler) {
                 const std::vector<QPoint> lage = Suchbaumlage(baum);
                 maler.setRenderHint(QPainter::Antialiasing);
                 QFont schrift = Zeichenschrift();
@@ -135,5 +139,33 @@ Bildseite Suchbaumseite(const Suchbaum& baum, const QString& titel) {
                         Kreuz(maler, p + QPoint(Radius + 8, 0));
                     }
                 }
-            }};
+            },
+            true};
+}
+
+double Suchbaumbuchstabenhoehe(double millimeterJePixel) {
+    // The letters as a PDF page draws them: at the resolution of the screen pictures.
+    static const QImage geraet(1, 1, QImage::Format_RGB32);
+    return QFontMetricsF(Zeichenschrift(), &geraet).capHeight() * millimeterJePixel;
+}
+
+QString SuchbaumblattPruefen(const Bildseite& seite, Bildformat format, const Bildmass& mass) {
+    if (format != Bildformat::Pdf) {
+        return {};
+    }
+    const double hoehe = Suchbaumbuchstabenhoehe(PdfLage(seite, mass).millimeterJePixel);
+    if (hoehe >= Mindestbuchstabenhoehe) {
+        return {};
+    }
+    const QLocale deutsch(QLocale::German);
+    const QString blatt = mass.groesse ? QStringLiteral("eine Seite von %1 × %2 mm")
+                                             .arg(deutsch.toString(mass.groesse->width()),
+                                                  deutsch.toString(mass.groesse->height()))
+                                       : QStringLiteral("eine A4-Seite");
+    // Rounded down: a letter of 1.96 mm is not called 2 mm high.
+    return QStringLiteral("Der Suchbaum passt nicht lesbar auf %1: seine Buchstaben wären nur "
+                          "%2 mm hoch, lesbar sind sie ab %3 mm. Als PNG oder SVG behält er "
+                          "seine volle Größe")
+        .arg(blatt, deutsch.toString(std::floor(hoehe * 10) / 10, 'f', 1),
+             deutsch.toString(Mindestbuchstabenhoehe));
 }

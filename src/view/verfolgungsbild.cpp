@@ -27,6 +27,8 @@ void VerfolgungsbildZeichnen(QPainter& maler, const Graphzustand& zustand,
                            strichfaktor);
     };
     maler.save();
+    // The letters' font already: the returned arrow ends short of its node's letter.
+    maler.setFont(Zeichenschrift());
     StrichEinstellen(maler, Darstellung{1.0, strichfaktor});
     // Where the path may go: every edge of the graph, faint under the arrows.
     maler.setPen(Kantengrau);
@@ -47,7 +49,11 @@ void VerfolgungsbildZeichnen(QPainter& maler, const Graphzustand& zustand,
         const Bildpunkt von = punkt(zurueckgegeben);
         const Bildpunkt bis = punkt(pfad.back());
         maler.setPen(QPen(Rueckgaberot, Rueckgabebreite, Qt::DashLine));
-        Pfeil(maler, von.x, von.y, bis.x, bis.y);
+        if (pfad.back() >= 1 && pfad.back() <= n) {
+            PfeilZumKnoten(maler, QPoint(von.x, von.y), QPoint(bis.x, bis.y), pfad.back());
+        } else {
+            Pfeil(maler, von.x, von.y, bis.x, bis.y);
+        }
     }
     maler.restore();
     // The path's arrows and the nodes scale themselves.

@@ -22,10 +22,16 @@ constexpr double Nummernabstand = 9.0;
 /// Where along its arrow a step number stands, from its start.
 constexpr double Nummernstelle = 0.4;
 
-void PfeilZeichnen(QPainter& maler, Bildpunkt von, Bildpunkt bis, int nummer,
-                   const Wiedergabeoptionen& optionen) {
+/// The arrow to node k's point `bis`; k's letter will stand over it where k is a node of
+/// the graph and the options draw letters.
+void PfeilZeichnen(QPainter& maler, const Graphzustand& zustand, Bildpunkt von, Bildpunkt bis,
+                   int k, int nummer, const Wiedergabeoptionen& optionen) {
     maler.setPen(Strich(maler, Pfeilblau));
-    Pfeil(maler, von.x, von.y, bis.x, bis.y);
+    if (optionen.Buchstaben && k >= 1 && k <= zustand.Knotenzahl()) {
+        PfeilZumKnoten(maler, QPoint(von.x, von.y), QPoint(bis.x, bis.y), k);
+    } else {
+        Pfeil(maler, von.x, von.y, bis.x, bis.y);
+    }
     if (!optionen.Nummern || nummer <= 0) {
         return;
     }
@@ -79,8 +85,8 @@ Bildpunkt WiedergabeschrittZeichnen(QPainter& maler, const Graphzustand& zustand
     StrichEinstellen(maler, Darstellung{1.0, optionen.Strichfaktor});
     maler.setPen(Pfeilblau);
     if (vorher) {
-        PfeilZeichnen(maler, Verkleinert(*vorher, optionen.Strichfaktor),
-                      Verkleinert(p, optionen.Strichfaktor), nummer, optionen);
+        PfeilZeichnen(maler, zustand, Verkleinert(*vorher, optionen.Strichfaktor),
+                      Verkleinert(p, optionen.Strichfaktor), k, nummer, optionen);
     }
     KnotenUndBuchstaben(maler, zustand, bereich, optionen);
     maler.restore();
@@ -104,10 +110,10 @@ void WiedergabebildZeichnen(QPainter& maler, const Graphzustand& zustand,
         return;
     }
     for (std::size_t s = 1; s < schritte; ++s) {
-        PfeilZeichnen(maler,
+        PfeilZeichnen(maler, zustand,
                       Knotenbildpunkt(zustand, knoten[s - 1], bereich.width(), bereich.height()),
                       Knotenbildpunkt(zustand, knoten[s], bereich.width(), bereich.height()),
-                      static_cast<int>(s), optionen);
+                      knoten[s], static_cast<int>(s), optionen);
     }
     KnotenUndBuchstaben(maler, zustand, bereich, optionen);
 }

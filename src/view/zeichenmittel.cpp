@@ -9,6 +9,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 
 #include <algorithm>
 #include <climits>
@@ -75,6 +76,14 @@ bool Beschneiden(QLineF& linie, const QRectF& r) {
     return true;
 }
 
+/// The outline of node i's letter as BuchstabeSchreiben places it at p.
+QPainterPath Buchstabenumriss(const QPainter& maler, Bildpunkt p, int i) {
+    QPainterPath umriss;
+    umriss.addText(p.x + 3, p.y + 3 + maler.fontMetrics().ascent(), maler.font(),
+                   QString(KnotenBuchstabe(i)));
+    return umriss;
+}
+
 } // namespace
 
 void SchriftersatzEinrichten() {
@@ -138,6 +147,31 @@ void KnotenkreisZeichnen(QPainter& maler, Bildpunkt p) {
     maler.drawEllipse(QRect(p.x - 3, p.y - 3, Kreisbreite, Kreisbreite));
 }
 
+QPainterPath Buchstabenhof(const QPainter& maler, Bildpunkt p, int i, qreal rand) {
+    if (!ImBildbereich(maler, QPoint(p.x, p.y), Buchstabenrand)) {
+        return {};
+    }
+    // The band the halo's round pen paints along the outline, and the letter inside it.
+    // Joined as subpaths, not united: uniting costs a quarter of a millisecond per arrow,
+    // and an arrow head meets the pair where it meets either.
+    const QPainterPath umriss = Buchstabenumriss(maler, p, i);
+    QPainterPathStroker hof;
+    hof.setWidth(Hofbreite + 2 * rand);
+    hof.setCapStyle(Qt::RoundCap);
+    hof.setJoinStyle(Qt::RoundJoin);
+    QPainterPath flaeche = hof.createStroke(umriss);
+    flaeche.addPath(umriss);
+    return flaeche;
+}
+
+QPainterPath Knotenkreisflaeche(Bildpunkt p, qreal rand) {
+    // The 1-pixel pen around the square of Kreisbreite reaches half a pixel beyond it.
+    const qreal halb = Kreisbreite / 2.0 + 0.5 + rand;
+    QPainterPath kreis;
+    kreis.addEllipse(QPointF(p.x, p.y), halb, halb);
+    return kreis;
+}
+
 void BuchstabeSchreiben(QPainter& maler, Bildpunkt p, int i, bool aufWeiss) {
     // One letter is never wider or taller than this margin.
     if (!ImBildbereich(maler, QPoint(p.x, p.y), Buchstabenrand)) {
@@ -152,9 +186,7 @@ void BuchstabeSchreiben(QPainter& maler, Bildpunkt p, int i, bool aufWeiss) {
         maler.fillRect(QRect(links, oben, masse.horizontalAdvance(buchstabe), masse.height()),
                        Qt::white);
     } else {
-        QPainterPath umriss;
-        umriss.addText(links, oben + masse.ascent(), maler.font(), buchstabe);
-        maler.strokePath(umriss,
+        maler.strokePath(Buchstabenumriss(maler, p, i),
                          QPen(Qt::white, Hofbreite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     }
     maler.setPen(Textfarbe);

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPainterPath>
 #include <QPen>
 #include <QPoint>
 #include <QSize>
@@ -67,6 +68,15 @@ void LinieZeichnen(QPainter& maler, QPoint von, QPoint bis);
 
 /// The circle seven pixels across centred on p, with the painter's pen and brush.
 void KnotenkreisZeichnen(QPainter& maler, Bildpunkt p);
+
+/// What node i's letter and its halo cover when BuchstabeSchreiben writes it at p with the
+/// painter's font (not on a white box), grown by `rand` all round; an empty path where it
+/// writes nothing. Whatever is drawn before the letter shows only outside this.
+QPainterPath Buchstabenhof(const QPainter& maler, Bildpunkt p, int i, qreal rand);
+
+/// What the circle KnotenkreisZeichnen draws at p covers, its outline included, grown by
+/// `rand` all round.
+QPainterPath Knotenkreisflaeche(Bildpunkt p, qreal rand);
 
 /// Node i's letter with its top-left corner at p + (3, 3), in the text colour:
 /// on an opaque white box when aufWeiss is set, else on a narrow white halo that

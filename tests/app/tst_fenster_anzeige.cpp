@@ -178,7 +178,8 @@ void FensterAnzeigeTest::doppelklickNurMitLinks() {
 
 void FensterAnzeigeTest::pfeilkoepfeImQuadrat() {
     // The square A(0|0), B(2|0), C(2|-2), D(0|-2) replayed as ABCDA: each arrow's head is
-    // outlined through both barbs and the tip, leftwards and upwards too.
+    // outlined through both barbs and the tip, leftwards and upwards too. The upward arrow
+    // D to A would have its right barb under A's letter: it stops below the letter.
     QTest::mouseClick(feuler->S2, Qt::LeftButton);
     const QPointF ecken[] = {{0, 0}, {2, 0}, {2, -2}, {0, -2}};
     for (const QPointF& p : ecken) {
@@ -206,9 +207,18 @@ void FensterAnzeigeTest::pfeilkoepfeImQuadrat() {
                                               groesse.width(), groesse.height());
         const Bildpunkt bis = Knotenbildpunkt(feuler->zustand, BuchstabenKnoten(zeile[i]),
                                               groesse.width(), groesse.height());
-        const auto kopf = PfeilkopfPunkte(von.x, von.y, bis.x, bis.y);
+        // The tip lies under the node's circle, or short of the letter: the first blue
+        // from the node back along the arrow.
+        const QPoint zurueck = QPoint(von.x - bis.x, von.y - bis.y) / 100; // sides of 100 pixels
+        QPoint spitze(bis.x, bis.y);
+        if (bild.pixel(spitze + 4 * zurueck) != qRgb(0, 0, 255)) {
+            do {
+                spitze += zurueck;
+            } while (bild.pixel(spitze) != qRgb(0, 0, 255) && spitze != QPoint(von.x, von.y));
+        }
+        QCOMPARE(spitze == QPoint(bis.x, bis.y), zeile.mid(i - 1, 2) != QLatin1String("DA"));
+        const auto kopf = PfeilkopfPunkte(von.x, von.y, spitze.x(), spitze.y());
         QVERIFY(kopf);
-        // The barbs are blue; the tip lies under the node's circle.
         for (const QPoint& widerhaken : {(*kopf)[0], (*kopf)[2]}) {
             QVERIFY2(bild.pixel(widerhaken) == qRgb(0, 0, 255), qPrintable(zeile.mid(i - 1, 2)));
         }

@@ -38,6 +38,7 @@ private slots:
     void tempoInDerPraesentation();
     void suchbaumSpeichern();
     void suchbaumZuGross();
+    void suchbaumUnlesbar();
 
 private:
     QStringList Zeilen() const;
@@ -354,6 +355,31 @@ void FensterVerfolgenTest::suchbaumZuGross() {
              qPrintable(text));
     QVERIFY(!gefragt);
     QVERIFY(!QFile::exists(pfad));
+}
+
+// A tree whose letters would be too small on an A4 page is refused as a PDF before the file
+// is touched, with the error box; as a PNG it is saved.
+void FensterVerfolgenTest::suchbaumUnlesbar() {
+    QTemporaryDir ordner;
+    QString pfad = ordner.filePath(QStringLiteral("baum.pdf"));
+    feuler->DateiWaehlen = [&](Tfeuler::Dateidialog) { return pfad; };
+    QFile alt(pfad);
+    QVERIFY(alt.open(QIODevice::WriteOnly));
+    alt.write("alt");
+    alt.close();
+    Laden(QStringLiteral("Haus des Nikolaus 2"));
+    const QString text = SuchbaumSpeichern(QStringLiteral("OK"));
+    QVERIFY2(text.startsWith(QStringLiteral("Der Suchbaum passt nicht lesbar auf eine A4-Seite: "
+                                            "seine Buchstaben wären nur 0,8 mm hoch")),
+             qPrintable(text));
+    QVERIFY(text.endsWith(QStringLiteral("Größe.")));
+    QFile danach(pfad);
+    QVERIFY(danach.open(QIODevice::ReadOnly));
+    QCOMPARE(danach.readAll(), QByteArray("alt"));
+
+    pfad = ordner.filePath(QStringLiteral("baum.png"));
+    QCOMPARE(SuchbaumSpeichern(QString()), QString());
+    QVERIFY(!QImage(pfad).isNull());
 }
 
 QTEST_MAIN(FensterVerfolgenTest)

@@ -1,5 +1,6 @@
 // Exact totals in the real window: "Genau zählen" from the result list's context menu,
 // the count that follows a search stopped at its limit, the box and the label's tooltip,
+// a count that meets a bound,
 // a count held and stopped like a search, and a tooltip that leaves with its list.
 #include "fensterhilfe.h"
 #include "menuehilfe.h"
@@ -21,6 +22,8 @@ private slots:
     void kontextmenue_data();
     void kontextmenue();
     void nachDerGrenze();
+    void ohneZahl_data();
+    void ohneZahl();
     void stoppWieEineSuche();
     void tooltipGehtMitDerListe();
     void alteListeImEigenenGraphen();
@@ -112,6 +115,44 @@ void FensterZaehlungTest::nachDerGrenze() {
     QCOMPARE(feuler->Label1->toolTip(), text);
     QCOMPARE(feuler->Label1->text(), QStringLiteral("mehr als 250000 Eulerkreise gefunden"));
     QCOMPARE(feuler->ergebnisse.Anzahl(), 250001);
+}
+
+void FensterZaehlungTest::ohneZahl_data() {
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<int>("modus"); // 0 Euler, 1 Kreise, 2 Pfade
+    QTest::addColumn<qint64>("schritte");
+    QTest::addColumn<int>("kilobytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("grund");
+
+    QTest::newRow("Speicher") << "Springerzug auf 5x5-Brett" << 2 << (qint64(1) << 30) << 256
+                              << "Die Zahl ist zu groß, um sie auf diesem Rechner genau zu zählen."
+                              << "Zu viele Zustände für den Speicher.";
+    QTest::newRow("Rechenschritte")
+        << "Vollständiger Graph K9" << 0 << qint64(0) << (1 << 20)
+        << "Diese Zahl genau zu zählen, würde zu lange dauern."
+        << "Die genaue Anzahl lässt sich nicht in der Grenze der Rechenschritte bestimmen.";
+}
+
+// A count that meets a bound says so plainly in its box; the bound itself is named in the
+// status label's tooltip.
+void FensterZaehlungTest::ohneZahl() {
+    QFETCH(QString, beispiel);
+    QFETCH(int, modus);
+    QFETCH(qint64, schritte);
+    QFETCH(int, kilobytes);
+    QFETCH(QString, text);
+    QFETCH(QString, grund);
+
+    Einstellen(beispiel, modus, -1);
+    feuler->zaehlgrenzen.Schritte = static_cast<std::uint64_t>(schritte);
+    feuler->zaehlgrenzen.Bytes = static_cast<std::size_t>(kilobytes) << 10;
+    const QString label = feuler->Label1->text();
+    MenueeintragWaehlen(QStringLiteral("Genau zählen"));
+    QCOMPARE(BoxLesen(), text);
+    QCOMPARE(feuler->Label1->toolTip(), grund);
+    QCOMPARE(feuler->Label1->text(), label);
+    QVERIFY(feuler->zustand.Fertig);
 }
 
 void FensterZaehlungTest::stoppWieEineSuche() {

@@ -1,6 +1,7 @@
 // zyklomat-bild --suchbaum: the search tree as PNG, SVG or PDF by the name's
 // extension, and one German line with status 2 for a tree too large, a search
-// without a step, and options that do not go with it.
+// without a step, options that do not go with it, and a page it would not be
+// readable on.
 #include <QObject>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -36,6 +37,8 @@ private slots:
     void formate();
     void fehler_data();
     void fehler();
+    void seite_data();
+    void seite();
 };
 
 void TestSuchbaumBild::formate_data() {
@@ -100,6 +103,38 @@ void TestSuchbaumBild::fehler() {
     QVERIFY2(e.fehler.startsWith(anfang), e.fehler.constData());
     QVERIFY(e.fehler.endsWith('\n') && e.fehler.count('\n') == 1);
     QVERIFY(!QFile::exists(pfad));
+}
+
+void TestSuchbaumBild::seite_data() {
+    QTest::addColumn<QString>("beispiel");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("fehler"); // the line's beginning
+    QTest::newRow("Haus des Nikolaus: A4") << "Haus des Nikolaus"
+                                           << "baum.pdf" << 0 << QByteArray();
+    QTest::newRow("Haus des Nikolaus 2: zu klein auf A4")
+        << "Haus des Nikolaus 2"
+        << "baum.pdf" << 2
+        << QByteArray("Der Suchbaum passt nicht lesbar auf eine A4-Seite: seine Buchstaben wären "
+                      "nur 0,8 mm hoch, lesbar sind sie ab 2 mm.");
+    QTest::newRow("Haus des Nikolaus 2: PNG in voller Größe") << "Haus des Nikolaus 2"
+                                                              << "baum.png" << 0 << QByteArray();
+}
+
+// On a page the tree is written only where its letters can be read.
+void TestSuchbaumBild::seite() {
+    QFETCH(QString, beispiel);
+    QFETCH(QString, name);
+    QFETCH(int, status);
+    QFETCH(QByteArray, fehler);
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(name);
+    const Ergebnis e =
+        Aufrufen({QStringLiteral("--suchbaum"), QStringLiteral("--beispiel"), beispiel, pfad});
+    QCOMPARE(e.status, status);
+    QVERIFY2(e.fehler.startsWith(fehler), e.fehler.constData());
+    QCOMPARE(e.fehler.count('\n'), status == 0 ? 0 : 1);
+    QCOMPARE(QFile::exists(pfad), status == 0);
 }
 
 QTEST_GUILESS_MAIN(TestSuchbaumBild)

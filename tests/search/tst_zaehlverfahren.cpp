@@ -1,7 +1,7 @@
 // The counts of Hamilton circuits and paths one by one: Held and Karp's and the frontier
 // count against the enumeration and against each other on boards and random graphs;
 // the facts that answer without counting; the same answer under a busy neighbour; the
-// reasons a count gives no number.
+// reasons a count gives no number, named technically and in plain words.
 #include "genauzahl.h"
 #include "hamiltonverfahren.h"
 #include "suchhilfe.h"
@@ -161,6 +161,8 @@ private slots:
     void gleicheAntwortUnterLast_data();
     void gleicheAntwortUnterLast();
     void gruende();
+    void erklaerungen_data();
+    void erklaerungen();
 };
 
 void TestZaehlverfahren::bretterWieDieAufzaehlung_data() {
@@ -409,6 +411,34 @@ void TestZaehlverfahren::gleicheAntwortUnterLast() {
         QVERIFY2(!allein.startsWith(QStringLiteral("Stand")), qPrintable(allein));
     } else {
         QCOMPARE(allein, QStringLiteral("Stand %1").arg(stand));
+    }
+}
+
+void TestZaehlverfahren::erklaerungen_data() {
+    QTest::addColumn<int>("stand");
+    QTest::addColumn<QString>("erklaerung");
+    QTest::newRow("Speicher") << int(Zaehlstand::Speicher)
+                              << "Die Zahl ist zu groß, um sie auf diesem Rechner genau zu zählen.";
+    QTest::newRow("Arbeit") << int(Zaehlstand::Arbeit)
+                            << "Diese Zahl genau zu zählen, würde zu lange dauern.";
+    QTest::newRow("Ueberlauf") << int(Zaehlstand::Ueberlauf)
+                               << "Die Zahl ist zu groß, um sie genau zu zählen: unterwegs "
+                                  "entstehen Zahlen mit mehr als 38 Stellen.";
+    QTest::newRow("ZuBreit") << int(Zaehlstand::ZuBreit)
+                             << "Dieser Graph ist zu stark vernetzt, um die Zahl genau zu zählen.";
+    QTest::newRow("Genau") << int(Zaehlstand::Genau) << QString();
+    QTest::newRow("Gestoppt") << int(Zaehlstand::Gestoppt) << QString();
+}
+
+// The window's plain sentence for each reason, apart from the reason's technical one.
+void TestZaehlverfahren::erklaerungen() {
+    QFETCH(int, stand);
+    QFETCH(QString, erklaerung);
+    const Zaehlstand s = static_cast<Zaehlstand>(stand);
+    QCOMPARE(ZaehlstandErklaerung(s), erklaerung);
+    QCOMPARE(ZaehlstandMeldung(s).isEmpty(), erklaerung.isEmpty());
+    if (!erklaerung.isEmpty()) {
+        QVERIFY(ZaehlstandMeldung(s) != erklaerung);
     }
 }
 

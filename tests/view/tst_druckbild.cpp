@@ -65,20 +65,6 @@ void Rechteck(Graphzustand& zustand) {
                  QStringLiteral("D-A")});
 }
 
-/// The smallest rectangle holding every pixel that is not nearly white.
-QRect Tintenumriss(const QImage& bild) {
-    QRect umriss;
-    for (int y = 0; y < bild.height(); ++y) {
-        const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
-        for (int x = 0; x < bild.width(); ++x) {
-            if (qGray(zeile[x]) < 200) {
-                umriss |= QRect(x, y, 1, 1);
-            }
-        }
-    }
-    return umriss;
-}
-
 } // namespace
 
 class TestDruckbild : public QObject {

@@ -1,5 +1,7 @@
-// The replay: its steps and their order, stops, refused lines, fresh pictures,
-// and the wait that sleeps.
+// The replay: its steps and their order, arrow heads in sight beside the letters,
+// stops, refused lines, fresh pictures, and the wait that sleeps.
+#include "ansichtstransformation.h"
+#include "bildseiten.h"
 #include "testgraph.h"
 #include "wiedergabe.h"
 
@@ -59,6 +61,8 @@ private slots:
     void init();
     void schritteInIhrerReihenfolge();
     void pfeileUnterBuchstabenBleibenSichtbar();
+    void pfeilspitzeVorDemBuchstaben_data();
+    void pfeilspitzeVorDemBuchstaben();
     void stoppWaehrendDesWartens();
     void stoppBeimVerarbeiten();
     void abgelehnteZeilen_data();
@@ -120,6 +124,117 @@ void WiedergabeTest::pfeileUnterBuchstabenBleibenSichtbar() {
         }
     }
     QVERIFY(tinte > 0);
+}
+
+namespace {
+
+/// A finished replay's picture and where a point of kp2 lands in its pixels.
+struct Endbild {
+    QImage bild;
+    QTransform abbildung;
+
+    bool Blau(QPointF p) const {
+        const QPointF d = abbildung.map(p);
+        const QPoint pixel(qFloor(d.x()), qFloor(d.y()));
+        return bild.valid(pixel) && bild.pixel(pixel) == qRgb(0, 0, 255);
+    }
+};
+
+/// The replay of the line as the window shows it, with `pixel` device pixels per pixel of
+/// kp2; with a resolution, as zyklomat-bild writes it into a PNG of that many dpi.
+Endbild Abspielen(Graphzustand& zustand, const QString& zeile, qreal pixel, int dpi) {
+    if (dpi > 0) {
+        const std::vector<int> knoten = *Wiedergabeknoten(zustand, zeile);
+        const Bildseite seite = Wiedergabeseite(zustand, knoten, knoten.size(), Kp2);
+        Bildmass mass;
+        mass.dpi = dpi;
+        Endbild e;
+        e.bild.loadFromData(BildDaten(Bildformat::Png, seite, mass), "PNG");
+        e.bild = e.bild.convertToFormat(QImage::Format_RGB32);
+        const QRectF lage = Einpassen(Kp2, QSizeF(PngGroesse(Kp2, mass)));
+        e.abbildung.translate(lage.left(), lage.top());
+        e.abbildung.scale(lage.width() / Kp2.width(), lage.height() / Kp2.height());
+        return e;
+    }
+    Protokoll protokoll;
+    KreisAbspielen(zustand, zeile, Kp2, protokoll.Haken(), Darstellung{pixel, 1.0});
+    return {protokoll.bilder.last(), QTransform::fromScale(pixel, pixel)};
+}
+
+} // namespace
+
+void WiedergabeTest::pfeilspitzeVorDemBuchstaben_data() {
+    QTest::addColumn<QPointF>("von"); // in units of the graph
+    QTest::addColumn<QPointF>("bis");
+    QTest::addColumn<bool>("amKnoten"); // the tip at the node's point, under its circle
+    QTest::addColumn<qreal>("pixel");
+    QTest::addColumn<int>("dpi");
+
+    struct Fall {
+        const char* name;
+        QPointF von;
+        QPointF bis;
+        bool amKnoten;
+    };
+    // B to E of the Nikolaus house comes in steeply from the lower right, through E's
+    // letter; the other arrows meet no letter and end at their node as they always have.
+    const Fall faelle[] = {{"Nikolaus B nach E", {2, -1}, {0, 2}, false},
+                           {"von rechts unten", {2, -2}, {0, 0}, false},
+                           {"von links oben", {-2, 2}, {0, 0}, true},
+                           {"von links", {-2, 0}, {0, 0}, true},
+                           {"von oben", {0, 2}, {0, 0}, true}};
+    struct Art {
+        const char* name;
+        qreal pixel;
+        int dpi;
+    };
+    const Art arten[] = {{"1x", 1.0, 0}, {"2x", 2.0, 0}, {"PNG 300 dpi", 1.0, 300}};
+    for (const Fall& f : faelle) {
+        for (const Art& a : arten) {
+            QTest::addRow("%s, %s", f.name, a.name)
+                << f.von << f.bis << f.amKnoten << a.pixel << a.dpi;
+        }
+    }
+}
+
+// The whole head shows: from its tip back to its barbs, 14 pixels long and opening 15
+// degrees to each side, every point inside it is blue, none covered by the letter's halo.
+void WiedergabeTest::pfeilspitzeVorDemBuchstaben() {
+    QFETCH(QPointF, von);
+    QFETCH(QPointF, bis);
+    QFETCH(bool, amKnoten);
+    QFETCH(qreal, pixel);
+    QFETCH(int, dpi);
+    GraphSetzen(zustand, {{von.x(), von.y()}, {bis.x(), bis.y()}});
+    const Endbild e = Abspielen(zustand, QStringLiteral("AB"), pixel, dpi);
+    QVERIFY(!e.bild.isNull());
+
+    const Bildpunkt a = Knotenbildpunkt(zustand, 1, Kp2.width(), Kp2.height());
+    const Bildpunkt b = Knotenbildpunkt(zustand, 2, Kp2.width(), Kp2.height());
+    const QPointF ziel(b.x, b.y);
+    const QPointF richtung = QPointF(a.x - b.x, a.y - b.y) / std::hypot(a.x - b.x, a.y - b.y);
+    const QPointF quer(-richtung.y(), richtung.x());
+    // The tip: the node's point, or the first blue from there along the line.
+    double spitze = 0;
+    if (!amKnoten) {
+        while (spitze < 80 && !e.Blau(ziel + spitze * richtung)) {
+            spitze += 0.25;
+        }
+        // Clear of the circle, and not lost in the picture.
+        QVERIFY2(spitze > 4 && spitze < 80,
+                 qPrintable(QStringLiteral("Spitze %1 Pixel vor dem Knoten").arg(spitze)));
+    }
+    for (double d = 7; d <= 12; d += 0.5) {
+        // Half the head's width there, less a pixel for the rounding of its corners.
+        const double halb = d * std::tan(0.2643) - 1.0;
+        for (const double seite : {-halb, 0.0, halb}) {
+            const QPointF p = ziel + (spitze + d) * richtung + seite * quer;
+            QVERIFY2(e.Blau(p), qPrintable(QStringLiteral("(%1|%2) %3 Pixel hinter der Spitze")
+                                               .arg(p.x())
+                                               .arg(p.y())
+                                               .arg(d)));
+        }
+    }
 }
 
 void WiedergabeTest::stoppWaehrendDesWartens() {
