@@ -1,19 +1,40 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the formatting, builds and runs every test:
-# once in the normal build, once with AddressSanitizer and UndefinedBehaviorSanitizer;
-# between the two, every source compiles for Windows (syntax only) and clang-tidy checks
-# the sources against the normal build.
+# Installs what is missing, builds once and runs every test: the check to run after a change.
+#   bash scripts/testen.sh
+# The full check, which CI runs, adds the formatting, clang-tidy beside the Windows pass
+# (every source compiled with MinGW-w64, syntax only), the file tests as an unprivileged
+# user, a second build with AddressSanitizer and UndefinedBehaviorSanitizer and its tests,
+# and a short fuzz run of the graph-file reader:
+#   bash scripts/testen.sh --alles
 set -euo pipefail
 cd "$(dirname "$0")/.."
+alles=0
+case "${1:-}" in
+  "") ;;
+  --alles) alles=1 ;;
+  *) echo "Aufruf: scripts/testen.sh [--alles]" >&2; exit 2 ;;
+esac
 bash scripts/abhaengigkeiten.sh testen
 
-echo "== Formatierung"
-git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+# A compiler cache, where one is installed, makes the second build of a file nearly free.
+beschleuniger=()
+if command -v ccache >/dev/null; then
+  beschleuniger=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+
+if [ "$alles" -eq 1 ]; then
+  echo "== Formatierung"
+  git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+fi
 
 echo "== Tests"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${beschleuniger[@]}" >/dev/null
 cmake --build build
 (cd build && ctest --output-on-failure -j2)
+
+if [ "$alles" -eq 0 ]; then
+  exit 0
+fi
 
 # Root writes through permission bits, so the tests of read-only files and folders skip
 # as root. Run the file tests once more as nobody, from a copy nobody may read.
@@ -27,15 +48,24 @@ if [ "$(id -u)" -eq 0 ]; then
   rm -rf "$ohne_rechte"
 fi
 
-echo "== Windows: jede Datei unter src/ mit MinGW-w64 übersetzt (nur Syntax)"
-cmake -DBAU=build -DQUELLEN=src -P scripts/windowspruefung.cmake
-
-echo "== clang-tidy (src/, Regeln in .clang-tidy)"
-run-clang-tidy -p build -j2 -quiet "^$PWD/src/"
+echo "== clang-tidy (src/, Regeln in .clang-tidy) und Windows (jede Datei unter src/ mit MinGW-w64, nur Syntax)"
+windows_log="$(mktemp)"
+cmake -DBAU=build -DQUELLEN=src -P scripts/windowspruefung.cmake >"$windows_log" 2>&1 &
+windows=$!
+tidy=0
+run-clang-tidy -p build -j2 -quiet "^$PWD/src/" || tidy=$?
+windows_status=0
+wait "$windows" || windows_status=$?
+cat "$windows_log"
+rm -f "$windows_log"
+if [ "$tidy" -ne 0 ] || [ "$windows_status" -ne 0 ]; then
+  echo "clang-tidy: Status $tidy, Windows: Status $windows_status" >&2
+  exit 1
+fi
 
 echo "== Tests mit Sanitizern"
 cmake -S . -B build-san -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZYKLOMAT_SANITIZER=ON \
-      -DZYKLOMAT_BENCH=OFF >/dev/null
+      -DZYKLOMAT_BENCH=OFF "${beschleuniger[@]}" >/dev/null
 cmake --build build-san
 # The tests under a window manager (label fensterverwaltung) ran in the normal build: they
 # watch the X server and openbox, whose libraries are not built for the sanitizers.
