@@ -103,7 +103,7 @@ void Tfeuler::TempoZeigen(const QString& text) {
 }
 
 int Tfeuler::Schrittpause() const {
-    return praesentation ? praesentationspause : Grundpause;
+    return praesentation ? praesentationspause : wiedergabetakt;
 }
 
 void Tfeuler::TempotastenSetzen() {

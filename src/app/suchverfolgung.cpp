@@ -28,6 +28,7 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -125,8 +126,7 @@ void Tfeuler::SucheVerfolgenC() {
                                         s.Art == Suchschrittart::Zurueck ? s.Weg[s.Tiefe + 1] : 0,
                                         kp2->size(), darstellung.Strichfaktor);
             }
-            kp2->BildZeigen(bild);
-            kp2->ZeileZeigen(Schrittmeldung(nummer, s, vorige, hamilton, nurPfad));
+            kp2->BildZeigen(std::move(bild), Schrittmeldung(nummer, s, vorige, hamilton, nurPfad));
             vorige = s.Art;
             VerfolgungWarten();
         });

@@ -70,6 +70,9 @@ public:
     bool Praesentation() const { return praesentation; }
     /// The pause between two arrows of a replay, in milliseconds.
     int Schrittpause() const;
+    /// The replay's pause outside the presentation view: the built pace; a test that only
+    /// wants a replay's end sets 0 instead of waiting it out.
+    int wiedergabetakt = static_cast<int>(Wiedergabepause);
 
     /// Lets the user set up the printer; false when the dialog was cancelled.
     /// Tests put their own in place of the print dialog.

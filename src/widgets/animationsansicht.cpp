@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QPainter>
 
+#include <utility>
+
 Animationsansicht::Animationsansicht(QWidget* eltern) : QWidget(eltern) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -13,6 +15,12 @@ void Animationsansicht::BildZeigen(const QImage& neuesBild) {
     // still open, which would write through a shared one.
     bild = neuesBild.copy();
     zeile.clear();
+    repaint();
+}
+
+void Animationsansicht::BildZeigen(QImage&& neuesBild, const QString& text) {
+    bild = std::move(neuesBild);
+    zeile = text;
     repaint();
 }
 

@@ -17,6 +17,8 @@ public:
     /// A line along the bottom edge over the picture, until the next picture comes
     /// (what a watched search does at each step).
     void ZeileZeigen(const QString& text);
+    /// A picture nobody paints on any more, with its line, shown in one repaint.
+    void BildZeigen(QImage&& neuesBild, const QString& text);
     const QString& Zeile() const { return zeile; }
     /// The height of the strip that line takes at the bottom edge, in the view's font.
     int Streifenhoehe() const;

@@ -276,6 +276,7 @@ void BildschirmTest::praesentationUndZurueck() {
 void BildschirmTest::bilderHabenDieBildschirmpixel() {
     // A replay's picture has as many pixels as kp2 covers on the screen: sharp on a
     // dense screen.
+    fenster->wiedergabetakt = 0;
     Anklicken(fenster->B_Suchen);
     QVERIFY(fenster->ergebnisse.Anzahl() > 0);
     fenster->Liste_E->ZeileWaehlen(0);

@@ -125,6 +125,7 @@ void FensterAnzeigeTest::meldezeileWirdAbgelehnt() {
 }
 
 void FensterAnzeigeTest::neuerLaufBeginntWeiss() {
+    feuler->wiedergabetakt = 0;
     NikolausKreise();
     feuler->Liste_E->ZeileWaehlen(3);
     QTest::mouseClick(feuler->B_Anzeige, Qt::LeftButton);
@@ -180,6 +181,7 @@ void FensterAnzeigeTest::pfeilkoepfeImQuadrat() {
     // The square A(0|0), B(2|0), C(2|-2), D(0|-2) replayed as ABCDA: each arrow's head is
     // outlined through both barbs and the tip, leftwards and upwards too. The upward arrow
     // D to A would have its right barb under A's letter: it stops below the letter.
+    feuler->wiedergabetakt = 0;
     QTest::mouseClick(feuler->S2, Qt::LeftButton);
     const QPointF ecken[] = {{0, 0}, {2, 0}, {2, -2}, {0, -2}};
     for (const QPointF& p : ecken) {
