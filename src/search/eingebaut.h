@@ -9,6 +9,8 @@
 
 /// An unsigned whole number of 128 bits.
 __extension__ typedef unsigned __int128 Breitzahl;
+/// A signed whole number of 128 bits.
+__extension__ typedef __int128 Vorzeichenbreitzahl;
 
 /// The position of the lowest set bit; wort must not be 0.
 inline int NiedrigstesBit(std::uint64_t wort) {
@@ -28,4 +30,14 @@ inline bool SummeUeberlaeuft(Breitzahl a, Breitzahl b, Breitzahl& ergebnis) {
 /// ergebnis = a * b; true when the product did not fit (ergebnis then wrapped).
 inline bool ProduktUeberlaeuft(Breitzahl a, Breitzahl b, Breitzahl& ergebnis) {
     return __builtin_mul_overflow(a, b, &ergebnis);
+}
+
+/// ergebnis = a * b in any whole-number type, 128 bits included; true when it did not fit.
+template <typename Zahl> inline bool ProduktUeberlaeuft(Zahl a, Zahl b, Zahl& ergebnis) {
+    return __builtin_mul_overflow(a, b, &ergebnis);
+}
+
+/// ergebnis = a - b in any whole-number type, 128 bits included; true when it did not fit.
+template <typename Zahl> inline bool DifferenzUeberlaeuft(Zahl a, Zahl b, Zahl& ergebnis) {
+    return __builtin_sub_overflow(a, b, &ergebnis);
 }

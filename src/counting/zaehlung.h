@@ -1,7 +1,21 @@
 // Exact totals: how many lines a search would list if it had no line limit, found by
 // counting instead of listing. This is the front end that sets a count up as the search
-// sets itself up and words its outcome; the supervision (bounds, stop, pause) is in
-// zaehlaufsicht.h, the counts themselves in the files named in zaehlung.cpp.
+// sets itself up and words its outcome; the supervision (bounds in steps and bytes, stop,
+// pause) is in zaehlaufsicht.h. Which method counts, and when:
+//
+//   Euler trails: the spanning trees towards the start times the orders of the other
+//   out-edges (the BEST theorem, eulerzaehlung.cpp), the trees counted by
+//     - the frontier count of trees and directions (frontierdurchlauf.cpp): first, with
+//       as many steps as the sum over directions is expected to take;
+//     - the sum over directions of determinants (orientierungssumme.cpp): where the
+//       frontier count ran out of those steps, and only where the determinants fit 128
+//       bits (dense graphs of few nodes).
+//   Hamilton circuits and paths (hamiltonzaehlung.cpp):
+//     - Held and Karp's count over visited sets (teilmengenzaehlung.cpp): where its layers
+//       fit the memory bound and its work is no more than the frontier count's estimate;
+//     - the frontier count of circuits (kreisfrontier.cpp): otherwise, or "too wide"
+//       where its states cannot be packed into a key.
+//   Either way the count ends the same on every run: its bounds count steps and bytes.
 #pragma once
 
 #include "suchzustand.h"

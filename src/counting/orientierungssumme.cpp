@@ -7,6 +7,7 @@
 // The determinant is taken fraction-free (Bareiss) in 128-bit integers: every number on
 // the way is a minor of the matrix, so Hadamard's bound on the minors, squared, bounds
 // every product; where that bound does not fit, this count is not offered.
+#include "eingebaut.h"
 #include "frontierdurchlauf.h"
 #include "kantenplan.h"
 
@@ -16,7 +17,7 @@
 
 namespace {
 
-__extension__ typedef __int128 Vorzeichenzahl;
+using Vorzeichenzahl = Vorzeichenbreitzahl;
 
 /// Rows and columns of the determinants: the nodes but the root.
 constexpr int GroessteMatrix = 40;
@@ -168,9 +169,8 @@ private:
                 for (int s = p + 1; s < n; ++s) {
                     Zahl x = 0;
                     Zahl y = 0;
-                    if (__builtin_mul_overflow(m(z, s), m(p, p), &x) ||
-                        __builtin_mul_overflow(m(z, p), m(p, s), &y) ||
-                        __builtin_sub_overflow(x, y, &x)) {
+                    if (ProduktUeberlaeuft(m(z, s), m(p, p), x) ||
+                        ProduktUeberlaeuft(m(z, p), m(p, s), y) || DifferenzUeberlaeuft(x, y, x)) {
                         return false;
                     }
                     m(z, s) = x / vorige;
