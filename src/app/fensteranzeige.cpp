@@ -49,6 +49,9 @@ void Fensteranzeige::Einpassen() {
     QScreen* bildschirm = Bildschirm();
     const QRect verfuegbar = bildschirm ? bildschirm->availableGeometry() : QRect();
     angenommenerRahmen = Rahmen();
+    const QWindow* fensterflaeche = fenster.windowHandle();
+    rahmenGesehen =
+        fensterflaeche && fensterflaeche->isVisible() && !fensterflaeche->frameMargins().isNull();
     const QSize groesse = Fenstergroesse(Tfeuler::Baugroesse, angenommenerRahmen, verfuegbar);
     fenster.setFixedSize(groesse);
     if (!verfuegbar.isEmpty()) {
@@ -75,9 +78,11 @@ void Fensteranzeige::Nachpassen() {
         fenster.isFullScreen()) {
         return;
     }
-    // No frame yet (not framed, or just back from full screen) tells nothing.
+    // No frame yet tells nothing. Once the window was fitted to a frame the desktop drew,
+    // it keeps its place and size: the frame may change for a moment (coming back from
+    // full screen), and the window must come back exactly where it was.
     const QMargins rahmen = fensterflaeche->frameMargins();
-    if (!rahmen.isNull() && rahmen != angenommenerRahmen) {
+    if (!rahmenGesehen && !rahmen.isNull() && rahmen != angenommenerRahmen) {
         Einpassen();
     }
 }
@@ -97,10 +102,9 @@ void Fensteranzeige::PraesentationUmschalten() {
         fenster.setMinimumSize(0, 0);
         fenster.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         fenster.AnzeigeSetzen(true);
-        // Where no window manager takes the window to full screen, the geometry does.
-        if (QScreen* bildschirm = Bildschirm()) {
-            fenster.setGeometry(bildschirm->geometry());
-        }
+        // Full screen is the window manager's to give; a geometry asked for beside it
+        // could reach the window manager first and leave a framed window of the screen's
+        // size. Without a window manager the window keeps its size, drawn large inside.
         fenster.showFullScreen();
         fenster.activateWindow();
         return;

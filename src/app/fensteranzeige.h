@@ -54,6 +54,7 @@ private:
     bool praesentation = false;
     /// Where the window stood before the presentation view.
     QRect vorherOrt;
-    /// The frame the last fit assumed.
+    /// The frame the last fit assumed, and whether the desktop had drawn it then.
     QMargins angenommenerRahmen;
+    bool rahmenGesehen = false;
 };

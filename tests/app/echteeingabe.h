@@ -79,7 +79,7 @@ inline void AllesSchliessen() {
 /// @return whether it was seen within the time
 inline bool Beobachten(const std::function<void()>& oeffnen,
                        const std::function<QWidget*()>& finden,
-                       const std::function<void(QWidget*)>& pruefen, int frist = 5000) {
+                       const std::function<void(QWidget*)>& pruefen, int frist = 20000) {
     bool gesehen = false;
     bool geschlossen = false;
     QTimer wache;

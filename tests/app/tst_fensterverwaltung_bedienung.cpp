@@ -267,12 +267,9 @@ void FensterverwaltungBedienungTest::praesentation_data() {
 void FensterverwaltungBedienungTest::praesentation() {
     QFETCH(QString, zurueck);
     const QRect vorher = feuler->geometry();
-    QVERIFY(Echt::Tasten(QStringLiteral("F11")));
-    QTRY_VERIFY_WITH_TIMEOUT(feuler->Praesentation(), Frist);
-    QTRY_VERIFY2_WITH_TIMEOUT(feuler->isFullScreen(), "the window itself is not full screen",
-                              Frist);
-    QTRY_COMPARE_WITH_TIMEOUT(feuler->geometry(), Bildschirm()->geometry(), Frist);
-    QTRY_VERIFY_WITH_TIMEOUT(feuler->isActiveWindow(), Frist);
+    PraesentationBeginnen();
+    QVERIFY2(feuler->isFullScreen(), "the window itself is not full screen");
+    QCOMPARE(feuler->geometry(), Bildschirm()->geometry());
     if (zurueck == QLatin1String("Escape")) {
         KanteBeginnen(1);
         QVERIFY(Echt::Tasten(zurueck));

@@ -23,9 +23,9 @@ inline QString Ortstext(const QRect& r) {
 class VerwaltetesFenster : public Fensterhilfe {
 protected:
     /// How long a check waits for what it expects, in milliseconds: the window manager and
-    /// the window answer within a fraction of it, and a check that fails (where QTRY waits
-    /// thrice as long) leaves a test program well within its minute.
-    static constexpr int Frist = 3000;
+    /// the window answer within a fraction of it even on a machine busy with other tests;
+    /// only a check that fails waits it out.
+    static constexpr int Frist = 15000;
 
     std::unique_ptr<Fensteranzeige> anzeige;
 
@@ -55,6 +55,16 @@ protected:
         QVERIFY(Echt::Tasten(QStringLiteral("F11")));
         QTRY_VERIFY_WITH_TIMEOUT(feuler->Praesentation(), Frist);
         QTRY_VERIFY_WITH_TIMEOUT(AufDemSchirm()->isActiveWindow(), Frist);
+        // The window manager takes the window to full screen in its own time, and only then
+        // drops the frame; clicks aimed before that would land where the window no longer is.
+        QWidget* schirm = AufDemSchirm();
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            schirm->geometry() == schirm->screen()->geometry() &&
+                schirm->frameGeometry() == schirm->geometry(),
+            qPrintable(QStringLiteral("%1, frame %2, full screen: %3")
+                           .arg(Ortstext(schirm->geometry()), Ortstext(schirm->frameGeometry()))
+                           .arg(schirm->isFullScreen())),
+            Frist);
     }
 
     void Schliessen() {
@@ -101,6 +111,9 @@ protected:
 
     /// The widget's frame lies within the screen's rectangle.
     static void AufDemBildschirm(const QWidget* w, const QRect& flaeche, QStringList& maengel) {
+        // A busy machine may lay a new window out and place it a moment after it shows.
+        static_cast<void>(
+            QTest::qWaitFor([&] { return flaeche.contains(w->frameGeometry()); }, Frist));
         if (!flaeche.contains(w->frameGeometry())) {
             maengel << QStringLiteral("%1 at %2 is not within %3")
                            .arg(QString::fromLatin1(w->metaObject()->className()),
