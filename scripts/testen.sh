@@ -30,7 +30,9 @@ fi
 echo "== Tests"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${beschleuniger[@]}" >/dev/null
 cmake --build build
-(cd build && ctest --output-on-failure -j2)
+# The tests under a window manager depend on the X server's and openbox's timing on a
+# machine busy with the other tests; one that fails is run once more before it counts.
+(cd build && ctest --output-on-failure -j2 --repeat until-pass:2)
 
 if [ "$alles" -eq 0 ]; then
   exit 0

@@ -71,13 +71,18 @@ double Einpassmassstab(const Graphzustand& zustand, int breite, int hoehe, int r
         weitY = std::max(weitY, std::fabs(massstab * static_cast<long double>(p.y)));
     }
     long double faktor = HoechsterAnzeigemassstab;
-    const long double freiX = breite / 2 - rand;
-    const long double freiY = hoehe / 2 - rand;
+    // The centre is the whole pixel breite div 2, as in WeltZuPixel.
+    const int cx = breite / 2;
+    const int cy = hoehe / 2;
+    const auto freiX = static_cast<long double>(cx - rand);
+    const auto freiY = static_cast<long double>(cy - rand);
     if (weitX > 0) {
         faktor = std::min(faktor, freiX / weitX);
     }
     if (weitY > 0) {
         faktor = std::min(faktor, freiY / weitY);
     }
-    return static_cast<double>(std::max(1.0L, faktor));
+    // Never smaller than the graph as built.
+    constexpr long double WieGebaut = 1;
+    return static_cast<double>(std::max(WieGebaut, faktor));
 }
