@@ -161,11 +161,14 @@ int Ausfuehren(const QStringList& argumente) {
         return *status;
     }
     const Auftrag auftrag = ArgumenteLesen(befehl);
-    // A graph file named like a picture, or a link to it, would be replaced by the picture.
-    if (!auftrag.mitBeispiel && auftrag.datei != QLatin1String("-") &&
-        DieselbeDatei(auftrag.datei, auftrag.ausgabe)) {
+    // A graph file named like a picture, or a link to it, would be replaced by the picture;
+    // so would the file standard input reads, whatever its name.
+    const bool eingabe = auftrag.datei == QLatin1String("-");
+    if (!auftrag.mitBeispiel && (eingabe ? DieselbeDatei(0, auftrag.ausgabe)
+                                         : DieselbeDatei(auftrag.datei, auftrag.ausgabe))) {
         throw Fehler(QStringLiteral("%1: Das Bild würde die Graphdatei %2 überschreiben")
-                         .arg(auftrag.ausgabe, auftrag.datei));
+                         .arg(auftrag.ausgabe,
+                              eingabe ? QStringLiteral("der Standardeingabe") : auftrag.datei));
     }
     Graphzustand graph;
     GraphHolen(graph, !auftrag.mitBeispiel, auftrag.datei, auftrag.beispiel);

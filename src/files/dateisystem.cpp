@@ -10,10 +10,17 @@
 #include <string>
 
 #ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <windows.h>
 #else
 #include <csignal>
 #include <fcntl.h>
@@ -99,9 +106,53 @@ int Festschreiben(int handle) {
     return _commit(handle) == 0 || errno == EINVAL ? 0 : errno;
 }
 
+namespace {
+
+// A file's identity: its volume and its index there, whatever names lead to it.
+struct Kennung {
+    DWORD volume = 0;
+    DWORD hoch = 0;
+    DWORD tief = 0;
+    bool operator==(const Kennung& k) const {
+        return volume == k.volume && hoch == k.hoch && tief == k.tief;
+    }
+};
+
+bool KennungLesen(HANDLE handle, Kennung& kennung) {
+    BY_HANDLE_FILE_INFORMATION angaben{};
+    if (handle == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(handle, &angaben)) {
+        return false;
+    }
+    kennung = {angaben.dwVolumeSerialNumber, angaben.nFileIndexHigh, angaben.nFileIndexLow};
+    return true;
+}
+
+bool PfadKennung(const QString& pfad, Kennung& kennung) {
+    const std::wstring name = QDir::toNativeSeparators(pfad).toStdWString();
+    // No access asked for, so that a file open elsewhere can still be named.
+    const HANDLE handle =
+        CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const bool gelesen = KennungLesen(handle, kennung);
+    if (handle != INVALID_HANDLE_VALUE) {
+        CloseHandle(handle);
+    }
+    return gelesen;
+}
+
+} // namespace
+
 bool DieselbeDatei(const QString& a, const QString& b) {
-    const QString ka = QFileInfo(a).canonicalFilePath();
-    return !ka.isEmpty() && ka.compare(QFileInfo(b).canonicalFilePath(), Qt::CaseInsensitive) == 0;
+    Kennung x;
+    Kennung y;
+    return PfadKennung(a, x) && PfadKennung(b, y) && x == y;
+}
+
+bool DieselbeDatei(int nummer, const QString& pfad) {
+    Kennung x;
+    Kennung y;
+    return KennungLesen(reinterpret_cast<HANDLE>(_get_osfhandle(nummer)), x) &&
+           PfadKennung(pfad, y) && x == y;
 }
 
 void DateigrenzeAlsFehler() {}
@@ -155,6 +206,13 @@ bool DieselbeDatei(const QString& a, const QString& b) {
     return ::stat(QFile::encodeName(a).constData(), &x) == 0 &&
            ::stat(QFile::encodeName(b).constData(), &y) == 0 && x.st_dev == y.st_dev &&
            x.st_ino == y.st_ino;
+}
+
+bool DieselbeDatei(int nummer, const QString& pfad) {
+    Angaben x{};
+    Angaben y{};
+    return ::fstat(nummer, &x) == 0 && ::stat(QFile::encodeName(pfad).constData(), &y) == 0 &&
+           x.st_dev == y.st_dev && x.st_ino == y.st_ino;
 }
 
 void DateigrenzeAlsFehler() {

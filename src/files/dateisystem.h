@@ -1,7 +1,7 @@
 // The few file calls Qt's classes cannot make for us: what a path names before it is
 // opened, opening without waiting on a pipe, the error number of each failure, syncing
-// to the disk and the file-size limit. One branch for POSIX systems, one for Windows;
-// nothing else in the program needs either.
+// to the disk, the file-size limit and a file's identity. One branch for POSIX systems,
+// one for Windows; nothing else in the program needs either.
 #pragma once
 
 #include <QString>
@@ -42,6 +42,9 @@ int Festschreiben(int handle);
 /// Whether two paths name the same existing file, however they are spelled (links,
 /// "..", another case where the file system ignores it).
 bool DieselbeDatei(const QString& a, const QString& b);
+
+/// Whether the open descriptor (0: standard input) is the existing file at pfad.
+bool DieselbeDatei(int nummer, const QString& pfad);
 
 /// Makes the file-size limit (ulimit -f) a write error (EFBIG) instead of the signal
 /// that would end the program. Windows has no such limit.

@@ -33,9 +33,14 @@ const QByteArray Nikolausdatei =
     "#\r\nC-E\r\nA-B\r\nA-C\r\nA-D\r\nB-C\r\nB-D\r\nB-E\r\nC-D\r\n#\r\n";
 
 // Runs the program (through a shell when vorspann is given, which then names it "$0")
-// without a display and with its status and error line.
-Aufrufergebnis Laufen(const QStringList& argumente, const QString& vorspann = {}) {
+// without a display and with its status and error line; eingabe names the file standard
+// input reads.
+Aufrufergebnis Laufen(const QStringList& argumente, const QString& vorspann = {},
+                      const QString& eingabe = {}) {
     QProcess p;
+    if (!eingabe.isEmpty()) {
+        p.setStandardInputFile(eingabe);
+    }
     // The program needs no display, whatever the environment says.
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -360,22 +365,31 @@ void TestZyklomatBild::fehler() {
 
 void TestZyklomatBild::zieleDieBleiben_data() {
     QTest::addColumn<QString>("ziel");
+    QTest::addColumn<bool>("eingabe"); // the graph comes through standard input ("-")
     QTest::addColumn<QString>("meldung");
-    const QString selbst = QStringLiteral("Das Bild würde die Graphdatei");
-    QTest::newRow("der Graph selbst, anders geschrieben") << "./unter/../graph.png" << selbst;
-    QTest::newRow("Verweis auf den Graphen") << "verweis.png" << selbst;
-    QTest::newRow("harter Verweis auf den Graphen") << "hart.png" << selbst;
+    const QString selbst = QStringLiteral("Das Bild würde die Graphdatei graph.png überschreiben");
+    QTest::newRow("der Graph selbst, anders geschrieben")
+        << "./unter/../graph.png" << false << selbst;
+    QTest::newRow("Verweis auf den Graphen") << "verweis.png" << false << selbst;
+    QTest::newRow("harter Verweis auf den Graphen") << "hart.png" << false << selbst;
+    const QString eingabe =
+        QStringLiteral("Das Bild würde die Graphdatei der Standardeingabe überschreiben");
+    QTest::newRow("die Standardeingabe") << "graph.png" << true << eingabe;
+    QTest::newRow("Verweis auf die Standardeingabe") << "verweis.png" << true << eingabe;
+    QTest::newRow("harter Verweis auf die Standardeingabe") << "hart.png" << true << eingabe;
     const QString keine = QStringLiteral("Keine reguläre Datei");
-    QTest::newRow("Gerät") << "geraet.png" << keine;
-    QTest::newRow("Verweis auf ein Gerät") << "zumgeraet.png" << keine;
-    QTest::newRow("benannte Pipe") << "rohr.png" << keine;
-    QTest::newRow("Verweis auf eine Pipe") << "zumrohr.png" << keine;
+    QTest::newRow("Gerät") << "geraet.png" << false << keine;
+    QTest::newRow("Verweis auf ein Gerät") << "zumgeraet.png" << false << keine;
+    QTest::newRow("benannte Pipe") << "rohr.png" << false << keine;
+    QTest::newRow("Verweis auf eine Pipe") << "zumrohr.png" << false << keine;
 }
 
 // What stands at the picture's name is refused, not replaced, when the picture would
-// destroy it: the graph file it is drawn from, a device or a pipe, also behind a link.
+// destroy it: the graph file it is drawn from (named, or read as standard input), a
+// device or a pipe, also behind a link.
 void TestZyklomatBild::zieleDieBleiben() {
     QFETCH(QString, ziel);
+    QFETCH(bool, eingabe);
     QFETCH(QString, meldung);
     QTemporaryDir ordner;
     QVERIFY(ordner.isValid());
@@ -391,7 +405,9 @@ void TestZyklomatBild::zieleDieBleiben() {
     FeindlicheZieleAnlegen(QDir(), QStringLiteral(".png"));
     const QStringList vorher = QDir().entryList(QDir::AllEntries | QDir::System);
 
-    const Aufrufergebnis r = Laufen({QStringLiteral("graph.png"), ziel});
+    const Aufrufergebnis r =
+        eingabe ? Laufen({QStringLiteral("-"), ziel}, {}, QStringLiteral("graph.png"))
+                : Laufen({QStringLiteral("graph.png"), ziel});
     QVERIFY(QDir::setCurrent(QDir::tempPath()));
     QCOMPARE(r.status, 2);
     QVERIFY2(QString::fromUtf8(r.fehler).contains(meldung), r.fehler.constData());
