@@ -28,6 +28,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <new>
 
 namespace {
 
@@ -234,9 +235,13 @@ int main(int argc, char** argv) {
     DateigrenzeAlsFehler();
     QGuiApplication app(argc, argv);
     try {
-        return Ausfuehren(QCoreApplication::arguments());
+        // Not QCoreApplication::arguments(): it cannot carry a name that is no UTF-8.
+        return Ausfuehren(Programmargumente(argc, argv));
     } catch (const Fehler& f) {
         Fehlerzeile(f.Meldung);
+        return 2;
+    } catch (const std::bad_alloc&) {
+        Fehlerzeile(Speichermangel());
         return 2;
     }
 }

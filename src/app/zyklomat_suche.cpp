@@ -25,6 +25,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <new>
 #include <string>
 
 namespace {
@@ -224,9 +225,12 @@ int main(int argc, char** argv) {
     // No application object: the program runs no event loop, and setting one up
     // (locale, logging rules, library paths) takes longer than many a search.
     try {
-        return Ausfuehren(Befehlsargumente(argc, argv));
+        return Ausfuehren(Programmargumente(argc, argv));
     } catch (const Fehler& f) {
         Fehlerzeile(f.Meldung);
+        return 2;
+    } catch (const std::bad_alloc&) {
+        Fehlerzeile(Speichermangel());
         return 2;
     }
 }

@@ -7,6 +7,7 @@
 #include "druckbild.h"
 #include "feindlicheziele.h"
 #include "graphzustand.h"
+#include "rohnamen.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,6 +97,9 @@ private slots:
     void zieleDieBleiben_data();
     void zieleDieBleiben();
     void dateigrenze();
+    void namenOhneUtf8();
+    void gesperrterOrdner_data();
+    void gesperrterOrdner();
 };
 
 void TestZyklomatBild::formate_data() {
@@ -447,6 +452,108 @@ void TestZyklomatBild::dateigrenze() {
     QVERIFY(alt.open(QIODevice::ReadOnly));
     QCOMPARE(alt.readAll(), QByteArray("alt"));
     QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("alt.png")});
+}
+
+// Names that are no UTF-8 (ü in Latin-1) name the files the system knows by these bytes:
+// the graph read and the picture written, also over an old one.
+void TestZyklomatBild::namenOhneUtf8() {
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const Rohnamenaufraeumen aufraeumen{ordner.path()};
+    QVERIFY(RohSchreiben(ordner.path(), "w\xfcrfel.egr", Nikolausdatei));
+    for (const char* alt : {"", "alt"}) {
+        if (*alt != 0) {
+            QVERIFY(RohSchreiben(ordner.path(), "b\xfcld.png", alt));
+        }
+        QProcess p;
+        p.setWorkingDirectory(ordner.path());
+        RohStarten(p, QStringLiteral(ZYKLOMAT_BILD_PROGRAMM), {"w\xfcrfel.egr", "b\xfcld.png"});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.readAllStandardError(), QByteArray());
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(Rohnamen(ordner.path()), QByteArrayList({"b\xfcld.png", "w\xfcrfel.egr"}));
+        QFile bild(ordner.path() + QStringLiteral("/b\u00fcld.png"));
+        QVERIFY(!bild.exists()); // nothing under the name read as UTF-8
+        QProcess lesen;
+        lesen.setWorkingDirectory(ordner.path());
+        RohStarten(lesen, QStringLiteral("head"), {"-c", "4", "b\xfcld.png"});
+        QVERIFY(lesen.waitForFinished(10000));
+        QCOMPARE(lesen.readAllStandardOutput(), QByteArray("\x89PNG"));
+    }
+}
+
+namespace {
+
+// Runs the child as nobody when the test runs as root, for whom permission bits do not
+// bind; the program then also reads and writes as nobody.
+void OhneRootrechte() {
+    constexpr uid_t Niemand = 65534;
+    if (::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(Niemand) != 0 || ::setuid(Niemand) != 0)) {
+        ::_exit(127);
+    }
+}
+
+} // namespace
+
+void TestZyklomatBild::gesperrterOrdner_data() {
+    QTest::addColumn<qint64>("alteGroesse");
+    QTest::addColumn<QString>("meldung"); // the error line after the picture's name; empty: none
+    QTest::newRow("klein: an Ort und Stelle ersetzt") << qint64{3} << QString();
+    QTest::newRow("100 GB, dünn besetzt")
+        << qint64{100} * 1024 * 1024 * 1024
+        << QStringLiteral("Der Ordner nimmt keine neue Datei auf, und die alte Datei ist zu "
+                          "groß, um sie vorher anderswo zu sichern (mehr als 256 MB)");
+}
+
+// A folder that takes no new file: an old picture the user may write is rewritten in
+// place, its old bytes kept until the new ones are safe; one too large to keep so is
+// refused in one German line and left as it was, never read into memory whole.
+void TestZyklomatBild::gesperrterOrdner() {
+    QFETCH(qint64, alteGroesse);
+    QFETCH(QString, meldung);
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString bild = ordner.filePath(QStringLiteral("alt.png"));
+    {
+        QFile alt(bild);
+        QVERIFY(alt.open(QIODevice::WriteOnly));
+        QCOMPARE(alt.write("alt"), 3);
+        QVERIFY(alt.resize(alteGroesse));
+    }
+    QVERIFY(QFile::setPermissions(bild, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
+                                            QFile::WriteOther));
+    const auto lesbar = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(ordner.path(), lesbar));
+    struct Entsperren {
+        QString ordner;
+        ~Entsperren() {
+            QFile::setPermissions(ordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    } entsperren{ordner.path()};
+
+    QProcess p;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    umgebung.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp")); // open to nobody
+    p.setProcessEnvironment(umgebung);
+    p.setChildProcessModifier(OhneRootrechte);
+    p.start(QStringLiteral(ZYKLOMAT_BILD_PROGRAMM),
+            {QStringLiteral("--beispiel"), QStringLiteral("Haus des Nikolaus"), bild});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+             meldung.isEmpty() ? QString() : bild + QStringLiteral(": ") + meldung + u'\n');
+    QCOMPARE(p.exitCode(), meldung.isEmpty() ? 0 : 2);
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("alt.png")});
+    QFile alt(bild);
+    QVERIFY(alt.open(QIODevice::ReadOnly));
+    if (meldung.isEmpty()) {
+        QVERIFY(alt.readAll().startsWith("\x89PNG"));
+    } else {
+        QCOMPARE(alt.size(), alteGroesse);
+        QCOMPARE(alt.read(4), QByteArray("alt\0", 4));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestZyklomatBild)

@@ -2,6 +2,7 @@
 // input, the example names, help and version, and one German error line with
 // status 2 for every kind of bad call.
 #include "beispiele.h"
+#include "rohnamen.h"
 #include "sortierung.h"
 
 #include <QObject>
@@ -77,6 +78,7 @@ private slots:
     void hilfeUndVersion_data();
     void hilfeUndVersion();
     void ausgabeUeberDerDateigrenze();
+    void dateinameOhneUtf8();
 };
 
 void TestZyklomatSuche::ausgabe_data() {
@@ -373,6 +375,28 @@ void TestZyklomatSuche::ausgabeUeberDerDateigrenze() {
     QCOMPARE(p.exitCode(), 2);
     QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
              QStringLiteral("Die Ausgabe ließ sich nicht schreiben\n"));
+}
+
+// A name that is no UTF-8 (ü in Latin-1) names the file the system knows by these bytes,
+// and a message names it as it was given.
+void TestZyklomatSuche::dateinameOhneUtf8() {
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const Rohnamenaufraeumen aufraeumen{ordner.path()};
+    QVERIFY(RohSchreiben(ordner.path(), "w\xfcrfel.egr", Nikolausdatei));
+    const Aufrufergebnis erwartet = MitDateiAufrufen({QStringLiteral("%DATEI%")}, {});
+    QCOMPARE(erwartet.status, 0);
+    for (const QByteArray& name : {QByteArray("w\xfcrfel.egr"), QByteArray("fehlt\xfc.egr")}) {
+        QProcess p;
+        p.setWorkingDirectory(ordner.path());
+        RohStarten(p, QStringLiteral(ZYKLOMAT_SUCHE_PROGRAMM), {name});
+        QVERIFY(p.waitForFinished(60000));
+        const bool fehlt = name.startsWith("fehlt");
+        QCOMPARE(p.readAllStandardError(),
+                 fehlt ? name + ": Datei nicht gefunden\n" : QByteArray());
+        QCOMPARE(p.exitCode(), fehlt ? 2 : 0);
+        QCOMPARE(p.readAllStandardOutput(), fehlt ? QByteArray() : erwartet.aus);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestZyklomatSuche)
