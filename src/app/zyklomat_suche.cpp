@@ -48,7 +48,8 @@ Befehlszeile SucheBefehlszeile() {
             "Mit --verfolgen steht jeder Schritt der Suche in einer Zeile: „+ PFAD“, wenn der\n"
             "Weg um einen Knoten wächst, „- PFAD“, wenn er seinen letzten Knoten zurückgibt\n"
             "(PFAD ist der Weg danach), „= ZEILE“, wenn eine Ergebniszeile gefunden ist.\n"
-            "Nach einer Million Schritten bricht die Suche ab, und eine Zeile sagt das.\n"
+            "Nach einer Million Schritten oder vor 100 MB Text bricht die Suche ab, und eine\n"
+            "Zeile sagt das.\n"
             "\n"
             "Die Ausgabe nennt die Knoten nach ihrer Stelle im Graphen: A den ersten, B den\n"
             "zweiten und so fort (das Zeichen mit dem Code 64 + Nummer), gleich mit welchem\n"
@@ -150,7 +151,7 @@ int AnzahlAusgeben(const Graphzustand& graph, bool hamilton, bool nurPfad, int a
 }
 
 // Every step, then what the plain search prints after its lines: a message, the
-// line that says the trace was cut, the report.
+// line that says where the trace was cut, the report.
 int SpurAusgeben(const Graphzustand& graph, int auswahl, bool nurPfad) {
     const Spurbericht spur =
         SpurSchreiben(graph, auswahl, nurPfad, [](const char* d, std::size_t l) {
@@ -158,10 +159,12 @@ int SpurAusgeben(const Graphzustand& graph, int auswahl, bool nurPfad) {
         });
     const Suchbericht bericht =
         SuchBericht(spur.Gefunden, false, graph.Hamiltonmodus, nurPfad, spur.Abgeschlossen);
+    const QString abgeschnitten = !spur.Abgeschnitten ? QString()
+                                  : spur.ZuLang       ? ZuLangMeldung(Spurbytegrenze, spur.Schritte)
+                                                      : AbgeschnittenMeldung(Spurgrenze);
     QString schluss;
     for (const QString& zeile :
-         {spur.Meldung, bericht.Meldezeile,
-          spur.Abgeschnitten ? AbgeschnittenMeldung(Spurgrenze) : QString(), bericht.Labeltext}) {
+         {spur.Meldung, bericht.Meldezeile, abgeschnitten, bericht.Labeltext}) {
         if (!zeile.isEmpty()) {
             schluss += zeile + QLatin1Char('\n');
         }

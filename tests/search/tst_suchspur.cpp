@@ -2,7 +2,8 @@
 // modes and on random graphs: each "+" extends the path by one node along an edge
 // (an unused one for Euler, to a node not on the path for Hamilton), each "-"
 // removes the last node, and the "=" lines are the search's own lines in order.
-// Also the step bound, a stop from inside a step, and the command's lines.
+// Also the bounds on steps and on bytes, a stop from inside a step, and the command's
+// lines.
 #include "suchhilfe.h"
 #include "suchspur.h"
 
@@ -10,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -144,6 +146,7 @@ private slots:
     void breiteMengen();
     void schrittgrenze_data();
     void schrittgrenze();
+    void bytegrenze();
     void haltInEinemSchritt_data();
     void haltInEinemSchritt();
     void zeilen();
@@ -234,6 +237,48 @@ void TestSuchspur::schrittgrenze() {
     for (int i = 0; i < grenze; ++i) {
         QCOMPARE(teil[static_cast<std::size_t>(i)].Pfad, alle[static_cast<std::size_t>(i)].Pfad);
     }
+}
+
+// Under a bound on bytes the text is the longest run of whole lines within it, and the
+// report says that bound stopped the search and how many steps were written; tried for
+// every bound over the last lines of the Würfel's trace, and for none at all.
+void TestSuchspur::bytegrenze() {
+    Graphzustand graph;
+    BeispielSetzen(graph, QStringLiteral("Würfel-Graph"));
+    graph.Hamiltonmodus = true;
+    const auto Schreiben = [&](std::size_t bytegrenze, Spurbericht& bericht) {
+        std::string text;
+        bericht = SpurSchreiben(
+            graph, -1, false,
+            [&](const char* d, std::size_t l) {
+                text.append(d, l);
+                return true;
+            },
+            Spurgrenze, bytegrenze);
+        return text;
+    };
+    Spurbericht ganz;
+    const std::string alles = Schreiben(Spurbytegrenze, ganz);
+    QVERIFY(ganz.Abgeschlossen && !ganz.Abgeschnitten && !ganz.ZuLang);
+    QCOMPARE(ganz.Schritte, static_cast<int>(std::count(alles.begin(), alles.end(), '\n')));
+    QVERIFY(alles.size() > 200);
+    for (std::size_t grenze = alles.size() - 200; grenze <= alles.size() + 1; ++grenze) {
+        Spurbericht b;
+        const std::string teil = Schreiben(grenze, b);
+        const std::string erwartet =
+            grenze >= alles.size() ? alles : alles.substr(0, alles.rfind('\n', grenze - 1) + 1);
+        QCOMPARE(teil, erwartet);
+        QCOMPARE(b.Schritte, static_cast<int>(std::count(teil.begin(), teil.end(), '\n')));
+        QCOMPARE(b.ZuLang, grenze < alles.size());
+        QCOMPARE(b.Abgeschnitten, b.ZuLang);
+        QCOMPARE(b.Abgeschlossen, !b.ZuLang);
+    }
+    Spurbericht nichts;
+    QCOMPARE(Schreiben(0, nichts), std::string());
+    QVERIFY(nichts.ZuLang && nichts.Schritte == 0 && nichts.Gefunden == 0);
+    QCOMPARE(ZuLangMeldung(Spurbytegrenze, 18522),
+             QStringLiteral("Die Verfolgung wurde nach 100 MB und 18522 Schritten abgeschnitten; "
+                            "die Suche hielt dort an."));
 }
 
 // A watcher that stops the search in its k-th step sees no step after it, and the
