@@ -58,7 +58,8 @@ Befehlszeile BildBefehlszeile() {
                   QStringLiteral("die Knoten ohne ihre Buchstaben zeichnen"));
     befehl.Option(
         {QStringLiteral("zoom")},
-        QStringLiteral("der Zoom, von 1/%1 bis %1, Vorgabe 1").arg(ZahlZuText(Zoomgrenze)),
+        QStringLiteral("der Zoom, Vorgabe 1, von 1/%1 bis %1; wie weit, hängt vom Graphen ab")
+            .arg(ZahlZuText(Zoomgrenze)),
         QStringLiteral("Z"));
     befehl.Option({QStringLiteral("suchbaum")},
                   QStringLiteral("den Suchbaum der Suche zeichnen: jeder Schritt ein Knoten"));

@@ -8,6 +8,7 @@
 #include "feindlicheziele.h"
 #include "graphzustand.h"
 #include "rohnamen.h"
+#include "textformen.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
 
 #include <grp.h>
 #include <sys/stat.h>
@@ -94,6 +97,8 @@ private slots:
     void blattDruckt();
     void fehler_data();
     void fehler();
+    void zoomgrenze_data();
+    void zoomgrenze();
     void zieleDieBleiben_data();
     void zieleDieBleiben();
     void dateigrenze();
@@ -366,6 +371,68 @@ void TestZyklomatBild::fehler() {
     QCOMPARE(text.count(u'\n'), 1);
     QVERIFY(text.endsWith(u'\n'));
     QVERIFY2(r.fehler.size() < 400, qPrintable(text.left(400)));
+}
+
+void TestZyklomatBild::zoomgrenze_data() {
+    QTest::addColumn<QByteArray>("graph"); // empty: the Nikolaus file
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QString>("ausgabe");
+    const QByteArray nikolaus;
+    QTest::newRow("SVG") << nikolaus << QStringList{} << QStringLiteral("a.svg");
+    QTest::newRow("PDF") << nikolaus << QStringList{} << QStringLiteral("a.pdf");
+    QTest::newRow("PNG") << nikolaus << QStringList{} << QStringLiteral("a.png");
+    QTest::newRow("PNG mit 300 dpi")
+        << nikolaus << QStringList{QStringLiteral("--dpi"), QStringLiteral("300")}
+        << QStringLiteral("a.png");
+    QTest::newRow("PNG in fester Größe")
+        << nikolaus << QStringList{QStringLiteral("--groesse"), QStringLiteral("100x100")}
+        << QStringLiteral("a.png");
+    QTest::newRow("Wiedergabe als PNG")
+        << nikolaus << QStringList{QStringLiteral("--weg"), QStringLiteral("DABCDBECA")}
+        << QStringLiteral("a.png");
+    // Two nodes a hundredth apart: the whole range of the zoom buttons.
+    QTest::newRow("kleiner Graph") << QByteArray("A\t(0|0)\r\nB\t(0.01|0)\r\n#\r\nA-B\r\n#\r\n")
+                                   << QStringList{} << QStringLiteral("a.png");
+}
+
+// How far --zoom goes depends on the graph and the picture: where 1000 is too much, the
+// message names the largest zoom in hundredths that works, and the next one fails.
+void TestZyklomatBild::zoomgrenze() {
+    QFETCH(QByteArray, graph);
+    QFETCH(QStringList, argumente);
+    QFETCH(QString, ausgabe);
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString datei = ordner.filePath(QStringLiteral("g.egr"));
+    {
+        QFile f(datei);
+        const QByteArray inhalt = graph.isEmpty() ? Nikolausdatei : graph;
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size());
+    }
+    const auto Mit = [&](const QString& zoom) {
+        return Laufen(argumente +
+                      QStringList{QStringLiteral("--zoom"), zoom, datei, ordner.filePath(ausgabe)});
+    };
+    const Aufrufergebnis ganz = Mit(QStringLiteral("1000"));
+    if (!graph.isEmpty()) {
+        QCOMPARE(ganz.fehler, QByteArray());
+        QCOMPARE(ganz.status, 0);
+        return;
+    }
+    QCOMPARE(ganz.status, 2);
+    static const QRegularExpression muster(
+        QStringLiteral("; dieser Graph geht bis --zoom ([0-9]+(,[0-9]+)?)(\n|,)"));
+    const QRegularExpressionMatch genannt = muster.match(QString::fromUtf8(ganz.fehler));
+    QVERIFY2(genannt.hasMatch(), ganz.fehler.constData());
+    const QString grenze = genannt.captured(1);
+    const Aufrufergebnis bis = Mit(grenze);
+    QCOMPARE(bis.fehler, QByteArray());
+    QCOMPARE(bis.status, 0);
+    const double danach = std::round(TextZuZahl(grenze) * 100 + 1) / 100;
+    const Aufrufergebnis darueber = Mit(ZahlZuText(danach));
+    QCOMPARE(darueber.status, 2);
+    QVERIFY2(muster.match(QString::fromUtf8(darueber.fehler)).captured(1) == grenze,
+             darueber.fehler.constData());
 }
 
 void TestZyklomatBild::zieleDieBleiben_data() {
