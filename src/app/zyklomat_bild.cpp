@@ -106,7 +106,8 @@ Auftrag ArgumenteLesen(const Befehlszeile& befehl) {
     };
     Auftrag a;
     a.mitWeg = befehl.Gesetzt(QStringLiteral("weg"));
-    a.weg = befehl.Wert(QStringLiteral("weg"));
+    // A line as zyklomat-suche writes it, "⟨127⟩" too.
+    a.weg = BuchstabenAusLesbaren(befehl.Wert(QStringLiteral("weg")));
     if (befehl.Gesetzt(QStringLiteral("zoom"))) {
         a.zoom = ZoomLesen(befehl.Wert(QStringLiteral("zoom")), aufruf);
     }
@@ -195,8 +196,9 @@ int Ausfuehren(const QStringList& argumente) {
     } else if (auftrag.mitWeg) {
         const QString grund = WegPruefen(graph.Knotenzahl(), graph.LKanten.Zeilen(), auftrag.weg);
         if (!grund.isEmpty()) {
-            throw Fehler(QStringLiteral("'%1' ist kein Weg des Graphen: %2")
-                             .arg(Meldungszitat(auftrag.weg), grund));
+            throw Fehler(
+                QStringLiteral("'%1' ist kein Weg des Graphen: %2")
+                    .arg(Meldungszitat(LesbareBuchstaben(auftrag.weg)), LesbareBuchstaben(grund)));
         }
         const std::vector<int> knoten = *Wiedergabeknoten(graph, auftrag.weg);
         Wiedergabeoptionen optionen;

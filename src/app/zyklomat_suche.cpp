@@ -53,7 +53,9 @@ Befehlszeile SucheBefehlszeile() {
             "\n"
             "Die Ausgabe nennt die Knoten nach ihrer Stelle im Graphen: A den ersten, B den\n"
             "zweiten und so fort (das Zeichen mit dem Code 64 + Nummer), gleich mit welchem\n"
-            "Buchstaben ihre Zeile in der Datei beginnt; --start nennt sie ebenso."));
+            "Buchstaben ihre Zeile in der Datei beginnt; --start nennt sie ebenso. Die Knoten\n"
+            "63 bis 95, deren Zeichen Steuerzeichen sind (Code 127 bis 159), stehen als ihr\n"
+            "Code in Winkelklammern da, „⟨127⟩“ bis „⟨159⟩“."));
     befehl.Argument(QStringLiteral("DATEI.egr"),
                     QStringLiteral("eine Graphdatei; „-“ liest sie von der Standardeingabe"));
     befehl.Option({QStringLiteral("modus")},
@@ -98,10 +100,12 @@ Auftrag ArgumenteLesen(const Befehlszeile& befehl) {
             QStringLiteral("--anzahl und --verfolgen schließen einander aus. %1").arg(Aufruf));
     }
     if (befehl.Gesetzt(QStringLiteral("start"))) {
-        a.start = befehl.Wert(QStringLiteral("start"));
+        // Named as the output shows it, "⟨127⟩" too.
+        const QString genannt = befehl.Wert(QStringLiteral("start"));
+        a.start = BuchstabenAusLesbaren(genannt);
         if (a.start.size() != 1) {
             throw Fehler(QStringLiteral("'%1' ist kein Knotenbuchstabe. %2")
-                             .arg(Meldungszitat(a.start), Aufruf));
+                             .arg(Meldungszitat(genannt), Aufruf));
         }
     }
     const QStringList beispiele = befehl.Werte(QStringLiteral("beispiel"));
@@ -126,8 +130,8 @@ Auftrag ArgumenteLesen(const Befehlszeile& befehl) {
 int StartzeileZuBuchstabe(const Graphzustand& graph, const QString& buchstabe) {
     const int knoten = BuchstabenKnoten(buchstabe.front());
     if (!KnotenImGraph(knoten, graph.Knotenzahl())) {
-        throw Fehler(
-            QStringLiteral("Der Graph hat keinen Knoten '%1'").arg(Meldungszitat(buchstabe)));
+        throw Fehler(QStringLiteral("Der Graph hat keinen Knoten '%1'")
+                         .arg(Meldungszitat(LesbareBuchstaben(buchstabe))));
     }
     return knoten - 1;
 }

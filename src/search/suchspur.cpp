@@ -83,7 +83,7 @@ Spurbericht SpurSchreiben(const Graphzustand& graph, int auswahl, bool nurPfad,
         }
         const std::size_t vorher = puffer.size();
         for (const char c : Spurzeile(s)) {
-            Latin1AlsUtf8(puffer, c);
+            Latin1LesbarAlsUtf8(puffer, c);
         }
         puffer += '\n';
         if (geschrieben + puffer.size() > bytegrenze) {
@@ -123,7 +123,9 @@ std::vector<Spurschritt> SpurAufzeichnen(const Graphzustand& graph, int auswahl,
 
 QString Schrittmeldung(int nummer, const Suchschritt& schritt, Suchschrittart vorher, bool hamilton,
                        bool nurPfad) {
-    const auto buchstabe = [&](int i) { return QString(KnotenBuchstabe(schritt.Weg[i])); };
+    const auto buchstabe = [&](int i) {
+        return LesbareBuchstaben(QString(KnotenBuchstabe(schritt.Weg[i])));
+    };
     const QString anfang = QStringLiteral("Schritt %1: ").arg(nummer);
     const int t = schritt.Tiefe;
     switch (schritt.Art) {
@@ -153,7 +155,7 @@ QString Schrittmeldung(int nummer, const Suchschritt& schritt, Suchschrittart vo
                         : nurPfad ? QStringLiteral("Hamilton-Pfad")
                                   : QStringLiteral("Hamiltonkreis");
     return anfang + art + QStringLiteral(" gefunden: ") +
-           QString::fromLatin1(schritt.Zeile, schritt.Laenge);
+           LesbareBuchstaben(QString::fromLatin1(schritt.Zeile, schritt.Laenge));
 }
 
 QString ZuLangMeldung(std::size_t bytegrenze, int schritte) {

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 #include <grp.h>
@@ -103,6 +104,8 @@ private slots:
     void zieleDieBleiben();
     void dateigrenze();
     void namenOhneUtf8();
+    void wegMitLesbarenBuchstaben_data();
+    void wegMitLesbarenBuchstaben();
     void gesperrterOrdner_data();
     void gesperrterOrdner();
 };
@@ -547,6 +550,53 @@ void TestZyklomatBild::namenOhneUtf8() {
         QVERIFY(lesen.waitForFinished(10000));
         QCOMPARE(lesen.readAllStandardOutput(), QByteArray("\x89PNG"));
     }
+}
+
+void TestZyklomatBild::wegMitLesbarenBuchstaben_data() {
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<QString>("meldung"); // empty: drawn
+    QString vorwaerts;
+    for (char c = 'A'; c <= '~'; ++c) {
+        vorwaerts += QLatin1Char(c);
+    }
+    QTest::newRow("wie zyklomat-suche ihn schreibt")
+        << QStringLiteral("⟨128⟩⟨129⟩") + vorwaerts + QStringLiteral("⟨127⟩⟨128⟩") << QString();
+    QTest::newRow("mit den Zeichen selbst")
+        << QString(QChar(u'\x80')) + QChar(u'\x81') + vorwaerts + QChar(u'\x7f') + QChar(u'\x80')
+        << QString();
+    QTest::newRow("keine Kante")
+        << QStringLiteral("A⟨128⟩")
+        << QStringLiteral("'A⟨128⟩' ist kein Weg des Graphen: Der Graph hat keine Kante A-⟨128⟩\n");
+}
+
+// A ring of 65 nodes, whose last three have DEL and C1 controls as letters: --weg takes a
+// line as zyklomat-suche writes it, their codes in angle brackets, and names them so.
+void TestZyklomatBild::wegMitLesbarenBuchstaben() {
+    QFETCH(QString, weg);
+    QFETCH(QString, meldung);
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    QByteArray ring;
+    for (int n = 1; n <= 65; ++n) {
+        ring += static_cast<char>(64 + n) + QByteArray("\t(") + QByteArray::number(n) + "|0)\n";
+    }
+    ring += "#\n";
+    for (int n = 1; n <= 65; ++n) {
+        ring += static_cast<char>(64 + std::min(n, n % 65 + 1)) + QByteArray("-") +
+                static_cast<char>(64 + std::max(n, n % 65 + 1)) + '\n';
+    }
+    ring += "#\n";
+    QFile datei(ordner.filePath(QStringLiteral("ring.egr")));
+    QVERIFY(datei.open(QIODevice::WriteOnly) && datei.write(ring) == ring.size());
+    datei.close();
+    const Aufrufergebnis r = Laufen({QStringLiteral("--weg"), weg, QStringLiteral("--nummern"),
+                                     datei.fileName(), ordner.filePath(QStringLiteral("r.svg"))});
+    QCOMPARE(QString::fromUtf8(r.fehler), meldung);
+    QCOMPARE(r.status, meldung.isEmpty() ? 0 : 2);
+    // Drawn: 65 arrows, the last numbered 65.
+    QFile bild(ordner.filePath(QStringLiteral("r.svg")));
+    QCOMPARE(bild.open(QIODevice::ReadOnly), meldung.isEmpty());
+    QCOMPARE(bild.readAll().contains(">65</text>"), meldung.isEmpty());
 }
 
 namespace {

@@ -276,8 +276,8 @@ void TestSuchspur::bytegrenze() {
     Spurbericht nichts;
     QCOMPARE(Schreiben(0, nichts), std::string());
     QVERIFY(nichts.ZuLang && nichts.Schritte == 0 && nichts.Gefunden == 0);
-    QCOMPARE(ZuLangMeldung(Spurbytegrenze, 18522),
-             QStringLiteral("Die Verfolgung wurde nach 100 MB und 18522 Schritten abgeschnitten; "
+    QCOMPARE(ZuLangMeldung(Spurbytegrenze, 8862),
+             QStringLiteral("Die Verfolgung wurde nach 100 MB und 8862 Schritten abgeschnitten; "
                             "die Suche hielt dort an."));
 }
 
@@ -333,6 +333,17 @@ void TestSuchspur::zeilen() {
     QCOMPARE(Spurzeile({Suchschrittart::Zurueck, weg, 1, nullptr, 0}), std::string("- DA"));
     QCOMPARE(Spurzeile({Suchschrittart::Hin, weg, 0, nullptr, 0}), std::string("+ D"));
     QCOMPARE(Spurzeile({Suchschrittart::Gefunden, weg, 2, "DABD", 4}), std::string("= DABD"));
+    // What the window says of a step names the letters of nodes 63 to 95 by their codes.
+    const int spaet[] = {62, 63, 64};
+    QCOMPARE(Schrittmeldung(3, {Suchschrittart::Hin, spaet, 1, nullptr, 0}, Suchschrittart::Hin,
+                            true, false),
+             QStringLiteral("Schritt 3: von ~ weiter nach ⟨127⟩"));
+    QCOMPARE(Schrittmeldung(5, {Suchschrittart::Zurueck, spaet, 1, nullptr, 0}, Suchschrittart::Hin,
+                            true, false),
+             QStringLiteral("Schritt 5: Sackgasse bei ⟨128⟩, zurück nach ⟨127⟩"));
+    QCOMPARE(Schrittmeldung(4, {Suchschrittart::Gefunden, spaet, 2, "~\x7f\x80", 3},
+                            Suchschrittart::Hin, true, true),
+             QStringLiteral("Schritt 4: Hamilton-Pfad gefunden: ~⟨127⟩⟨128⟩"));
 }
 
 QTEST_GUILESS_MAIN(TestSuchspur)

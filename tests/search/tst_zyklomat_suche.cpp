@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -134,6 +135,30 @@ void TestZyklomatSuche::ausgabe_data() {
         << QStringList{QStringLiteral("--modus"), QStringLiteral("hamilton"), QStringLiteral("-")}
         << QByteArray("A\t(0|0)\nB\t(1|0)\nC\t(0|1)\n#\nA-B\nB-C\nA-C\n#\n") << 3
         << QStringLiteral("ABCA") << QStringLiteral("2 Hamiltonkreise gefunden");
+    // A ring of 65 nodes: nodes 63 to 65 have DEL and C1 controls as letters, written as
+    // their codes; --start takes them as written, or as the characters themselves.
+    QByteArray ring;
+    for (int n = 1; n <= 65; ++n) {
+        ring += static_cast<char>(64 + n) + QByteArray("\t(0|0)\n");
+    }
+    ring += "#\n";
+    for (int n = 1; n <= 65; ++n) {
+        ring += static_cast<char>(64 + std::min(n, n % 65 + 1)) + QByteArray("-") +
+                static_cast<char>(64 + std::max(n, n % 65 + 1)) + '\n';
+    }
+    ring += "#\n";
+    QString rueckwaerts;
+    for (char c = '~'; c >= 'A'; --c) {
+        rueckwaerts += QLatin1Char(c);
+    }
+    const QString ringkreis =
+        QStringLiteral("⟨128⟩⟨127⟩") + rueckwaerts + QStringLiteral("⟨129⟩⟨128⟩");
+    for (const QString& start : {QStringLiteral("⟨128⟩"), QString(QChar(u'\x80'))}) {
+        QTest::addRow("Ring, Start %s", start.size() == 1 ? "als Zeichen" : "wie geschrieben")
+            << QStringList{QStringLiteral("--modus"), QStringLiteral("hamilton"),
+                           QStringLiteral("--start"), start, QStringLiteral("%DATEI%")}
+            << ring << 3 << ringkreis << QStringLiteral("2 Hamiltonkreise gefunden");
+    }
     QTest::newRow("Werte mit =") << QStringList{QStringLiteral("--modus=pfad"),
                                                 QStringLiteral("--beispiel=Petersen-Graph")}
                                  << keine << 25 << QStringLiteral("AFCEJBDHIG")
@@ -213,6 +238,13 @@ void TestZyklomatSuche::fehler_data() {
     // A long value is quoted as the file messages quote a line: 60 characters and "…".
     const QString lang(100000, QLatin1Char('A'));
     const QString zitat = QString(60, QLatin1Char('A')) + QStringLiteral("…'");
+    QTest::newRow("Start in Klammern, kein Steuerzeichen")
+        << QStringList{QStringLiteral("--start"), QStringLiteral("⟨65⟩"), datei} << keine
+        << QStringLiteral("'⟨65⟩' ist kein Knotenbuchstabe");
+    QTest::newRow("Start in Klammern fehlt im Graphen")
+        << QStringList{QStringLiteral("--modus"), QStringLiteral("hamilton"),
+                       QStringLiteral("--start"), QStringLiteral("⟨130⟩"), datei}
+        << keine << QStringLiteral("Der Graph hat keinen Knoten '⟨130⟩'");
     QTest::newRow("Start 100 KB") << QStringList{QStringLiteral("--start"), lang, datei} << keine
                                   << QStringLiteral("'") + zitat +
                                          QStringLiteral(" ist kein Knotenbuchstabe");
