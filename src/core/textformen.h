@@ -33,10 +33,13 @@ constexpr int BuchstabenKnoten(QChar buchstabe) {
     return buchstabe.unicode() - Buchstabenversatz;
 }
 
-/// Whether a node's letter is one no one can read: DEL and the C1 controls, codes 127 to
-/// 159, the letters of nodes 63 to 95. Files keep them as they are.
+/// The letters no one can read: DEL and the C1 controls, codes 127 to 159, the letters of
+/// nodes 63 to 95. Files keep them as they are.
+constexpr char16_t ErsterUnlesbarer = 0x7F;
+constexpr char16_t LetzterUnlesbarer = 0x9F;
+
 constexpr bool UnlesbarerBuchstabe(QChar buchstabe) {
-    return buchstabe.unicode() >= 0x7F && buchstabe.unicode() <= 0x9F;
+    return buchstabe.unicode() >= ErsterUnlesbarer && buchstabe.unicode() <= LetzterUnlesbarer;
 }
 
 /// A text with node letters as a person reads them, wherever the program shows or writes

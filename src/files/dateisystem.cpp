@@ -41,8 +41,9 @@ namespace {
 QString Zufallsendung() {
     static const char zeichen[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     constexpr int Auswahl = sizeof(zeichen) - 1;
+    constexpr int Laenge = 6;
     QString endung(QLatin1Char('.'));
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < Laenge; ++i) {
         endung += QLatin1Char(zeichen[QRandomGenerator::global()->bounded(Auswahl)]);
     }
     return endung;
@@ -369,15 +370,19 @@ QString Verweisziel(const QString& pfad) {
 }
 
 int NebendateiAnlegen(const QString& pfad, QString& name, int& fehlernummer) {
+    constexpr mode_t NurSelbst = 0600;
+    constexpr mode_t Jeder = 0666; // less the umask, as for any new file
+    constexpr mode_t Rechte = 07777;
     Angaben alt{};
     const bool gibtEs = ::stat(Nativ(pfad).constData(), &alt) == 0;
     // Until it has the old file's permissions, nobody else may read it.
     const int nummer = NebenAnlegen(pfad, name, fehlernummer, [gibtEs](const QString& kandidat) {
         return ::open(Nativ(kandidat).constData(),
-                      O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, gibtEs ? 0600 : 0666);
+                      O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
+                      gibtEs ? NurSelbst : Jeder);
     });
     if (nummer >= 0 && gibtEs) {
-        ::fchmod(nummer, alt.st_mode & 07777);
+        ::fchmod(nummer, alt.st_mode & Rechte);
     }
     return nummer;
 }

@@ -25,8 +25,8 @@ inline void Latin1AlsUtf8(std::string& ziel, char zeichen) {
 /// Appends the Latin-1 character as UTF-8 as a person reads a node letter: an unreadable
 /// one (DEL, the C1 controls) in the form LesbareBuchstaben gives it, "⟨127⟩".
 inline void Latin1LesbarAlsUtf8(std::string& ziel, char zeichen) {
-    constexpr unsigned Erster = 0x7F;
-    constexpr unsigned Letzter = 0x9F;
+    constexpr unsigned Erster = ErsterUnlesbarer;
+    constexpr unsigned Letzter = LetzterUnlesbarer;
     const auto b = static_cast<unsigned char>(zeichen);
     if (b < Erster || b > Letzter) {
         Latin1AlsUtf8(ziel, zeichen);

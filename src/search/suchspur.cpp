@@ -161,7 +161,7 @@ QString Schrittmeldung(int nummer, const Suchschritt& schritt, Suchschrittart vo
 QString ZuLangMeldung(std::size_t bytegrenze, int schritte) {
     return QStringLiteral("Die Verfolgung wurde nach %1 MB und %2 Schritten abgeschnitten; die "
                           "Suche hielt dort an.")
-        .arg(static_cast<qulonglong>(bytegrenze / (1024 * 1024)))
+        .arg(static_cast<qulonglong>(bytegrenze / (std::size_t{1024} * 1024)))
         .arg(schritte);
 }
 
