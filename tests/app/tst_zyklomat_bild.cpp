@@ -6,6 +6,7 @@
 #include "beispiele.h"
 #include "druckbild.h"
 #include "feindlicheziele.h"
+#include "graphdateien.h"
 #include "graphzustand.h"
 #include "rohnamen.h"
 #include "textformen.h"
@@ -37,6 +38,14 @@ struct Aufrufergebnis {
 const QByteArray Nikolausdatei =
     "A\t(2|-2)\r\nB\t(2|1)\r\nC\t(-2|1)\r\nD\t(-2|-2)\r\nE\t(0|4)\r\n"
     "#\r\nC-E\r\nA-B\r\nA-C\r\nA-D\r\nB-C\r\nB-D\r\nB-E\r\nC-D\r\n#\r\n";
+
+// Writes the bytes into a file of the folder. @return its path, empty when that failed
+QString Anlegen(const QTemporaryDir& ordner, const QString& name, const QByteArray& inhalt) {
+    QFile datei(ordner.filePath(name));
+    return datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size()
+               ? datei.fileName()
+               : QString();
+}
 
 // Runs the program (through a shell when vorspann is given, which then names it "$0")
 // without a display and with its status and error line; eingabe names the file standard
@@ -70,12 +79,11 @@ Aufrufergebnis Laufen(const QStringList& argumente, const QString& vorspann = {}
 // %ORDNER% for the folder; the picture is read back from %ORDNER%/ausgabe (the given name).
 Aufrufergebnis Aufrufen(QStringList argumente, const QString& ausgabe = {}) {
     QTemporaryDir ordner;
-    QFile f(ordner.filePath(QStringLiteral("graph.egr")));
-    if (!ordner.isValid() || !f.open(QIODevice::WriteOnly) || f.write(Nikolausdatei) < 0) {
+    const QString datei = Anlegen(ordner, QStringLiteral("graph.egr"), Nikolausdatei);
+    if (!ordner.isValid() || datei.isEmpty()) {
         return {};
     }
-    f.close();
-    argumente.replaceInStrings(QStringLiteral("%DATEI%"), f.fileName());
+    argumente.replaceInStrings(QStringLiteral("%DATEI%"), datei);
     argumente.replaceInStrings(QStringLiteral("%ORDNER%"), ordner.path());
     Aufrufergebnis r = Laufen(argumente);
     QFile bild(ordner.filePath(ausgabe));
@@ -406,12 +414,9 @@ void TestZyklomatBild::zoomgrenze() {
     QFETCH(QString, ausgabe);
     QTemporaryDir ordner;
     QVERIFY(ordner.isValid());
-    const QString datei = ordner.filePath(QStringLiteral("g.egr"));
-    {
-        QFile f(datei);
-        const QByteArray inhalt = graph.isEmpty() ? Nikolausdatei : graph;
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size());
-    }
+    const QString datei =
+        Anlegen(ordner, QStringLiteral("g.egr"), graph.isEmpty() ? Nikolausdatei : graph);
+    QVERIFY(!datei.isEmpty());
     const auto Mit = [&](const QString& zoom) {
         return Laufen(argumente +
                       QStringList{QStringLiteral("--zoom"), zoom, datei, ordner.filePath(ausgabe)});
@@ -576,21 +581,10 @@ void TestZyklomatBild::wegMitLesbarenBuchstaben() {
     QFETCH(QString, meldung);
     QTemporaryDir ordner;
     QVERIFY(ordner.isValid());
-    QByteArray ring;
-    for (int n = 1; n <= 65; ++n) {
-        ring += static_cast<char>(64 + n) + QByteArray("\t(") + QByteArray::number(n) + "|0)\n";
-    }
-    ring += "#\n";
-    for (int n = 1; n <= 65; ++n) {
-        ring += static_cast<char>(64 + std::min(n, n % 65 + 1)) + QByteArray("-") +
-                static_cast<char>(64 + std::max(n, n % 65 + 1)) + '\n';
-    }
-    ring += "#\n";
-    QFile datei(ordner.filePath(QStringLiteral("ring.egr")));
-    QVERIFY(datei.open(QIODevice::WriteOnly) && datei.write(ring) == ring.size());
-    datei.close();
+    const QString datei = Anlegen(ordner, QStringLiteral("ring.egr"), Ringdatei(65));
+    QVERIFY(!datei.isEmpty());
     const Aufrufergebnis r = Laufen({QStringLiteral("--weg"), weg, QStringLiteral("--nummern"),
-                                     datei.fileName(), ordner.filePath(QStringLiteral("r.svg"))});
+                                     datei, ordner.filePath(QStringLiteral("r.svg"))});
     QCOMPARE(QString::fromUtf8(r.fehler), meldung);
     QCOMPARE(r.status, meldung.isEmpty() ? 0 : 2);
     // Drawn: 65 arrows, the last numbered 65.

@@ -2,6 +2,8 @@
 // lines are the plain search's lines, the lines after the trace are the plain
 // output's last lines, a trace cut at its bound on steps or on bytes says so in German,
 // and the option refuses to go with --anzahl.
+#include "graphdateien.h"
+
 #include <QFile>
 #include <QObject>
 #include <QProcess>
@@ -119,18 +121,7 @@ void TestVerfolgenBefehl::abgeschnitten() {
 void TestVerfolgenBefehl::bytegrenze() {
     QTemporaryDir ordner;
     QVERIFY(ordner.isValid());
-    constexpr int Knoten = 99;
-    QByteArray graph;
-    for (int n = 1; n <= Knoten; ++n) {
-        graph += static_cast<char>(64 + n) + QByteArray("\t(") + QByteArray::number(n) + "|0)\n";
-    }
-    graph += "#\n";
-    for (int a = 1; a <= Knoten; ++a) {
-        for (int b = a + 1; b <= Knoten; ++b) {
-            graph += static_cast<char>(64 + a) + QByteArray("-") + static_cast<char>(64 + b) + '\n';
-        }
-    }
-    graph += "#\n";
+    const QByteArray graph = Vollstaendige(99);
     QFile datei(ordner.filePath(QStringLiteral("k99.egr")));
     QVERIFY(datei.open(QIODevice::WriteOnly) && datei.write(graph) == graph.size());
     datei.close();

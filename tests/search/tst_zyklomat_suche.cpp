@@ -2,6 +2,7 @@
 // input, the example names, help and version, and one German error line with
 // status 2 for every kind of bad call.
 #include "beispiele.h"
+#include "graphdateien.h"
 #include "rohnamen.h"
 #include "sortierung.h"
 
@@ -10,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -137,16 +137,7 @@ void TestZyklomatSuche::ausgabe_data() {
         << QStringLiteral("ABCA") << QStringLiteral("2 Hamiltonkreise gefunden");
     // A ring of 65 nodes: nodes 63 to 65 have DEL and C1 controls as letters, written as
     // their codes; --start takes them as written, or as the characters themselves.
-    QByteArray ring;
-    for (int n = 1; n <= 65; ++n) {
-        ring += static_cast<char>(64 + n) + QByteArray("\t(0|0)\n");
-    }
-    ring += "#\n";
-    for (int n = 1; n <= 65; ++n) {
-        ring += static_cast<char>(64 + std::min(n, n % 65 + 1)) + QByteArray("-") +
-                static_cast<char>(64 + std::max(n, n % 65 + 1)) + '\n';
-    }
-    ring += "#\n";
+    const QByteArray ring = Ringdatei(65);
     QString rueckwaerts;
     for (char c = '~'; c >= 'A'; --c) {
         rueckwaerts += QLatin1Char(c);
