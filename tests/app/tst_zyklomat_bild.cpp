@@ -47,19 +47,35 @@ QString Anlegen(const QTemporaryDir& ordner, const QString& name, const QByteArr
                : QString();
 }
 
+// Runs the child as nobody when the test runs as root, for whom permission bits do not
+// bind; the program then also reads and writes as nobody.
+void OhneRootrechte() {
+    constexpr uid_t Niemand = 65534;
+    if (::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(Niemand) != 0 || ::setuid(Niemand) != 0)) {
+        ::_exit(127);
+    }
+}
+
+enum class Rechte { WieDerTest, OhneRoot };
+
 // Runs the program (through a shell when vorspann is given, which then names it "$0")
 // without a display and with its status and error line; eingabe names the file standard
 // input reads.
 Aufrufergebnis Laufen(const QStringList& argumente, const QString& vorspann = {},
-                      const QString& eingabe = {}) {
+                      const QString& eingabe = {}, Rechte rechte = Rechte::WieDerTest) {
     QProcess p;
     if (!eingabe.isEmpty()) {
         p.setStandardInputFile(eingabe);
+    }
+    if (rechte == Rechte::OhneRoot) {
+        p.setChildProcessModifier(OhneRootrechte);
     }
     // The program needs no display, whatever the environment says.
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.remove(QStringLiteral("QT_QPA_PLATFORM"));
     umgebung.remove(QStringLiteral("DISPLAY"));
+    umgebung.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp")); // open to nobody too
     p.setProcessEnvironment(umgebung);
     if (vorspann.isEmpty()) {
         p.start(QStringLiteral(ZYKLOMAT_BILD_PROGRAMM), argumente);
@@ -511,12 +527,8 @@ void TestZyklomatBild::zieleDieBleiben() {
 void TestZyklomatBild::dateigrenze() {
     QTemporaryDir ordner;
     QVERIFY(ordner.isValid());
-    const QString bild = ordner.filePath(QStringLiteral("alt.png"));
-    {
-        QFile alt(bild);
-        QVERIFY(alt.open(QIODevice::WriteOnly));
-        QCOMPARE(alt.write("alt"), 3);
-    }
+    const QString bild = Anlegen(ordner, QStringLiteral("alt.png"), "alt");
+    QVERIFY(!bild.isEmpty());
     const Aufrufergebnis r =
         Laufen({QStringLiteral("--beispiel"), QStringLiteral("Petersen-Graph"), bild},
                QStringLiteral("ulimit -f 1"));
@@ -593,20 +605,6 @@ void TestZyklomatBild::wegMitLesbarenBuchstaben() {
     QCOMPARE(bild.readAll().contains(">65</text>"), meldung.isEmpty());
 }
 
-namespace {
-
-// Runs the child as nobody when the test runs as root, for whom permission bits do not
-// bind; the program then also reads and writes as nobody.
-void OhneRootrechte() {
-    constexpr uid_t Niemand = 65534;
-    if (::geteuid() == 0 &&
-        (::setgroups(0, nullptr) != 0 || ::setgid(Niemand) != 0 || ::setuid(Niemand) != 0)) {
-        ::_exit(127);
-    }
-}
-
-} // namespace
-
 void TestZyklomatBild::gesperrterOrdner_data() {
     QTest::addColumn<qint64>("alteGroesse");
     QTest::addColumn<QString>("meldung"); // the error line after the picture's name; empty: none
@@ -625,13 +623,8 @@ void TestZyklomatBild::gesperrterOrdner() {
     QFETCH(QString, meldung);
     QTemporaryDir ordner;
     QVERIFY(ordner.isValid());
-    const QString bild = ordner.filePath(QStringLiteral("alt.png"));
-    {
-        QFile alt(bild);
-        QVERIFY(alt.open(QIODevice::WriteOnly));
-        QCOMPARE(alt.write("alt"), 3);
-        QVERIFY(alt.resize(alteGroesse));
-    }
+    const QString bild = Anlegen(ordner, QStringLiteral("alt.png"), "alt");
+    QVERIFY(!bild.isEmpty() && QFile::resize(bild, alteGroesse));
     QVERIFY(QFile::setPermissions(bild, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
                                             QFile::WriteOther));
     const auto lesbar = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
@@ -643,19 +636,12 @@ void TestZyklomatBild::gesperrterOrdner() {
         }
     } entsperren{ordner.path()};
 
-    QProcess p;
-    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
-    umgebung.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    umgebung.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp")); // open to nobody
-    p.setProcessEnvironment(umgebung);
-    p.setChildProcessModifier(OhneRootrechte);
-    p.start(QStringLiteral(ZYKLOMAT_BILD_PROGRAMM),
-            {QStringLiteral("--beispiel"), QStringLiteral("Haus des Nikolaus"), bild});
-    QVERIFY(p.waitForFinished(60000));
-    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+    const Aufrufergebnis r =
+        Laufen({QStringLiteral("--beispiel"), QStringLiteral("Haus des Nikolaus"), bild}, {}, {},
+               Rechte::OhneRoot);
+    QCOMPARE(QString::fromUtf8(r.fehler),
              meldung.isEmpty() ? QString() : bild + QStringLiteral(": ") + meldung + u'\n');
-    QCOMPARE(p.exitCode(), meldung.isEmpty() ? 0 : 2);
+    QCOMPARE(r.status, meldung.isEmpty() ? 0 : 2);
     QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("alt.png")});
     QFile alt(bild);
     QVERIFY(alt.open(QIODevice::ReadOnly));
