@@ -2,6 +2,7 @@
 // failure is found again in the arguments and told in German.
 #include "befehlszeile.h"
 
+#include "dateisystem.h"
 #include "fehler.h"
 #include "textformen.h"
 
@@ -31,15 +32,6 @@ QString Spalten(const QString& links, const QString& rechts) {
 }
 
 } // namespace
-
-QStringList Befehlsargumente(int argc, const char* const* argv) {
-    QStringList liste;
-    liste.reserve(argc);
-    for (int i = 0; i < argc; ++i) {
-        liste.append(QString::fromLocal8Bit(argv[i]));
-    }
-    return liste;
-}
 
 Befehlszeile::Befehlszeile(QString programm, QStringList aufruf, QString zweck)
     : programm(std::move(programm)), aufruf(std::move(aufruf)), zweck(std::move(zweck)) {
@@ -161,7 +153,7 @@ bool Ausgeben(const QString& text) {
 }
 
 void Fehlerzeile(const QString& text) {
-    std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+    std::fprintf(stderr, "%s\n", Systembytes(text).constData());
 }
 
 Suchmodus ModusLesen(const Befehlszeile& befehl) {

@@ -11,10 +11,6 @@
 #include <memory>
 #include <optional>
 
-/// The program's arguments as QCoreApplication::arguments() gives them (the local
-/// 8-bit encoding is UTF-8), for a program that needs no application object.
-QStringList Befehlsargumente(int argc, const char* const* argv);
-
 /// What a call asks for besides the program's own work.
 enum class Aufrufart { Arbeiten, Hilfe, Version };
 
@@ -83,5 +79,6 @@ Suchmodus ModusLesen(const Befehlszeile& befehl);
 
 /// Writes the text to standard output, UTF-8. @return false when that failed.
 bool Ausgeben(const QString& text);
-/// Writes one line to standard error, UTF-8.
+/// Writes one line to standard error, UTF-8; a file name in it reads as it was given
+/// (see Systembytes).
 void Fehlerzeile(const QString& text);

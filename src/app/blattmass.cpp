@@ -4,7 +4,9 @@
 #include "befehlszeile.h"
 #include "blattzuschnitt.h"
 #include "fehler.h"
+#include "graphzustand.h"
 #include "textformen.h"
+#include "zoomschritt.h"
 
 #include <QRegularExpression>
 
@@ -99,22 +101,75 @@ Bildmass BildmassLesen(const Befehlszeile& befehl, Bildformat format) {
     return mass;
 }
 
+namespace {
+
+/// Why a picture cannot be made at the graph's zoom.
+enum class Zuviel { Nichts, Zeichnung, Png };
+
+// The picture's size at the graph's zoom, the graph's points moved with it when it fits.
+Zuviel Messen(Graphzustand& graph, QSize normalgroesse, Bildformat format, const Bildmass& mass,
+              QSize& groesse) {
+    const std::optional<QSize> zuschnitt =
+        BlattZuschneiden(graph, normalgroesse, mass.groesse.has_value(), GroessteZeichnung);
+    if (!zuschnitt) {
+        return Zuviel::Zeichnung;
+    }
+    groesse = *zuschnitt;
+    const QSize png = PngGroesse(groesse, mass);
+    return format == Bildformat::Png && (png.width() > GroesstesPng || png.height() > GroesstesPng)
+               ? Zuviel::Png
+               : Zuviel::Nichts;
+}
+
+// The largest zoom in hundredths from 0,01 that makes the picture, 0 for none: the picture
+// only grows with the zoom, so the zooms that work end at one place, found by halving.
+int GroessterZoom(Graphzustand& graph, QSize normalgroesse, Bildformat format,
+                  const Bildmass& mass) {
+    const auto punkte = graph.Punkte;
+    const double zoom = graph.Zoom;
+    const auto geht = [&](int hundertstel) {
+        graph.Zoom = hundertstel / 100.0;
+        QSize groesse;
+        const bool passt = Messen(graph, normalgroesse, format, mass, groesse) == Zuviel::Nichts;
+        graph.Punkte = punkte;
+        return passt;
+    };
+    int geht_bis = 0; // works, or 0
+    int zu_gross = static_cast<int>(Zoomgrenze * 100) + 1;
+    while (zu_gross - geht_bis > 1) {
+        const int mitte = geht_bis + (zu_gross - geht_bis) / 2;
+        (geht(mitte) ? geht_bis : zu_gross) = mitte;
+    }
+    graph.Zoom = zoom;
+    return geht_bis;
+}
+
+} // namespace
+
 QSize BlattBemessen(Graphzustand& graph, QSize normalgroesse, Bildformat format,
                     const Bildmass& mass) {
-    const std::optional<QSize> groesse =
-        BlattZuschneiden(graph, normalgroesse, mass.groesse.has_value(), GroessteZeichnung);
-    if (!groesse) {
-        throw Fehler(QStringLiteral("Die Zeichnung wäre bei diesem Zoom breiter oder höher als %1 "
-                                    "Pixel; ein kleinerer --zoom hilft")
-                         .arg(GroessteZeichnung));
+    QSize groesse;
+    const Zuviel zuviel = Messen(graph, normalgroesse, format, mass, groesse);
+    if (zuviel == Zuviel::Nichts) {
+        return groesse;
     }
-    const QSize png = PngGroesse(*groesse, mass);
-    if (format == Bildformat::Png && (png.width() > GroesstesPng || png.height() > GroesstesPng)) {
-        throw Fehler(QStringLiteral("Das PNG wäre %1 × %2 Pixel groß, mehr als %3 je Seite; ein "
-                                    "kleinerer --zoom, eine kleinere --dpi oder --groesse hilft")
-                         .arg(png.width())
-                         .arg(png.height())
-                         .arg(GroesstesPng));
+    const int hundertstel = GroessterZoom(graph, normalgroesse, format, mass);
+    const QString bis =
+        QStringLiteral("dieser Graph geht bis --zoom %1").arg(ZahlZuText(hundertstel / 100.0));
+    if (zuviel == Zuviel::Zeichnung) {
+        throw Fehler(
+            QStringLiteral("Die Zeichnung wäre bei diesem Zoom breiter oder höher als %1 "
+                           "Pixel; %2")
+                .arg(GroessteZeichnung)
+                .arg(hundertstel > 0 ? bis : QStringLiteral("ein kleinerer --zoom hilft")));
     }
-    return *groesse;
+    const QSize png = PngGroesse(groesse, mass);
+    throw Fehler(
+        QStringLiteral("Das PNG wäre %1 × %2 Pixel groß, mehr als %3 je Seite; %4")
+            .arg(png.width())
+            .arg(png.height())
+            .arg(GroesstesPng)
+            .arg(hundertstel > 0
+                     ? bis + QStringLiteral(", sonst hilft eine kleinere --dpi oder --groesse")
+                     : QStringLiteral("eine kleinere --dpi oder --groesse hilft")));
 }

@@ -12,7 +12,3 @@ void FehlerZeigen(QWidget* eltern, const QString& meldung, const QString& datei)
     }
     box.exec();
 }
-
-QString Speichermangel() {
-    return QStringLiteral("Zu wenig Arbeitsspeicher");
-}

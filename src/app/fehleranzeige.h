@@ -13,9 +13,6 @@ class QWidget;
 /// the failure concerns, when there is one.
 void FehlerZeigen(QWidget* eltern, const QString& meldung, const QString& datei = QString());
 
-/// "Zu wenig Arbeitsspeicher": what the box says when an allocation failed.
-QString Speichermangel();
-
 /// Runs a handler's work; a Fehler it throws, or a failed allocation, is shown in the
 /// error box.
 /// @param datei the file the work reads or writes, named in the box.

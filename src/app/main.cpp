@@ -63,10 +63,7 @@ QIcon Programmsymbol() {
 int main(int argc, char* argv[]) {
     // The command line comes first: help, version and a call that cannot be
     // followed need no display.
-    QStringList argumente;
-    for (int i = 0; i < argc; ++i) {
-        argumente.append(QString::fromLocal8Bit(argv[i]));
-    }
+    const QStringList argumente = Programmargumente(argc, argv);
     Befehlszeile befehl = FensterBefehlszeile();
     QString datei;
     try {

@@ -28,6 +28,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <new>
 
 namespace {
 
@@ -57,7 +58,8 @@ Befehlszeile BildBefehlszeile() {
                   QStringLiteral("die Knoten ohne ihre Buchstaben zeichnen"));
     befehl.Option(
         {QStringLiteral("zoom")},
-        QStringLiteral("der Zoom, von 1/%1 bis %1, Vorgabe 1").arg(ZahlZuText(Zoomgrenze)),
+        QStringLiteral("der Zoom, Vorgabe 1, von 1/%1 bis %1; wie weit, hängt vom Graphen ab")
+            .arg(ZahlZuText(Zoomgrenze)),
         QStringLiteral("Z"));
     befehl.Option({QStringLiteral("suchbaum")},
                   QStringLiteral("den Suchbaum der Suche zeichnen: jeder Schritt ein Knoten"));
@@ -104,7 +106,8 @@ Auftrag ArgumenteLesen(const Befehlszeile& befehl) {
     };
     Auftrag a;
     a.mitWeg = befehl.Gesetzt(QStringLiteral("weg"));
-    a.weg = befehl.Wert(QStringLiteral("weg"));
+    // A line as zyklomat-suche writes it, "⟨127⟩" too.
+    a.weg = BuchstabenAusLesbaren(befehl.Wert(QStringLiteral("weg")));
     if (befehl.Gesetzt(QStringLiteral("zoom"))) {
         a.zoom = ZoomLesen(befehl.Wert(QStringLiteral("zoom")), aufruf);
     }
@@ -161,11 +164,14 @@ int Ausfuehren(const QStringList& argumente) {
         return *status;
     }
     const Auftrag auftrag = ArgumenteLesen(befehl);
-    // A graph file named like a picture, or a link to it, would be replaced by the picture.
-    if (!auftrag.mitBeispiel && auftrag.datei != QLatin1String("-") &&
-        DieselbeDatei(auftrag.datei, auftrag.ausgabe)) {
+    // A graph file named like a picture, or a link to it, would be replaced by the picture;
+    // so would the file standard input reads, whatever its name.
+    const bool eingabe = auftrag.datei == QLatin1String("-");
+    if (!auftrag.mitBeispiel && (eingabe ? DieselbeDatei(0, auftrag.ausgabe)
+                                         : DieselbeDatei(auftrag.datei, auftrag.ausgabe))) {
         throw Fehler(QStringLiteral("%1: Das Bild würde die Graphdatei %2 überschreiben")
-                         .arg(auftrag.ausgabe, auftrag.datei));
+                         .arg(auftrag.ausgabe,
+                              eingabe ? QStringLiteral("der Standardeingabe") : auftrag.datei));
     }
     Graphzustand graph;
     GraphHolen(graph, !auftrag.mitBeispiel, auftrag.datei, auftrag.beispiel);
@@ -190,8 +196,9 @@ int Ausfuehren(const QStringList& argumente) {
     } else if (auftrag.mitWeg) {
         const QString grund = WegPruefen(graph.Knotenzahl(), graph.LKanten.Zeilen(), auftrag.weg);
         if (!grund.isEmpty()) {
-            throw Fehler(QStringLiteral("'%1' ist kein Weg des Graphen: %2")
-                             .arg(Meldungszitat(auftrag.weg), grund));
+            throw Fehler(
+                QStringLiteral("'%1' ist kein Weg des Graphen: %2")
+                    .arg(Meldungszitat(LesbareBuchstaben(auftrag.weg)), LesbareBuchstaben(grund)));
         }
         const std::vector<int> knoten = *Wiedergabeknoten(graph, auftrag.weg);
         Wiedergabeoptionen optionen;
@@ -231,9 +238,13 @@ int main(int argc, char** argv) {
     DateigrenzeAlsFehler();
     QGuiApplication app(argc, argv);
     try {
-        return Ausfuehren(QCoreApplication::arguments());
+        // Not QCoreApplication::arguments(): it cannot carry a name that is no UTF-8.
+        return Ausfuehren(Programmargumente(argc, argv));
     } catch (const Fehler& f) {
         Fehlerzeile(f.Meldung);
+        return 2;
+    } catch (const std::bad_alloc&) {
+        Fehlerzeile(Speichermangel());
         return 2;
     }
 }

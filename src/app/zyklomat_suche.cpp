@@ -25,6 +25,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <new>
 #include <string>
 
 namespace {
@@ -47,11 +48,14 @@ Befehlszeile SucheBefehlszeile() {
             "Mit --verfolgen steht jeder Schritt der Suche in einer Zeile: „+ PFAD“, wenn der\n"
             "Weg um einen Knoten wächst, „- PFAD“, wenn er seinen letzten Knoten zurückgibt\n"
             "(PFAD ist der Weg danach), „= ZEILE“, wenn eine Ergebniszeile gefunden ist.\n"
-            "Nach einer Million Schritten bricht die Suche ab, und eine Zeile sagt das.\n"
+            "Nach einer Million Schritten oder vor 100 MB Text bricht die Suche ab, und eine\n"
+            "Zeile sagt das.\n"
             "\n"
             "Die Ausgabe nennt die Knoten nach ihrer Stelle im Graphen: A den ersten, B den\n"
             "zweiten und so fort (das Zeichen mit dem Code 64 + Nummer), gleich mit welchem\n"
-            "Buchstaben ihre Zeile in der Datei beginnt; --start nennt sie ebenso."));
+            "Buchstaben ihre Zeile in der Datei beginnt; --start nennt sie ebenso. Die Knoten\n"
+            "63 bis 95, deren Zeichen Steuerzeichen sind (Code 127 bis 159), stehen als ihr\n"
+            "Code in Winkelklammern da, „⟨127⟩“ bis „⟨159⟩“."));
     befehl.Argument(QStringLiteral("DATEI.egr"),
                     QStringLiteral("eine Graphdatei; „-“ liest sie von der Standardeingabe"));
     befehl.Option({QStringLiteral("modus")},
@@ -96,10 +100,12 @@ Auftrag ArgumenteLesen(const Befehlszeile& befehl) {
             QStringLiteral("--anzahl und --verfolgen schließen einander aus. %1").arg(Aufruf));
     }
     if (befehl.Gesetzt(QStringLiteral("start"))) {
-        a.start = befehl.Wert(QStringLiteral("start"));
+        // Named as the output shows it, "⟨127⟩" too.
+        const QString genannt = befehl.Wert(QStringLiteral("start"));
+        a.start = BuchstabenAusLesbaren(genannt);
         if (a.start.size() != 1) {
             throw Fehler(QStringLiteral("'%1' ist kein Knotenbuchstabe. %2")
-                             .arg(Meldungszitat(a.start), Aufruf));
+                             .arg(Meldungszitat(genannt), Aufruf));
         }
     }
     const QStringList beispiele = befehl.Werte(QStringLiteral("beispiel"));
@@ -124,8 +130,8 @@ Auftrag ArgumenteLesen(const Befehlszeile& befehl) {
 int StartzeileZuBuchstabe(const Graphzustand& graph, const QString& buchstabe) {
     const int knoten = BuchstabenKnoten(buchstabe.front());
     if (!KnotenImGraph(knoten, graph.Knotenzahl())) {
-        throw Fehler(
-            QStringLiteral("Der Graph hat keinen Knoten '%1'").arg(Meldungszitat(buchstabe)));
+        throw Fehler(QStringLiteral("Der Graph hat keinen Knoten '%1'")
+                         .arg(Meldungszitat(LesbareBuchstaben(buchstabe))));
     }
     return knoten - 1;
 }
@@ -149,7 +155,7 @@ int AnzahlAusgeben(const Graphzustand& graph, bool hamilton, bool nurPfad, int a
 }
 
 // Every step, then what the plain search prints after its lines: a message, the
-// line that says the trace was cut, the report.
+// line that says where the trace was cut, the report.
 int SpurAusgeben(const Graphzustand& graph, int auswahl, bool nurPfad) {
     const Spurbericht spur =
         SpurSchreiben(graph, auswahl, nurPfad, [](const char* d, std::size_t l) {
@@ -157,10 +163,12 @@ int SpurAusgeben(const Graphzustand& graph, int auswahl, bool nurPfad) {
         });
     const Suchbericht bericht =
         SuchBericht(spur.Gefunden, false, graph.Hamiltonmodus, nurPfad, spur.Abgeschlossen);
+    const QString abgeschnitten = !spur.Abgeschnitten ? QString()
+                                  : spur.ZuLang       ? ZuLangMeldung(Spurbytegrenze, spur.Schritte)
+                                                      : AbgeschnittenMeldung(Spurgrenze);
     QString schluss;
     for (const QString& zeile :
-         {spur.Meldung, bericht.Meldezeile,
-          spur.Abgeschnitten ? AbgeschnittenMeldung(Spurgrenze) : QString(), bericht.Labeltext}) {
+         {spur.Meldung, bericht.Meldezeile, abgeschnitten, bericht.Labeltext}) {
         if (!zeile.isEmpty()) {
             schluss += zeile + QLatin1Char('\n');
         }
@@ -224,9 +232,12 @@ int main(int argc, char** argv) {
     // No application object: the program runs no event loop, and setting one up
     // (locale, logging rules, library paths) takes longer than many a search.
     try {
-        return Ausfuehren(Befehlsargumente(argc, argv));
+        return Ausfuehren(Programmargumente(argc, argv));
     } catch (const Fehler& f) {
         Fehlerzeile(f.Meldung);
+        return 2;
+    } catch (const std::bad_alloc&) {
+        Fehlerzeile(Speichermangel());
         return 2;
     }
 }

@@ -14,3 +14,8 @@ public:
     /// The German text, without the closing full stop the error box adds.
     QString Meldung;
 };
+
+/// "Zu wenig Arbeitsspeicher": what the program says when an allocation failed.
+inline QString Speichermangel() {
+    return QStringLiteral("Zu wenig Arbeitsspeicher");
+}

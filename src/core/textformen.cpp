@@ -101,6 +101,46 @@ bool ZuGross(const QByteArray& zahl) {
 
 } // namespace
 
+namespace {
+
+const QChar Klammerauf(u'\u27E8');
+const QChar Klammerzu(u'\u27E9');
+
+} // namespace
+
+QString LesbareBuchstaben(const QString& text) {
+    if (std::none_of(text.begin(), text.end(), UnlesbarerBuchstabe)) {
+        return text;
+    }
+    QString lesbar;
+    lesbar.reserve(text.size() + 16);
+    for (const QChar c : text) {
+        if (UnlesbarerBuchstabe(c)) {
+            lesbar += Klammerauf + QString::number(c.unicode()) + Klammerzu;
+        } else {
+            lesbar += c;
+        }
+    }
+    return lesbar;
+}
+
+QString BuchstabenAusLesbaren(const QString& text) {
+    QString buchstaben;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype zu = text[i] == Klammerauf ? text.indexOf(Klammerzu, i + 1) : -1;
+        bool zahl = false;
+        const int code = zu > i ? QStringView(text).mid(i + 1, zu - i - 1).toInt(&zahl) : 0;
+        // Only the form LesbareBuchstaben writes: three digits.
+        if (zahl && zu - i == 4 && UnlesbarerBuchstabe(QChar(static_cast<char16_t>(code)))) {
+            buchstaben += QChar(static_cast<char16_t>(code));
+            i = zu;
+        } else {
+            buchstaben += text[i];
+        }
+    }
+    return buchstaben;
+}
+
 QString KnotenZeile(int n, double x, double y) {
     return KnotenBuchstabe(n) + QStringLiteral("\t(") + ZahlZuText(x) + QLatin1Char('|') +
            ZahlZuText(y) + QLatin1Char(')');

@@ -33,6 +33,24 @@ constexpr int BuchstabenKnoten(QChar buchstabe) {
     return buchstabe.unicode() - Buchstabenversatz;
 }
 
+/// The letters no one can read: DEL and the C1 controls, codes 127 to 159, the letters of
+/// nodes 63 to 95. Files keep them as they are.
+constexpr char16_t ErsterUnlesbarer = 0x7F;
+constexpr char16_t LetzterUnlesbarer = 0x9F;
+
+constexpr bool UnlesbarerBuchstabe(QChar buchstabe) {
+    return buchstabe.unicode() >= ErsterUnlesbarer && buchstabe.unicode() <= LetzterUnlesbarer;
+}
+
+/// A text with node letters as a person reads them, wherever the program shows or writes
+/// them for one: each unreadable letter as its code in angle brackets, "⟨127⟩"; every
+/// other character as it is.
+QString LesbareBuchstaben(const QString& text);
+
+/// The other way, for a node named as the program shows it: "⟨127⟩" to "⟨159⟩" become the
+/// characters with these codes; all else stays.
+QString BuchstabenAusLesbaren(const QString& text);
+
 /// Letter, tab, "(", x text, "|", y text, ")".
 QString KnotenZeile(int n, double x, double y);
 

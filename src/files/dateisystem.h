@@ -1,11 +1,25 @@
 // The few file calls Qt's classes cannot make for us: what a path names before it is
 // opened, opening without waiting on a pipe, the error number of each failure, syncing
-// to the disk and the file-size limit. One branch for POSIX systems, one for Windows;
-// nothing else in the program needs either.
+// to the disk, the file-size limit, a file's identity, and names that are no UTF-8
+// (which Qt's own file classes cannot carry), from the command line to the file written
+// beside and renamed into place. One branch for POSIX systems, one for Windows; nothing
+// else in the program needs either.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
+
+/// The program's arguments as the system gives them. On POSIX systems a name is bytes:
+/// what is no UTF-8 is kept as the code points U+DC80 to U+DCFF (one per byte, a lone
+/// surrogate no text holds), so that every function here names the very file again.
+/// On Windows, the wide command line.
+QStringList Programmargumente(int argc, const char* const* argv);
+
+/// A text for the terminal in UTF-8, with the bytes Programmargumente kept put back:
+/// a name in a message reads as it was given.
+QByteArray Systembytes(const QString& text);
 
 /// What a path names, symbolic links followed.
 struct Dateiangaben {
@@ -42,6 +56,28 @@ int Festschreiben(int handle);
 /// Whether two paths name the same existing file, however they are spelled (links,
 /// "..", another case where the file system ignores it).
 bool DieselbeDatei(const QString& a, const QString& b);
+
+/// Whether the open descriptor (0: standard input) is the existing file at pfad.
+bool DieselbeDatei(int nummer, const QString& pfad);
+
+/// The file a save to pfad replaces: pfad with its symbolic links followed, also to a
+/// file that does not exist yet, so that a link stays a link.
+QString Verweisziel(const QString& pfad);
+
+/// Creates a new file beside pfad (in its folder, named pfad, a dot and six letters),
+/// open for writing; with the permissions of the file at pfad where there is one.
+/// @return the descriptor and its name, or -1 with fehlernummer set
+int NebendateiAnlegen(const QString& pfad, QString& name, int& fehlernummer);
+
+/// Opens an existing file for reading and writing, without waiting for a pipe.
+/// @return the descriptor, or -1 with fehlernummer set
+int SchreibendOeffnen(const QString& pfad, int& fehlernummer);
+
+/// Puts the file von in the place of nach in one step. @return 0, or the error number
+int Ersetzen(const QString& von, const QString& nach);
+
+/// @return 0, or the error number
+int Entfernen(const QString& pfad);
 
 /// Makes the file-size limit (ulimit -f) a write error (EFBIG) instead of the signal
 /// that would end the program. Windows has no such limit.

@@ -2,10 +2,11 @@
 // (a path's kind, error numbers, syncing) comes from the platform seam.
 #include "dateizugriff.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <cerrno>
 
@@ -53,7 +54,7 @@ void LesbarkeitPruefen(const Dateiangaben& angaben, qint64 hoechstens, const QSt
 
 // Whether the target can be replaced: a missing file in an existing folder or a regular
 // file that may be written. A device or a pipe would be replaced by a regular file
-// (QSaveFile renames over what a link points to), so it is refused rather than written
+// (the save renames over what a link points to), so it is refused rather than written
 // into: nothing a save writes belongs on a device.
 void ZielPruefen(const QString& pfad, Wortlaut wortlaut) {
     const Dateiangaben ziel = PfadAngaben(pfad);
@@ -83,6 +84,41 @@ bool OrdnerVerweigert(int fehlernummer) {
            || fehlernummer == EDQUOT
 #endif
         ;
+}
+
+// Copies menge bytes from where von stands to where nach stands, a block at a time, so
+// that a large file never has to fit into memory. @return 0, or the error number
+int Kopieren(QIODevice& von, QIODevice& nach, qint64 menge) {
+    constexpr qint64 Block = qint64{1} << 20;
+    QByteArray puffer(static_cast<qsizetype>(qMin(menge, Block)), Qt::Uninitialized);
+    while (menge > 0) {
+        errno = 0;
+        const qint64 n = von.read(puffer.data(), qMin(menge, Block));
+        if (n <= 0) {
+            return n < 0 ? LetzteFehlernummer() : EIO; // the file got shorter meanwhile
+        }
+        if (nach.write(puffer.constData(), n) != n) {
+            return LetzteFehlernummer();
+        }
+        menge -= n;
+    }
+    auto* datei = qobject_cast<QFileDevice*>(&nach);
+    return datei == nullptr || datei->flush() ? 0 : LetzteFehlernummer();
+}
+
+// Where the old bytes wait: a small file's in memory, which also holds them under a
+// file-size limit that no copy on a disk could pass; a larger one's elsewhere on a disk.
+std::unique_ptr<QIODevice> Sicherungsort(qint64 groesse) {
+    constexpr qint64 ImSpeicher = 16LL * 1024 * 1024;
+    if (groesse <= ImSpeicher) {
+        return std::make_unique<QBuffer>();
+    }
+    return std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/zyklomat-XXXXXX"));
+}
+
+QString SicherungsText(const QString& grund) {
+    return QStringLiteral("Der Ordner nimmt keine neue Datei auf, und die alte Datei %1")
+        .arg(grund);
 }
 
 } // namespace
@@ -187,32 +223,64 @@ void Lesedatei::Schliessen() {
 Dateiersatz::Dateiersatz(const QString& pfad, Wortlaut wortlaut) : pfad(pfad), wortlaut(wortlaut) {
     NamePruefen(pfad);
     ZielPruefen(pfad, wortlaut);
-    neu = std::make_unique<QSaveFile>(pfad);
-    errno = 0;
-    if (neu->open(QIODevice::WriteOnly)) {
+    ziel = Verweisziel(pfad);
+    int fehler = 0;
+    const int nummer = NebendateiAnlegen(ziel, nebenname, fehler);
+    if (nummer >= 0) {
+        Uebernehmen(nummer, QIODevice::WriteOnly);
         return;
     }
-    const int fehler = LetzteFehlernummer();
-    neu.reset();
-    if (!OrdnerVerweigert(fehler) || !QFileInfo(pfad).isFile()) {
+    if (!OrdnerVerweigert(fehler) || PfadAngaben(ziel).art != Dateiangaben::Art::Regulaer) {
         throw Fehler(Dateifehlertext(fehler, pfad, wortlaut));
     }
-    // The file itself may be written (ZielPruefen): rewrite it in place, with its old
-    // bytes at hand until the new ones are safely on the disk.
-    vorOrt = std::make_unique<QFile>(pfad);
-    errno = 0;
+    AnOrtUndStelle(ziel);
+}
+
+void Dateiersatz::Uebernehmen(int nummer, int modus) {
+    datei = std::make_unique<QFile>();
+    if (!datei->open(nummer, QIODevice::OpenMode(modus), QFileDevice::AutoCloseHandle)) {
+        DeskriptorSchliessen(nummer);
+        Scheitern(EIO);
+    }
+}
+
+// The file itself may be written (ZielPruefen): it is rewritten in place, with its old
+// bytes kept elsewhere until the new ones are safely on the disk.
+void Dateiersatz::AnOrtUndStelle(const QString& ziel) {
+    int fehler = 0;
+    const int nummer = SchreibendOeffnen(ziel, fehler);
+    if (nummer < 0) {
+        throw Fehler(Dateifehlertext(fehler, pfad, wortlaut));
+    }
+    const Dateiangaben angaben = OffeneAngaben(nummer);
+    const QString zuGross =
+        angaben.groesse > GroessteSicherung
+            ? SicherungsText(QStringLiteral("ist zu groß, um sie vorher anderswo zu sichern "
+                                            "(mehr als %1 MB)")
+                                 .arg(GroessteSicherung / (1024LL * 1024)))
+            : QString();
+    if (angaben.art != Dateiangaben::Art::Regulaer || !zuGross.isEmpty()) {
+        DeskriptorSchliessen(nummer);
+        throw Fehler(zuGross.isEmpty() ? KeineRegulaereDatei() : zuGross);
+    }
+    alteGroesse = angaben.groesse;
     // Unbuffered: a failed write must not leave bytes behind that a later write would
     // push out before the old ones.
-    if (!vorOrt->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-        const int oeffnen = LetzteFehlernummer();
-        vorOrt.reset();
-        throw Fehler(Dateifehlertext(oeffnen, pfad, wortlaut));
+    Uebernehmen(nummer, QIODevice::ReadWrite | QIODevice::Unbuffered);
+    sicherung = Sicherungsort(alteGroesse);
+    errno = 0;
+    fehler = sicherung->open(QIODevice::ReadWrite) ? Kopieren(*datei, *sicherung, alteGroesse)
+                                                   : LetzteFehlernummer();
+    if (fehler == 0 && !datei->seek(0)) {
+        fehler = LetzteFehlernummer();
     }
-    alterInhalt = vorOrt->readAll();
-    if (alterInhalt.size() != vorOrt->size() || !vorOrt->seek(0)) {
-        const int lesen = LetzteFehlernummer();
-        vorOrt.reset();
-        throw Fehler(Dateifehlertext(lesen, pfad, wortlaut));
+    if (fehler != 0) {
+        const QString text =
+            SicherungsText(QStringLiteral("ließ sich nicht anderswo sichern (%1)")
+                               .arg(Dateifehlertext(fehler, QDir::tempPath(), Wortlaut::Ausgabe)));
+        sicherung.reset(); // nothing was written: nothing to put back
+        datei.reset();
+        throw Fehler(text);
     }
 }
 
@@ -221,46 +289,45 @@ Dateiersatz::~Dateiersatz() {
 }
 
 void Dateiersatz::Schreiben(const char* daten, qint64 laenge) {
-    QFileDevice* ziel = neu ? static_cast<QFileDevice*>(neu.get()) : vorOrt.get();
-    if (ziel == nullptr) {
+    if (!datei) {
         Scheitern(EIO); // given up after an earlier failure
     }
     errno = 0;
-    if (ziel->write(daten, laenge) != laenge) {
+    if (datei->write(daten, laenge) != laenge) {
         Scheitern(LetzteFehlernummer());
     }
     geschrieben += laenge;
 }
 
 void Dateiersatz::Abschliessen() {
-    QFileDevice* ziel = neu ? static_cast<QFileDevice*>(neu.get()) : vorOrt.get();
-    if (ziel == nullptr) {
+    if (!datei) {
         Scheitern(EIO);
     }
-    // QSaveFile's commit() renames the temporary file into place even when the
-    // buffered rest could not be written (seen with a full disk or the file size
-    // limit), so flush and sync here and give up on the first failure.
+    // Flush and sync before the rename: a rename over the old file must never put an
+    // unfinished one in its place (a full disk or the file size limit may fail only here).
     errno = 0;
-    if (!ziel->flush()) {
+    if (!datei->flush()) {
         Scheitern(LetzteFehlernummer());
     }
-    if (vorOrt && !vorOrt->resize(geschrieben)) {
+    if (sicherung && !datei->resize(geschrieben)) {
         Scheitern(LetzteFehlernummer());
     }
-    if (const int fehler = Festschreiben(ziel->handle())) {
+    if (const int fehler = Festschreiben(datei->handle())) {
         Scheitern(fehler);
     }
-    if (neu) {
+    if (!nebenname.isEmpty()) {
         errno = 0;
-        const bool gelungen = neu->commit();
-        const int fehler = LetzteFehlernummer();
-        neu.reset();
-        if (!gelungen) {
-            throw Fehler(Dateifehlertext(fehler, pfad, wortlaut));
+        datei->close();
+        if (datei->error() != QFileDevice::NoError) {
+            Scheitern(LetzteFehlernummer());
         }
+        if (const int fehler = Ersetzen(nebenname, ziel)) {
+            Scheitern(fehler);
+        }
+        nebenname.clear();
     }
-    vorOrt.reset();
-    alterInhalt.clear();
+    datei.reset();
+    sicherung.reset();
 }
 
 void Dateiersatz::Scheitern(int fehlernummer) {
@@ -270,19 +337,20 @@ void Dateiersatz::Scheitern(int fehlernummer) {
 }
 
 void Dateiersatz::Verwerfen() noexcept {
-    if (neu) {
-        neu->cancelWriting();
-        neu.reset(); // takes the temporary file with it
-    }
-    if (vorOrt) {
+    if (datei && sicherung) {
         // The old bytes go back where they were; their blocks are still the file's, so
         // this needs no new room on the disk.
-        vorOrt->seek(0);
-        vorOrt->write(alterInhalt);
-        vorOrt->flush();
-        vorOrt->resize(alterInhalt.size());
-        Festschreiben(vorOrt->handle());
-        vorOrt.reset();
+        datei->seek(0);
+        sicherung->seek(0);
+        Kopieren(*sicherung, *datei, alteGroesse);
+        datei->resize(alteGroesse);
+        Festschreiben(datei->handle());
+    }
+    datei.reset();
+    sicherung.reset(); // takes the copy with it
+    if (!nebenname.isEmpty()) {
+        Entfernen(nebenname);
+        nebenname.clear();
     }
 }
 

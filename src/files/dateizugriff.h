@@ -12,7 +12,7 @@
 #include <memory>
 
 class QFile;
-class QSaveFile;
+class QIODevice;
 
 /// How a failure is worded: the graph file keeps its established texts ("E/A-Fehler 28");
 /// pictures and lists say in words what happened.
@@ -28,6 +28,10 @@ QString Dateifehlertext(int fehlernummer, const QString& pfad,
 
 /// The refusal's text for a file beyond the bound of hoechstens bytes.
 QString DateiZuGross(qint64 hoechstens);
+
+/// The largest file a save rewrites in place (in a folder that takes no new file): its
+/// old bytes are copied first, to be put back on a failure.
+inline constexpr qint64 GroessteSicherung = 256LL * 1024 * 1024;
 
 /// A file opened for reading, checked before its first byte is read: a pipe, a device or
 /// a socket ("Keine reguläre Datei"), a folder ("Dateizugriff verweigert") and a file
@@ -58,11 +62,12 @@ private:
 /// A file written piece by piece that takes the place of pfad only when it is finished:
 /// until Abschliessen() succeeds, an existing file keeps its content, also when a write
 /// fails or the object goes away unfinished (a cancelled save). The new content goes
-/// into a temporary file beside pfad that is renamed into place. Only when the folder
-/// refuses the temporary file but the file itself may be written is the file rewritten
-/// in place; its old bytes are kept meanwhile and put back on any failure.
-/// A folder, a device, a pipe or a socket at pfad (also behind a symbolic link) is
-/// refused and never replaced.
+/// into a temporary file beside pfad that is renamed into place; a symbolic link at pfad
+/// stays, and the file it points to is replaced. Only when the folder refuses the
+/// temporary file but the file itself may be written is the file rewritten in place; its
+/// old bytes (at most GroessteSicherung) are kept meanwhile, in memory up to 16 MB and
+/// beyond in the system's temporary folder, and put back on any failure. A folder, a device, a pipe
+/// or a socket at pfad (also behind a symbolic link) is refused and never replaced.
 class Dateiersatz {
 public:
     /// @throws Fehler with the file error's text; nothing is changed then.
@@ -79,14 +84,18 @@ public:
     void Abschliessen();
 
 private:
+    void Uebernehmen(int nummer, int modus);
+    void AnOrtUndStelle(const QString& ziel);
     [[noreturn]] void Scheitern(int fehlernummer);
     void Verwerfen() noexcept;
 
     QString pfad;
     Wortlaut wortlaut;
-    std::unique_ptr<QSaveFile> neu;
-    std::unique_ptr<QFile> vorOrt;
-    QByteArray alterInhalt;
+    QString ziel;      ///< the file replaced: pfad with its links followed
+    QString nebenname; ///< the new file beside it; empty when rewritten in place
+    std::unique_ptr<QFile> datei;
+    std::unique_ptr<QIODevice> sicherung; ///< in place: the old bytes
+    qint64 alteGroesse = 0;
     qint64 geschrieben = 0;
 };
 

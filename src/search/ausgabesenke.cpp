@@ -1,4 +1,4 @@
-// Latin-1 result lines as UTF-8 pieces of about 64 KB.
+// Latin-1 result lines as UTF-8 pieces of about 64 KB, their letters readable.
 #include "ausgabesenke.h"
 
 #include "latin1.h"
@@ -16,7 +16,7 @@ Ausgabesenke::Ausgabesenke(Listenschreiber schreiben, bool& Fertig)
 
 void Ausgabesenke::Anhaengen(const char* text, int laenge) {
     for (int i = 0; i < laenge; ++i) {
-        Latin1AlsUtf8(puffer, text[i]);
+        Latin1LesbarAlsUtf8(puffer, text[i]);
     }
     puffer += '\n';
     ++anzahl;

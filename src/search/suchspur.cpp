@@ -38,24 +38,23 @@ std::string Spurzeile(const Suchschritt& schritt) {
 }
 
 Spurbericht SpurLaufen(const Graphzustand& graph, int auswahl, bool nurPfad, int grenze,
-                       const std::function<void(const Suchschritt&)>& jeSchritt) {
+                       const std::function<bool(const Suchschritt&)>& jeSchritt) {
     Spurbericht bericht;
     bool fertig = false;
     // The lines themselves reach the trace as steps; the sink only counts them and
     // keeps a message.
     Ausgabesenke senke([](const char*, std::size_t) { return true; }, fertig);
-    int schritte = 0;
     Verfolger verfolger([&](const Suchschritt& s) {
-        if (schritte == grenze) {
+        // Nothing after a stop is shown, should the search report a step while it ends.
+        if (bericht.Abgeschnitten || bericht.Schritte == grenze || !jeSchritt(s)) {
             fertig = true;
             bericht.Abgeschnitten = true;
             return;
         }
-        ++schritte;
+        ++bericht.Schritte;
         if (s.Art == Suchschrittart::Gefunden) {
             ++bericht.Gefunden;
         }
-        jeSchritt(s);
     });
     bericht.Abgeschlossen =
         SucheVerfolgen(graph, auswahl, nurPfad, senke, fertig, Pausenhaken(), verfolger);
@@ -66,24 +65,38 @@ Spurbericht SpurLaufen(const Graphzustand& graph, int auswahl, bool nurPfad, int
 }
 
 Spurbericht SpurSchreiben(const Graphzustand& graph, int auswahl, bool nurPfad,
-                          const Listenschreiber& schreiben, int grenze) {
+                          const Listenschreiber& schreiben, int grenze, std::size_t bytegrenze) {
     std::string puffer;
+    std::size_t geschrieben = 0;
     bool fehler = false;
+    bool zuLang = false;
     const auto ausleeren = [&] {
         if (!fehler && !puffer.empty() && !schreiben(puffer.data(), puffer.size())) {
             fehler = true;
         }
+        geschrieben += puffer.size();
         puffer.clear();
     };
     Spurbericht bericht = SpurLaufen(graph, auswahl, nurPfad, grenze, [&](const Suchschritt& s) {
+        if (fehler) {
+            return false; // nobody reads the rest
+        }
+        const std::size_t vorher = puffer.size();
         for (const char c : Spurzeile(s)) {
-            Latin1AlsUtf8(puffer, c);
+            Latin1LesbarAlsUtf8(puffer, c);
         }
         puffer += '\n';
+        if (geschrieben + puffer.size() > bytegrenze) {
+            puffer.resize(vorher);
+            zuLang = true;
+            return false;
+        }
         if (puffer.size() >= Stueck) {
             ausleeren();
         }
+        return true;
     });
+    bericht.ZuLang = zuLang;
     ausleeren();
     if (fehler) {
         throw Fehler(QStringLiteral("Die Ausgabe ließ sich nicht schreiben"));
@@ -100,6 +113,7 @@ std::vector<Spurschritt> SpurAufzeichnen(const Graphzustand& graph, int auswahl,
             k.Zeile.assign(s.Zeile, static_cast<std::size_t>(s.Laenge));
         }
         schritte.push_back(std::move(k));
+        return true;
     });
     if (bericht != nullptr) {
         *bericht = b;
@@ -109,7 +123,9 @@ std::vector<Spurschritt> SpurAufzeichnen(const Graphzustand& graph, int auswahl,
 
 QString Schrittmeldung(int nummer, const Suchschritt& schritt, Suchschrittart vorher, bool hamilton,
                        bool nurPfad) {
-    const auto buchstabe = [&](int i) { return QString(KnotenBuchstabe(schritt.Weg[i])); };
+    const auto buchstabe = [&](int i) {
+        return LesbareBuchstaben(QString(KnotenBuchstabe(schritt.Weg[i])));
+    };
     const QString anfang = QStringLiteral("Schritt %1: ").arg(nummer);
     const int t = schritt.Tiefe;
     switch (schritt.Art) {
@@ -139,7 +155,14 @@ QString Schrittmeldung(int nummer, const Suchschritt& schritt, Suchschrittart vo
                         : nurPfad ? QStringLiteral("Hamilton-Pfad")
                                   : QStringLiteral("Hamiltonkreis");
     return anfang + art + QStringLiteral(" gefunden: ") +
-           QString::fromLatin1(schritt.Zeile, schritt.Laenge);
+           LesbareBuchstaben(QString::fromLatin1(schritt.Zeile, schritt.Laenge));
+}
+
+QString ZuLangMeldung(std::size_t bytegrenze, int schritte) {
+    return QStringLiteral("Die Verfolgung wurde nach %1 MB und %2 Schritten abgeschnitten; die "
+                          "Suche hielt dort an.")
+        .arg(static_cast<qulonglong>(bytegrenze / (std::size_t{1024} * 1024)))
+        .arg(schritte);
 }
 
 QString AbgeschnittenMeldung(int grenze) {

@@ -1,6 +1,8 @@
 // Drawing and selecting the visible rows of the result list.
 #include "ergebnisansicht.h"
 
+#include "textformen.h"
+
 #include <QAbstractItemModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -107,7 +109,7 @@ void Ergebnisansicht::paintEvent(QPaintEvent*) {
         }
         maler.setPen(palette().color(markiert ? QPalette::HighlightedText : QPalette::Text));
         maler.drawText(rechteck.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                       modell->data(modell->index(zeile, 0)).toString());
+                       LesbareBuchstaben(modell->data(modell->index(zeile, 0)).toString()));
     }
 }
 

@@ -1,7 +1,7 @@
-// The result list's view: rows of 14 pixels drawn straight from the model, and
-// only those on screen. A new batch of rows costs it nothing but a scroll range,
-// so a search can fill it with 250001 lines without slowing down (a QListView
-// lays out every row again after each batch).
+// The result list's view: rows of 14 pixels drawn straight from the model (node
+// letters no one can read by their codes, "⟨127⟩"), and only those on screen. A new batch of rows
+// costs it nothing but a scroll range, so a search can fill it with 250001 lines without slowing
+// down (a QListView lays out every row again after each batch).
 #pragma once
 
 #include "zeilenhoehe.h"

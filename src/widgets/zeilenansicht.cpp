@@ -1,6 +1,9 @@
-// List boxes with fixed rows and tab stops.
+// List boxes with fixed rows, tab stops and readable node letters.
 #include "zeilenansicht.h"
 
+#include "textformen.h"
+
+#include <QAbstractItemModel>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,10 +14,31 @@
 namespace {
 
 // Draws a line's text with tab stops every 20 dialog units (five average characters),
-// so that the coordinates of the node lines stand in a column.
+// so that the coordinates of the node lines stand in a column. A letter shown by its code
+// ("⟨127⟩") is wider than that: then every row's stop lies beyond the widest first field,
+// and the column stays one.
 class Zeilendelegat : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    static double Tababstand(const QFont& schrift, const QModelIndex& index) {
+        const QFontMetricsF masse(schrift);
+        const double ueblich = 5.0 * QFontMetrics(schrift).averageCharWidth();
+        double breitestes = 0;
+        const QAbstractItemModel* modell = index.model();
+        // Only the node list has tabs, and it holds at most a hundred lines.
+        for (int zeile = 0; zeile < modell->rowCount(); ++zeile) {
+            const QString text = modell->data(modell->index(zeile, 0)).toString();
+            const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+            if (tab > 0) {
+                breitestes = std::max(breitestes,
+                                      masse.horizontalAdvance(LesbareBuchstaben(text.left(tab))));
+            }
+        }
+        return breitestes < ueblich - masse.averageCharWidth()
+                   ? ueblich
+                   : breitestes + masse.averageCharWidth();
+    }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         return {QStyledItemDelegate::sizeHint(option, index).width(), Zeilenansicht::Zeilenhoehe};
@@ -24,13 +48,15 @@ public:
                const QModelIndex& index) const override {
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
-        const QString text = opt.text;
+        const QString text = LesbareBuchstaben(opt.text);
         opt.text.clear();
         opt.widget->style()->drawControl(QStyle::CE_ItemViewItem, &opt, maler, opt.widget);
 
         QTextOption textoption(Qt::AlignLeft | Qt::AlignVCenter);
         textoption.setWrapMode(QTextOption::NoWrap);
-        textoption.setTabStopDistance(5.0 * QFontMetrics(opt.font).averageCharWidth());
+        if (text.contains(QLatin1Char('\t'))) {
+            textoption.setTabStopDistance(Tababstand(opt.font, index));
+        }
         const bool gewaehlt = opt.state & QStyle::State_Selected;
         maler->save();
         maler->setPen(opt.palette.color(gewaehlt ? QPalette::HighlightedText : QPalette::Text));

@@ -1,6 +1,7 @@
 // A list box of text lines for the node and edge lists: rows 14 pixels high, tab
-// stops for node lines, its height cut to whole rows. The result list has a view
-// of its own (Ergebnisansicht).
+// stops for node lines, node letters no one can read shown by their codes ("⟨127⟩",
+// display only), its height cut to whole rows. The result list has a view of its own
+// (Ergebnisansicht).
 #pragma once
 
 #include "zeilenhoehe.h"

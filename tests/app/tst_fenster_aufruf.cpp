@@ -1,10 +1,12 @@
 // A graph file named on the command line: the window starts as always and then
-// loads the file as the open button does; a file that cannot be read leaves the
-// start example and shows the file error in the error box.
+// loads the file as the open button does, also under a name that is no UTF-8; a file
+// that cannot be read leaves the start example and shows the file error in the error box.
 #include "ansichtstransformation.h"
+#include "dateisystem.h"
 #include "fensteraufruf.h"
 #include "fensterhilfe.h"
 #include "graphansicht.h"
+#include "rohnamen.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,6 +30,7 @@ private slots:
     void startdatei_data();
     void startdatei();
     void wieDerLadeknopf();
+    void nameOhneUtf8();
 
 private:
     /// Starts the window as the program does with these arguments after "zyklomat".
@@ -149,6 +152,21 @@ void FensterAufrufTest::wieDerLadeknopf() {
         QCOMPARE(feuler->zustand.Punkte[i].x, punkteAusAufruf[i].x);
         QCOMPARE(feuler->zustand.Punkte[i].y, punkteAusAufruf[i].y);
     }
+}
+
+// The program takes its arguments as the system gives them (as main does): a name with
+// ü in Latin-1 loads the file of exactly these bytes.
+void FensterAufrufTest::nameOhneUtf8() {
+    QVERIFY(ordner.isValid());
+    const Rohnamenaufraeumen aufraeumen{ordner.path()};
+    QVERIFY(RohSchreiben(ordner.path(), "w\xfcrfel.egr", Nikolausdatei));
+    const QByteArray pfad = QFile::encodeName(ordner.path()) + "/w\xfcrfel.egr";
+    const char* argv[] = {"zyklomat", pfad.constData()};
+    const Meldung m = Starten(Programmargumente(2, argv).mid(1));
+    QVERIFY2(!m.gesehen, qPrintable(m.text));
+    QCOMPARE(feuler->zustand.Knotenzahl(), 5);
+    QCOMPARE(Knotenzeilen().last(), QStringLiteral("E\t(0|4.5)"));
+    QCOMPARE(Systembytes(feuler->windowTitle()), QByteArray("w\xfcrfel.egr \xe2\x80\x93 Zyklomat"));
 }
 
 QTEST_MAIN(FensterAufrufTest)

@@ -6,7 +6,10 @@
 #include "beispiele.h"
 #include "druckbild.h"
 #include "feindlicheziele.h"
+#include "graphdateien.h"
 #include "graphzustand.h"
+#include "rohnamen.h"
+#include "textformen.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +20,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,14 +39,43 @@ const QByteArray Nikolausdatei =
     "A\t(2|-2)\r\nB\t(2|1)\r\nC\t(-2|1)\r\nD\t(-2|-2)\r\nE\t(0|4)\r\n"
     "#\r\nC-E\r\nA-B\r\nA-C\r\nA-D\r\nB-C\r\nB-D\r\nB-E\r\nC-D\r\n#\r\n";
 
+// Writes the bytes into a file of the folder. @return its path, empty when that failed
+QString Anlegen(const QTemporaryDir& ordner, const QString& name, const QByteArray& inhalt) {
+    QFile datei(ordner.filePath(name));
+    return datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size()
+               ? datei.fileName()
+               : QString();
+}
+
+// Runs the child as nobody when the test runs as root, for whom permission bits do not
+// bind; the program then also reads and writes as nobody.
+void OhneRootrechte() {
+    constexpr uid_t Niemand = 65534;
+    if (::geteuid() == 0 &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(Niemand) != 0 || ::setuid(Niemand) != 0)) {
+        ::_exit(127);
+    }
+}
+
+enum class Rechte { WieDerTest, OhneRoot };
+
 // Runs the program (through a shell when vorspann is given, which then names it "$0")
-// without a display and with its status and error line.
-Aufrufergebnis Laufen(const QStringList& argumente, const QString& vorspann = {}) {
+// without a display and with its status and error line; eingabe names the file standard
+// input reads.
+Aufrufergebnis Laufen(const QStringList& argumente, const QString& vorspann = {},
+                      const QString& eingabe = {}, Rechte rechte = Rechte::WieDerTest) {
     QProcess p;
+    if (!eingabe.isEmpty()) {
+        p.setStandardInputFile(eingabe);
+    }
+    if (rechte == Rechte::OhneRoot) {
+        p.setChildProcessModifier(OhneRootrechte);
+    }
     // The program needs no display, whatever the environment says.
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
     umgebung.remove(QStringLiteral("QT_QPA_PLATFORM"));
     umgebung.remove(QStringLiteral("DISPLAY"));
+    umgebung.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp")); // open to nobody too
     p.setProcessEnvironment(umgebung);
     if (vorspann.isEmpty()) {
         p.start(QStringLiteral(ZYKLOMAT_BILD_PROGRAMM), argumente);
@@ -59,12 +95,11 @@ Aufrufergebnis Laufen(const QStringList& argumente, const QString& vorspann = {}
 // %ORDNER% for the folder; the picture is read back from %ORDNER%/ausgabe (the given name).
 Aufrufergebnis Aufrufen(QStringList argumente, const QString& ausgabe = {}) {
     QTemporaryDir ordner;
-    QFile f(ordner.filePath(QStringLiteral("graph.egr")));
-    if (!ordner.isValid() || !f.open(QIODevice::WriteOnly) || f.write(Nikolausdatei) < 0) {
+    const QString datei = Anlegen(ordner, QStringLiteral("graph.egr"), Nikolausdatei);
+    if (!ordner.isValid() || datei.isEmpty()) {
         return {};
     }
-    f.close();
-    argumente.replaceInStrings(QStringLiteral("%DATEI%"), f.fileName());
+    argumente.replaceInStrings(QStringLiteral("%DATEI%"), datei);
     argumente.replaceInStrings(QStringLiteral("%ORDNER%"), ordner.path());
     Aufrufergebnis r = Laufen(argumente);
     QFile bild(ordner.filePath(ausgabe));
@@ -87,9 +122,16 @@ private slots:
     void blattDruckt();
     void fehler_data();
     void fehler();
+    void zoomgrenze_data();
+    void zoomgrenze();
     void zieleDieBleiben_data();
     void zieleDieBleiben();
     void dateigrenze();
+    void namenOhneUtf8();
+    void wegMitLesbarenBuchstaben_data();
+    void wegMitLesbarenBuchstaben();
+    void gesperrterOrdner_data();
+    void gesperrterOrdner();
 };
 
 void TestZyklomatBild::formate_data() {
@@ -358,24 +400,92 @@ void TestZyklomatBild::fehler() {
     QVERIFY2(r.fehler.size() < 400, qPrintable(text.left(400)));
 }
 
+void TestZyklomatBild::zoomgrenze_data() {
+    QTest::addColumn<QByteArray>("graph"); // empty: the Nikolaus file
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QString>("ausgabe");
+    const QByteArray nikolaus;
+    QTest::newRow("SVG") << nikolaus << QStringList{} << QStringLiteral("a.svg");
+    QTest::newRow("PDF") << nikolaus << QStringList{} << QStringLiteral("a.pdf");
+    QTest::newRow("PNG") << nikolaus << QStringList{} << QStringLiteral("a.png");
+    QTest::newRow("PNG mit 300 dpi")
+        << nikolaus << QStringList{QStringLiteral("--dpi"), QStringLiteral("300")}
+        << QStringLiteral("a.png");
+    QTest::newRow("PNG in fester Größe")
+        << nikolaus << QStringList{QStringLiteral("--groesse"), QStringLiteral("100x100")}
+        << QStringLiteral("a.png");
+    QTest::newRow("Wiedergabe als PNG")
+        << nikolaus << QStringList{QStringLiteral("--weg"), QStringLiteral("DABCDBECA")}
+        << QStringLiteral("a.png");
+    // Two nodes a hundredth apart: the whole range of the zoom buttons.
+    QTest::newRow("kleiner Graph") << QByteArray("A\t(0|0)\r\nB\t(0.01|0)\r\n#\r\nA-B\r\n#\r\n")
+                                   << QStringList{} << QStringLiteral("a.png");
+}
+
+// How far --zoom goes depends on the graph and the picture: where 1000 is too much, the
+// message names the largest zoom in hundredths that works, and the next one fails.
+void TestZyklomatBild::zoomgrenze() {
+    QFETCH(QByteArray, graph);
+    QFETCH(QStringList, argumente);
+    QFETCH(QString, ausgabe);
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString datei =
+        Anlegen(ordner, QStringLiteral("g.egr"), graph.isEmpty() ? Nikolausdatei : graph);
+    QVERIFY(!datei.isEmpty());
+    const auto Mit = [&](const QString& zoom) {
+        return Laufen(argumente +
+                      QStringList{QStringLiteral("--zoom"), zoom, datei, ordner.filePath(ausgabe)});
+    };
+    const Aufrufergebnis ganz = Mit(QStringLiteral("1000"));
+    if (!graph.isEmpty()) {
+        QCOMPARE(ganz.fehler, QByteArray());
+        QCOMPARE(ganz.status, 0);
+        return;
+    }
+    QCOMPARE(ganz.status, 2);
+    static const QRegularExpression muster(
+        QStringLiteral("; dieser Graph geht bis --zoom ([0-9]+(,[0-9]+)?)(\n|,)"));
+    const QRegularExpressionMatch genannt = muster.match(QString::fromUtf8(ganz.fehler));
+    QVERIFY2(genannt.hasMatch(), ganz.fehler.constData());
+    const QString grenze = genannt.captured(1);
+    const Aufrufergebnis bis = Mit(grenze);
+    QCOMPARE(bis.fehler, QByteArray());
+    QCOMPARE(bis.status, 0);
+    const double danach = std::round(TextZuZahl(grenze) * 100 + 1) / 100;
+    const Aufrufergebnis darueber = Mit(ZahlZuText(danach));
+    QCOMPARE(darueber.status, 2);
+    QVERIFY2(muster.match(QString::fromUtf8(darueber.fehler)).captured(1) == grenze,
+             darueber.fehler.constData());
+}
+
 void TestZyklomatBild::zieleDieBleiben_data() {
     QTest::addColumn<QString>("ziel");
+    QTest::addColumn<bool>("eingabe"); // the graph comes through standard input ("-")
     QTest::addColumn<QString>("meldung");
-    const QString selbst = QStringLiteral("Das Bild würde die Graphdatei");
-    QTest::newRow("der Graph selbst, anders geschrieben") << "./unter/../graph.png" << selbst;
-    QTest::newRow("Verweis auf den Graphen") << "verweis.png" << selbst;
-    QTest::newRow("harter Verweis auf den Graphen") << "hart.png" << selbst;
+    const QString selbst = QStringLiteral("Das Bild würde die Graphdatei graph.png überschreiben");
+    QTest::newRow("der Graph selbst, anders geschrieben")
+        << "./unter/../graph.png" << false << selbst;
+    QTest::newRow("Verweis auf den Graphen") << "verweis.png" << false << selbst;
+    QTest::newRow("harter Verweis auf den Graphen") << "hart.png" << false << selbst;
+    const QString eingabe =
+        QStringLiteral("Das Bild würde die Graphdatei der Standardeingabe überschreiben");
+    QTest::newRow("die Standardeingabe") << "graph.png" << true << eingabe;
+    QTest::newRow("Verweis auf die Standardeingabe") << "verweis.png" << true << eingabe;
+    QTest::newRow("harter Verweis auf die Standardeingabe") << "hart.png" << true << eingabe;
     const QString keine = QStringLiteral("Keine reguläre Datei");
-    QTest::newRow("Gerät") << "geraet.png" << keine;
-    QTest::newRow("Verweis auf ein Gerät") << "zumgeraet.png" << keine;
-    QTest::newRow("benannte Pipe") << "rohr.png" << keine;
-    QTest::newRow("Verweis auf eine Pipe") << "zumrohr.png" << keine;
+    QTest::newRow("Gerät") << "geraet.png" << false << keine;
+    QTest::newRow("Verweis auf ein Gerät") << "zumgeraet.png" << false << keine;
+    QTest::newRow("benannte Pipe") << "rohr.png" << false << keine;
+    QTest::newRow("Verweis auf eine Pipe") << "zumrohr.png" << false << keine;
 }
 
 // What stands at the picture's name is refused, not replaced, when the picture would
-// destroy it: the graph file it is drawn from, a device or a pipe, also behind a link.
+// destroy it: the graph file it is drawn from (named, or read as standard input), a
+// device or a pipe, also behind a link.
 void TestZyklomatBild::zieleDieBleiben() {
     QFETCH(QString, ziel);
+    QFETCH(bool, eingabe);
     QFETCH(QString, meldung);
     QTemporaryDir ordner;
     QVERIFY(ordner.isValid());
@@ -391,7 +501,9 @@ void TestZyklomatBild::zieleDieBleiben() {
     FeindlicheZieleAnlegen(QDir(), QStringLiteral(".png"));
     const QStringList vorher = QDir().entryList(QDir::AllEntries | QDir::System);
 
-    const Aufrufergebnis r = Laufen({QStringLiteral("graph.png"), ziel});
+    const Aufrufergebnis r =
+        eingabe ? Laufen({QStringLiteral("-"), ziel}, {}, QStringLiteral("graph.png"))
+                : Laufen({QStringLiteral("graph.png"), ziel});
     QVERIFY(QDir::setCurrent(QDir::tempPath()));
     QCOMPARE(r.status, 2);
     QVERIFY2(QString::fromUtf8(r.fehler).contains(meldung), r.fehler.constData());
@@ -415,12 +527,8 @@ void TestZyklomatBild::zieleDieBleiben() {
 void TestZyklomatBild::dateigrenze() {
     QTemporaryDir ordner;
     QVERIFY(ordner.isValid());
-    const QString bild = ordner.filePath(QStringLiteral("alt.png"));
-    {
-        QFile alt(bild);
-        QVERIFY(alt.open(QIODevice::WriteOnly));
-        QCOMPARE(alt.write("alt"), 3);
-    }
+    const QString bild = Anlegen(ordner, QStringLiteral("alt.png"), "alt");
+    QVERIFY(!bild.isEmpty());
     const Aufrufergebnis r =
         Laufen({QStringLiteral("--beispiel"), QStringLiteral("Petersen-Graph"), bild},
                QStringLiteral("ulimit -f 1"));
@@ -431,6 +539,118 @@ void TestZyklomatBild::dateigrenze() {
     QVERIFY(alt.open(QIODevice::ReadOnly));
     QCOMPARE(alt.readAll(), QByteArray("alt"));
     QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("alt.png")});
+}
+
+// Names that are no UTF-8 (ü in Latin-1) name the files the system knows by these bytes:
+// the graph read and the picture written, also over an old one.
+void TestZyklomatBild::namenOhneUtf8() {
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const Rohnamenaufraeumen aufraeumen{ordner.path()};
+    QVERIFY(RohSchreiben(ordner.path(), "w\xfcrfel.egr", Nikolausdatei));
+    for (const char* alt : {"", "alt"}) {
+        if (*alt != 0) {
+            QVERIFY(RohSchreiben(ordner.path(), "b\xfcld.png", alt));
+        }
+        QProcess p;
+        p.setWorkingDirectory(ordner.path());
+        RohStarten(p, QStringLiteral(ZYKLOMAT_BILD_PROGRAMM), {"w\xfcrfel.egr", "b\xfcld.png"});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.readAllStandardError(), QByteArray());
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(Rohnamen(ordner.path()), QByteArrayList({"b\xfcld.png", "w\xfcrfel.egr"}));
+        QFile bild(ordner.path() + QStringLiteral("/b\u00fcld.png"));
+        QVERIFY(!bild.exists()); // nothing under the name read as UTF-8
+        QProcess lesen;
+        lesen.setWorkingDirectory(ordner.path());
+        RohStarten(lesen, QStringLiteral("head"), {"-c", "4", "b\xfcld.png"});
+        QVERIFY(lesen.waitForFinished(10000));
+        QCOMPARE(lesen.readAllStandardOutput(), QByteArray("\x89PNG"));
+    }
+}
+
+void TestZyklomatBild::wegMitLesbarenBuchstaben_data() {
+    QTest::addColumn<QString>("weg");
+    QTest::addColumn<QString>("meldung"); // empty: drawn
+    QString vorwaerts;
+    for (char c = 'A'; c <= '~'; ++c) {
+        vorwaerts += QLatin1Char(c);
+    }
+    QTest::newRow("wie zyklomat-suche ihn schreibt")
+        << QStringLiteral("⟨128⟩⟨129⟩") + vorwaerts + QStringLiteral("⟨127⟩⟨128⟩") << QString();
+    QTest::newRow("mit den Zeichen selbst")
+        << QString(QChar(u'\x80')) + QChar(u'\x81') + vorwaerts + QChar(u'\x7f') + QChar(u'\x80')
+        << QString();
+    QTest::newRow("keine Kante")
+        << QStringLiteral("A⟨128⟩")
+        << QStringLiteral("'A⟨128⟩' ist kein Weg des Graphen: Der Graph hat keine Kante A-⟨128⟩\n");
+}
+
+// A ring of 65 nodes, whose last three have DEL and C1 controls as letters: --weg takes a
+// line as zyklomat-suche writes it, their codes in angle brackets, and names them so.
+void TestZyklomatBild::wegMitLesbarenBuchstaben() {
+    QFETCH(QString, weg);
+    QFETCH(QString, meldung);
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString datei = Anlegen(ordner, QStringLiteral("ring.egr"), Ringdatei(65));
+    QVERIFY(!datei.isEmpty());
+    const Aufrufergebnis r = Laufen({QStringLiteral("--weg"), weg, QStringLiteral("--nummern"),
+                                     datei, ordner.filePath(QStringLiteral("r.svg"))});
+    QCOMPARE(QString::fromUtf8(r.fehler), meldung);
+    QCOMPARE(r.status, meldung.isEmpty() ? 0 : 2);
+    // Drawn: 65 arrows, the last numbered 65.
+    QFile bild(ordner.filePath(QStringLiteral("r.svg")));
+    QCOMPARE(bild.open(QIODevice::ReadOnly), meldung.isEmpty());
+    QCOMPARE(bild.readAll().contains(">65</text>"), meldung.isEmpty());
+}
+
+void TestZyklomatBild::gesperrterOrdner_data() {
+    QTest::addColumn<qint64>("alteGroesse");
+    QTest::addColumn<QString>("meldung"); // the error line after the picture's name; empty: none
+    QTest::newRow("klein: an Ort und Stelle ersetzt") << qint64{3} << QString();
+    QTest::newRow("100 GB, dünn besetzt")
+        << qint64{100} * 1024 * 1024 * 1024
+        << QStringLiteral("Der Ordner nimmt keine neue Datei auf, und die alte Datei ist zu "
+                          "groß, um sie vorher anderswo zu sichern (mehr als 256 MB)");
+}
+
+// A folder that takes no new file: an old picture the user may write is rewritten in
+// place, its old bytes kept until the new ones are safe; one too large to keep so is
+// refused in one German line and left as it was, never read into memory whole.
+void TestZyklomatBild::gesperrterOrdner() {
+    QFETCH(qint64, alteGroesse);
+    QFETCH(QString, meldung);
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QString bild = Anlegen(ordner, QStringLiteral("alt.png"), "alt");
+    QVERIFY(!bild.isEmpty() && QFile::resize(bild, alteGroesse));
+    QVERIFY(QFile::setPermissions(bild, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
+                                            QFile::WriteOther));
+    const auto lesbar = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(ordner.path(), lesbar));
+    struct Entsperren {
+        QString ordner;
+        ~Entsperren() {
+            QFile::setPermissions(ordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    } entsperren{ordner.path()};
+
+    const Aufrufergebnis r =
+        Laufen({QStringLiteral("--beispiel"), QStringLiteral("Haus des Nikolaus"), bild}, {}, {},
+               Rechte::OhneRoot);
+    QCOMPARE(QString::fromUtf8(r.fehler),
+             meldung.isEmpty() ? QString() : bild + QStringLiteral(": ") + meldung + u'\n');
+    QCOMPARE(r.status, meldung.isEmpty() ? 0 : 2);
+    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("alt.png")});
+    QFile alt(bild);
+    QVERIFY(alt.open(QIODevice::ReadOnly));
+    if (meldung.isEmpty()) {
+        QVERIFY(alt.readAll().startsWith("\x89PNG"));
+    } else {
+        QCOMPARE(alt.size(), alteGroesse);
+        QCOMPARE(alt.read(4), QByteArray("alt\0", 4));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestZyklomatBild)

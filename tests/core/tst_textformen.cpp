@@ -1,5 +1,5 @@
 // The text forms: worked values, the number grammar, node references, messages,
-// and independence from the machine's locale.
+// readable node letters, and independence from the machine's locale.
 #include "fehler.h"
 #include "textformen.h"
 
@@ -21,6 +21,10 @@ private slots:
     void knotenNummerScheitert();
     void meldungszitat_data();
     void meldungszitat();
+    void lesbareBuchstaben_data();
+    void lesbareBuchstaben();
+    void nurLesbareFormenZurueck_data();
+    void nurLesbareFormenZurueck();
     void kantenZeileUndEnden();
     void knotenZeileUndKoordinatenTexte();
     void deutscheLocaleAendertNichts();
@@ -194,6 +198,48 @@ void TextformenTest::meldungszitat() {
     QFETCH(QString, text);
     QFETCH(QString, zitat);
     QCOMPARE(Meldungszitat(text), zitat);
+}
+
+void TextformenTest::lesbareBuchstaben_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("lesbar");
+    const auto c = [](char16_t code) { return QString(QChar(code)); };
+    QTest::newRow("A bis ~ wie sie sind") << "AZ[\\]^_`az{|}~"
+                                          << "AZ[\\]^_`az{|}~";
+    QTest::newRow("Knoten 63, DEL") << c(0x7F) << "⟨127⟩";
+    QTest::newRow("Knoten 64, der erste C1") << c(0x80) << "⟨128⟩";
+    QTest::newRow("Knoten 95, der letzte C1") << c(0x9F) << "⟨159⟩";
+    QTest::newRow("Knoten 96 bis 100 wie sie sind")
+        << c(0xA0) + c(0xA1) + c(0xA4) << c(0xA0) + c(0xA1) + c(0xA4);
+    QTest::newRow("Zeile") << QStringLiteral("A~") + c(0x7F) + c(0x80) + QStringLiteral("A")
+                           << "A~⟨127⟩⟨128⟩A";
+    QTest::newRow("Knotenzeile") << c(0x90) + QStringLiteral("\t(1|2)") << "⟨144⟩\t(1|2)";
+    QTest::newRow("leer") << QString() << QString();
+}
+
+// Each unreadable letter as its code in angle brackets, and back again.
+void TextformenTest::lesbareBuchstaben() {
+    QFETCH(QString, text);
+    QFETCH(QString, lesbar);
+    QCOMPARE(LesbareBuchstaben(text), lesbar);
+    QCOMPARE(BuchstabenAusLesbaren(lesbar), text);
+}
+
+void TextformenTest::nurLesbareFormenZurueck_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("A als Code") << "⟨65⟩";
+    QTest::newRow("Knoten 96 als Code") << "⟨160⟩";
+    QTest::newRow("führende Null") << "⟨0127⟩";
+    QTest::newRow("ohne Ende") << "A⟨127";
+    QTest::newRow("Leerzeichen") << "⟨ 127⟩";
+    QTest::newRow("Vorzeichen") << "⟨+12⟩";
+    QTest::newRow("andere Klammern") << "<127>";
+}
+
+// Only the forms LesbareBuchstaben writes turn back into letters.
+void TextformenTest::nurLesbareFormenZurueck() {
+    QFETCH(QString, text);
+    QCOMPARE(BuchstabenAusLesbaren(text), text);
 }
 
 void TextformenTest::knotenNummerScheitert() {

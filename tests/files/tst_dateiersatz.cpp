@@ -58,6 +58,8 @@ private slots:
     void vollerDatentraeger();
     void dateigrenze_data();
     void dateigrenze();
+    void grosseDateiAnOrtUndStelle_data();
+    void grosseDateiAnOrtUndStelle();
 
 private:
     std::unique_ptr<QTemporaryDir> ordner;
@@ -206,6 +208,49 @@ void DateiersatzTest::dateigrenze() {
     QCOMPARE(text, meldung);
     QCOMPARE(Lesen(pfad), QByteArray("alt"));
     QCOMPARE(Eintraege(), QStringList{QStringLiteral("alt.png")});
+}
+
+void DateiersatzTest::grosseDateiAnOrtUndStelle_data() {
+    QTest::addColumn<qint64>("groesse");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("20 MB, im temporären Ordner gesichert")
+        << qint64{20} * 1024 * 1024 << QStringLiteral("Kein Platz mehr auf dem Datenträger");
+    QTest::newRow("100 GB, abgelehnt")
+        << qint64{100} * 1024 * 1024 * 1024
+        << QStringLiteral("Der Ordner nimmt keine neue Datei auf, und die alte Datei ist zu groß, "
+                          "um sie vorher anderswo zu sichern (mehr als 256 MB)");
+}
+
+// A large file rewritten in place (the full disk leaves no room for a temporary file) has
+// its old bytes kept outside memory, and put back when the new ones do not fit; one too
+// large to keep so is refused before a byte is written. Both files are sparse: their
+// holes are the room a write into them needs.
+void DateiersatzTest::grosseDateiAnOrtUndStelle() {
+    QFETCH(qint64, groesse);
+    QFETCH(QString, meldung);
+    if (::geteuid() != 0) {
+        QSKIP("mounting a small tmpfs needs root");
+    }
+    const Kleinplatte platte(ordner->path(), "size=64k,nr_inodes=3");
+    if (!platte.eingehaengt) {
+        QSKIP("this system does not let root mount a tmpfs here");
+    }
+    const QString pfad = Pfad(QStringLiteral("gross.pdf"));
+    QByteArray alt("die alten Bytes vorn");
+    Schreiben(pfad, alt);
+    QVERIFY(QFile::resize(pfad, groesse));
+    Auffuellen(Pfad(QStringLiteral("fueller")));
+    const QStringList vorher = Eintraege();
+
+    QCOMPARE(Meldung([&] { DateiErsetzen(pfad, QByteArray(20000, 'n'), Wortlaut::Ausgabe); }),
+             meldung);
+    QCOMPARE(Eintraege(), vorher);
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    QCOMPARE(datei.size(), groesse);
+    const QByteArray anfang = datei.read(1 << 16);
+    alt.resize(anfang.size(), '\0');
+    QCOMPARE(anfang, alt);
 }
 
 QTEST_GUILESS_MAIN(DateiersatzTest)

@@ -1,12 +1,13 @@
 // Graph files: what is written, what is read and refused, that a refused file
-// leaves the graph alone, the file errors, and that a failed save keeps the old file
-// (or, in a locked folder, rewrites it in place).
+// leaves the graph alone, the file errors, that a failed save keeps the old file
+// (or, in a locked folder, rewrites it in place), and names that are no UTF-8.
 #include "beispiele.h"
 #include "dateihilfe.h"
 #include "dateizugriff.h"
 #include "fehler.h"
 #include "graphdatei.h"
 #include "graphzustand.h"
+#include "rohnamen.h"
 #include "textformen.h"
 
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -62,6 +64,8 @@ private slots:
     void schreibgeschuetzt();
     void gesperrterOrdner();
     void fehlgeschlagenesSpeichernBehaeltAlteDatei();
+    void namenOhneUtf8_data();
+    void namenOhneUtf8();
 
 private:
     std::unique_ptr<QTemporaryDir> ordner;
@@ -495,6 +499,53 @@ void GraphdateiTest::fehlgeschlagenesSpeichernBehaeltAlteDatei() {
     // Without the limit the same save replaces the file.
     GraphdateiSpeichern(zustand, pfad);
     QCOMPARE(Lesen(pfad), GraphdateiInhalt(zustand));
+}
+
+void GraphdateiTest::namenOhneUtf8_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("UTF-8") << QByteArray("w\xc3\xbcrfel.egr");
+    QTest::newRow("Latin-1") << QByteArray("w\xfcrfel.egr");
+    QTest::newRow("Folgebyte allein") << QByteArray("a\x80.egr");
+    QTest::newRow("abgebrochene Folge") << QByteArray("a\xe2\x82.egr");
+    QTest::newRow("überlange Form") << QByteArray("a\xc0\xaf.egr");
+    QTest::newRow("Ersatzhälfte als UTF-8") << QByteArray("a\xed\xb3\xbc.egr");
+    QTest::newRow("vier Bytes") << QByteArray("a\xf0\x9d\x94\xb8.egr");
+    QTest::newRow("0xFF am Anfang") << QByteArray("\xff.egr");
+}
+
+// A name from the command line names the file the system knows by these bytes, for
+// reading, saving anew, saving over it and saving through a link to it.
+void GraphdateiTest::namenOhneUtf8() {
+    QFETCH(QByteArray, name);
+    const Rohnamenaufraeumen aufraeumen{ordner->path()};
+    const char* argv[] = {"zyklomat", name.constData()};
+    const QString genannt = Programmargumente(2, argv).at(1);
+    QCOMPARE(Systembytes(genannt), name);
+    const QString pfad = Pfad(genannt);
+    QVERIFY(BeispielLaden(zustand, QStringLiteral("Haus des Nikolaus")));
+    GraphdateiSpeichern(zustand, pfad);
+    QCOMPARE(Rohnamen(ordner->path()), QByteArrayList{name});
+    QVERIFY(BeispielLaden(zustand, QStringLiteral("Würfel-Graph")));
+    GraphdateiSpeichern(zustand, pfad);
+    QCOMPARE(Rohnamen(ordner->path()), QByteArrayList{name});
+    Graphzustand geladen;
+    geladen.Zuruecksetzen();
+    GraphdateiLaden(geladen, pfad);
+    QCOMPARE(geladen.LKanten.Zeilen(), zustand.LKanten.Zeilen());
+
+    const QByteArray verweis = "zu-" + name;
+    QCOMPARE(::symlink(name.constData(), QFile::encodeName(ordner->path()) + "/" + verweis), 0);
+    const char* verweisArgv[] = {"zyklomat", verweis.constData()};
+    QVERIFY(BeispielLaden(zustand, QStringLiteral("Petersen-Graph")));
+    GraphdateiSpeichern(zustand, Pfad(Programmargumente(2, verweisArgv).at(1)));
+    QByteArrayList beide{name, verweis};
+    std::sort(beide.begin(), beide.end());
+    QCOMPARE(Rohnamen(ordner->path()), beide);
+    struct stat angaben {};
+    QCOMPARE(::lstat(QFile::encodeName(ordner->path()) + "/" + verweis, &angaben), 0);
+    QVERIFY(S_ISLNK(angaben.st_mode));
+    GraphdateiLaden(geladen, pfad);
+    QCOMPARE(geladen.LKanten.Zeilen(), zustand.LKanten.Zeilen());
 }
 
 QTEST_GUILESS_MAIN(GraphdateiTest)

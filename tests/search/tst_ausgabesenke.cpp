@@ -1,6 +1,7 @@
 // Lines handed straight on: the same bytes, in the same order, with the same report as
 // the kept list writes after the search, for every mode, the line limit, message lines
-// and letters beyond ASCII; and a writer that fails stops the search.
+// and letters beyond ASCII (the unreadable ones as their codes); and a writer that fails
+// stops the search.
 #include "ausgabesenke.h"
 #include "suchhilfe.h"
 
@@ -87,16 +88,24 @@ void AusgabesenkeTest::wieDieGespeicherteListe() {
 }
 
 void AusgabesenkeTest::buchstabenUeberAscii() {
-    // A ring of 70 nodes: its letters run past "~" into Latin-1, written as UTF-8.
+    // A ring of 100 nodes: its letters run past "~" into Latin-1, written as UTF-8; those
+    // no one can read (nodes 63 to 95: DEL and the C1 controls) as their codes, "⟨127⟩".
+    // The saved list keeps the letters themselves.
     Graphzustand graph;
     QStringList kanten;
-    for (int i = 1; i <= 70; ++i) {
-        kanten.append(KantenZeile(i, i % 70 + 1));
+    for (int i = 1; i <= 100; ++i) {
+        kanten.append(KantenZeile(i, i % 100 + 1));
     }
-    GraphSetzen(graph, 70, kanten);
+    GraphSetzen(graph, 100, kanten);
     const QByteArray aus = Durchgereicht(graph, false, false, -1);
-    QCOMPARE(aus, Gespeichert(graph, false, false, -1));
-    QVERIFY(aus.contains("\xc2\x80")); // node 64: code 128
+    const QByteArray gespeichert = Gespeichert(graph, false, false, -1);
+    QCOMPARE(QString::fromUtf8(aus), LesbareBuchstaben(QString::fromUtf8(gespeichert)));
+    const QString text = QString::fromUtf8(aus);
+    QVERIFY(text.contains(QStringLiteral("~⟨127⟩⟨128⟩")));
+    QVERIFY(text.contains(QStringLiteral("⟨159⟩\u00a0\u00a1"))); // nodes 95, 96, 97
+    for (char16_t c = 0x7F; c <= 0x9F; ++c) {
+        QVERIFY(!text.contains(QChar(c)));
+    }
 }
 
 void AusgabesenkeTest::schreibfehlerHaeltDieSucheAn() {

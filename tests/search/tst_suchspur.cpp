@@ -2,7 +2,8 @@
 // modes and on random graphs: each "+" extends the path by one node along an edge
 // (an unused one for Euler, to a node not on the path for Hamilton), each "-"
 // removes the last node, and the "=" lines are the search's own lines in order.
-// Also the step bound, a stop from inside a step, and the command's lines.
+// Also the bounds on steps and on bytes, a stop from inside a step, and the command's
+// lines.
 #include "suchhilfe.h"
 #include "suchspur.h"
 
@@ -10,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -144,6 +146,7 @@ private slots:
     void breiteMengen();
     void schrittgrenze_data();
     void schrittgrenze();
+    void bytegrenze();
     void haltInEinemSchritt_data();
     void haltInEinemSchritt();
     void zeilen();
@@ -236,6 +239,48 @@ void TestSuchspur::schrittgrenze() {
     }
 }
 
+// Under a bound on bytes the text is the longest run of whole lines within it, and the
+// report says that bound stopped the search and how many steps were written; tried for
+// every bound over the last lines of the Würfel's trace, and for none at all.
+void TestSuchspur::bytegrenze() {
+    Graphzustand graph;
+    BeispielSetzen(graph, QStringLiteral("Würfel-Graph"));
+    graph.Hamiltonmodus = true;
+    const auto Schreiben = [&](std::size_t bytegrenze, Spurbericht& bericht) {
+        std::string text;
+        bericht = SpurSchreiben(
+            graph, -1, false,
+            [&](const char* d, std::size_t l) {
+                text.append(d, l);
+                return true;
+            },
+            Spurgrenze, bytegrenze);
+        return text;
+    };
+    Spurbericht ganz;
+    const std::string alles = Schreiben(Spurbytegrenze, ganz);
+    QVERIFY(ganz.Abgeschlossen && !ganz.Abgeschnitten && !ganz.ZuLang);
+    QCOMPARE(ganz.Schritte, static_cast<int>(std::count(alles.begin(), alles.end(), '\n')));
+    QVERIFY(alles.size() > 200);
+    for (std::size_t grenze = alles.size() - 200; grenze <= alles.size() + 1; ++grenze) {
+        Spurbericht b;
+        const std::string teil = Schreiben(grenze, b);
+        const std::string erwartet =
+            grenze >= alles.size() ? alles : alles.substr(0, alles.rfind('\n', grenze - 1) + 1);
+        QCOMPARE(teil, erwartet);
+        QCOMPARE(b.Schritte, static_cast<int>(std::count(teil.begin(), teil.end(), '\n')));
+        QCOMPARE(b.ZuLang, grenze < alles.size());
+        QCOMPARE(b.Abgeschnitten, b.ZuLang);
+        QCOMPARE(b.Abgeschlossen, !b.ZuLang);
+    }
+    Spurbericht nichts;
+    QCOMPARE(Schreiben(0, nichts), std::string());
+    QVERIFY(nichts.ZuLang && nichts.Schritte == 0 && nichts.Gefunden == 0);
+    QCOMPARE(ZuLangMeldung(Spurbytegrenze, 8862),
+             QStringLiteral("Die Verfolgung wurde nach 100 MB und 8862 Schritten abgeschnitten; "
+                            "die Suche hielt dort an."));
+}
+
 // A watcher that stops the search in its k-th step sees no step after it, and the
 // list holds exactly the lines the watcher saw.
 void TestSuchspur::haltInEinemSchritt_data() {
@@ -288,6 +333,17 @@ void TestSuchspur::zeilen() {
     QCOMPARE(Spurzeile({Suchschrittart::Zurueck, weg, 1, nullptr, 0}), std::string("- DA"));
     QCOMPARE(Spurzeile({Suchschrittart::Hin, weg, 0, nullptr, 0}), std::string("+ D"));
     QCOMPARE(Spurzeile({Suchschrittart::Gefunden, weg, 2, "DABD", 4}), std::string("= DABD"));
+    // What the window says of a step names the letters of nodes 63 to 95 by their codes.
+    const int spaet[] = {62, 63, 64};
+    QCOMPARE(Schrittmeldung(3, {Suchschrittart::Hin, spaet, 1, nullptr, 0}, Suchschrittart::Hin,
+                            true, false),
+             QStringLiteral("Schritt 3: von ~ weiter nach ⟨127⟩"));
+    QCOMPARE(Schrittmeldung(5, {Suchschrittart::Zurueck, spaet, 1, nullptr, 0}, Suchschrittart::Hin,
+                            true, false),
+             QStringLiteral("Schritt 5: Sackgasse bei ⟨128⟩, zurück nach ⟨127⟩"));
+    QCOMPARE(Schrittmeldung(4, {Suchschrittart::Gefunden, spaet, 2, "~\x7f\x80", 3},
+                            Suchschrittart::Hin, true, true),
+             QStringLiteral("Schritt 4: Hamilton-Pfad gefunden: ~⟨127⟩⟨128⟩"));
 }
 
 QTEST_GUILESS_MAIN(TestSuchspur)

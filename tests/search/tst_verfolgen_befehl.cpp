@@ -1,9 +1,13 @@
 // zyklomat-suche --verfolgen: the trace's lines around the plain output. Its "="
 // lines are the plain search's lines, the lines after the trace are the plain
-// output's last lines, a trace cut at its bound says so in German, and the option
-// refuses to go with --anzahl.
+// output's last lines, a trace cut at its bound on steps or on bytes says so in German,
+// and the option refuses to go with --anzahl.
+#include "graphdateien.h"
+
+#include <QFile>
 #include <QObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -41,6 +45,7 @@ private slots:
     void wieDieSuche_data();
     void wieDieSuche();
     void abgeschnitten();
+    void bytegrenze();
     void nichtMitAnzahl();
 };
 
@@ -108,6 +113,67 @@ void TestVerfolgenBefehl::abgeschnitten() {
             return z.startsWith(QLatin1String("= "));
         }));
     QCOMPARE(r.zeilen.last(), QStringLiteral("%1 Eulerkreise gefunden").arg(gefunden));
+}
+
+// The complete graph on 99 nodes: its paths grow to 4852 letters, and the trace reaches
+// 100 MB long before a million steps. It stops before its text passes 100 MB, and the
+// line before the report says after how many steps.
+void TestVerfolgenBefehl::bytegrenze() {
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const QByteArray graph = Vollstaendige(99);
+    QFile datei(ordner.filePath(QStringLiteral("k99.egr")));
+    QVERIFY(datei.open(QIODevice::WriteOnly) && datei.write(graph) == graph.size());
+    datei.close();
+
+    QProcess p;
+    p.setStandardOutputFile(ordner.filePath(QStringLiteral("spur.txt")));
+    p.start(QStringLiteral(ZYKLOMAT_SUCHE_PROGRAMM),
+            {QStringLiteral("--verfolgen"), datei.fileName()});
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.readAllStandardError(), QByteArray());
+    QCOMPARE(p.exitCode(), 0);
+
+    // Read in pieces: the lines, the found ones and where the last two lines begin.
+    QFile spur(ordner.filePath(QStringLiteral("spur.txt")));
+    QVERIFY(spur.open(QIODevice::ReadOnly));
+    qint64 zeilen = 0;
+    qint64 gefunden = 0;
+    qint64 anfang = 0; // of the current line
+    qint64 vorletzte = 0;
+    qint64 letzte = 0;
+    qint64 stelle = 0;
+    bool zeilenanfang = true;
+    while (!spur.atEnd()) {
+        const QByteArray stueck = spur.read(1 << 20);
+        for (const char c : stueck) {
+            if (zeilenanfang && c == '=') {
+                ++gefunden;
+            }
+            zeilenanfang = c == '\n';
+            ++stelle;
+            if (c == '\n') {
+                ++zeilen;
+                vorletzte = letzte;
+                letzte = anfang;
+                anfang = stelle;
+            }
+        }
+    }
+    QCOMPARE(anfang, spur.size());
+    QVERIFY(spur.seek(vorletzte));
+    const QList<QByteArray> schluss = spur.readAll().split('\n');
+    const qint64 schritte = zeilen - 2;
+    QVERIFY2(vorletzte <= 100 * 1024 * 1024 && vorletzte > 99 * 1024 * 1024,
+             QByteArray::number(vorletzte).constData());
+    QVERIFY(schritte < 1000000);
+    QCOMPARE(QString::fromUtf8(schluss[0]),
+             QStringLiteral("Die Verfolgung wurde nach 100 MB und %1 Schritten abgeschnitten; "
+                            "die Suche hielt dort an.")
+                 .arg(schritte));
+    QCOMPARE(QString::fromUtf8(schluss[1]),
+             QStringLiteral("%1 Eulerkreise gefunden").arg(gefunden));
 }
 
 void TestVerfolgenBefehl::nichtMitAnzahl() {

@@ -2,6 +2,8 @@
 // input, the example names, help and version, and one German error line with
 // status 2 for every kind of bad call.
 #include "beispiele.h"
+#include "graphdateien.h"
+#include "rohnamen.h"
 #include "sortierung.h"
 
 #include <QObject>
@@ -77,6 +79,7 @@ private slots:
     void hilfeUndVersion_data();
     void hilfeUndVersion();
     void ausgabeUeberDerDateigrenze();
+    void dateinameOhneUtf8();
 };
 
 void TestZyklomatSuche::ausgabe_data() {
@@ -132,6 +135,21 @@ void TestZyklomatSuche::ausgabe_data() {
         << QStringList{QStringLiteral("--modus"), QStringLiteral("hamilton"), QStringLiteral("-")}
         << QByteArray("A\t(0|0)\nB\t(1|0)\nC\t(0|1)\n#\nA-B\nB-C\nA-C\n#\n") << 3
         << QStringLiteral("ABCA") << QStringLiteral("2 Hamiltonkreise gefunden");
+    // A ring of 65 nodes: nodes 63 to 65 have DEL and C1 controls as letters, written as
+    // their codes; --start takes them as written, or as the characters themselves.
+    const QByteArray ring = Ringdatei(65);
+    QString rueckwaerts;
+    for (char c = '~'; c >= 'A'; --c) {
+        rueckwaerts += QLatin1Char(c);
+    }
+    const QString ringkreis =
+        QStringLiteral("⟨128⟩⟨127⟩") + rueckwaerts + QStringLiteral("⟨129⟩⟨128⟩");
+    for (const QString& start : {QStringLiteral("⟨128⟩"), QString(QChar(u'\x80'))}) {
+        QTest::addRow("Ring, Start %s", start.size() == 1 ? "als Zeichen" : "wie geschrieben")
+            << QStringList{QStringLiteral("--modus"), QStringLiteral("hamilton"),
+                           QStringLiteral("--start"), start, QStringLiteral("%DATEI%")}
+            << ring << 3 << ringkreis << QStringLiteral("2 Hamiltonkreise gefunden");
+    }
     QTest::newRow("Werte mit =") << QStringList{QStringLiteral("--modus=pfad"),
                                                 QStringLiteral("--beispiel=Petersen-Graph")}
                                  << keine << 25 << QStringLiteral("AFCEJBDHIG")
@@ -211,6 +229,13 @@ void TestZyklomatSuche::fehler_data() {
     // A long value is quoted as the file messages quote a line: 60 characters and "…".
     const QString lang(100000, QLatin1Char('A'));
     const QString zitat = QString(60, QLatin1Char('A')) + QStringLiteral("…'");
+    QTest::newRow("Start in Klammern, kein Steuerzeichen")
+        << QStringList{QStringLiteral("--start"), QStringLiteral("⟨65⟩"), datei} << keine
+        << QStringLiteral("'⟨65⟩' ist kein Knotenbuchstabe");
+    QTest::newRow("Start in Klammern fehlt im Graphen")
+        << QStringList{QStringLiteral("--modus"), QStringLiteral("hamilton"),
+                       QStringLiteral("--start"), QStringLiteral("⟨130⟩"), datei}
+        << keine << QStringLiteral("Der Graph hat keinen Knoten '⟨130⟩'");
     QTest::newRow("Start 100 KB") << QStringList{QStringLiteral("--start"), lang, datei} << keine
                                   << QStringLiteral("'") + zitat +
                                          QStringLiteral(" ist kein Knotenbuchstabe");
@@ -373,6 +398,28 @@ void TestZyklomatSuche::ausgabeUeberDerDateigrenze() {
     QCOMPARE(p.exitCode(), 2);
     QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
              QStringLiteral("Die Ausgabe ließ sich nicht schreiben\n"));
+}
+
+// A name that is no UTF-8 (ü in Latin-1) names the file the system knows by these bytes,
+// and a message names it as it was given.
+void TestZyklomatSuche::dateinameOhneUtf8() {
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    const Rohnamenaufraeumen aufraeumen{ordner.path()};
+    QVERIFY(RohSchreiben(ordner.path(), "w\xfcrfel.egr", Nikolausdatei));
+    const Aufrufergebnis erwartet = MitDateiAufrufen({QStringLiteral("%DATEI%")}, {});
+    QCOMPARE(erwartet.status, 0);
+    for (const QByteArray& name : {QByteArray("w\xfcrfel.egr"), QByteArray("fehlt\xfc.egr")}) {
+        QProcess p;
+        p.setWorkingDirectory(ordner.path());
+        RohStarten(p, QStringLiteral(ZYKLOMAT_SUCHE_PROGRAMM), {name});
+        QVERIFY(p.waitForFinished(60000));
+        const bool fehlt = name.startsWith("fehlt");
+        QCOMPARE(p.readAllStandardError(),
+                 fehlt ? name + ": Datei nicht gefunden\n" : QByteArray());
+        QCOMPARE(p.exitCode(), fehlt ? 2 : 0);
+        QCOMPARE(p.readAllStandardOutput(), fehlt ? QByteArray() : erwartet.aus);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestZyklomatSuche)

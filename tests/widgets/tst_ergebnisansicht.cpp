@@ -1,6 +1,6 @@
 // The result list's view: keyboard navigation, selection by mouse, the left
-// button's double-click, its height increment of whole rows, and rows that come
-// in batches.
+// button's double-click, its height increment of whole rows, rows that come in
+// batches, and node letters a person can read.
 #include "ergebnisansicht.h"
 
 #include <QScrollBar>
@@ -21,6 +21,7 @@ private slots:
     void doppelklick();
     void ganzeZeilen();
     void neueZeilen();
+    void lesbareBuchstaben();
 
 private:
     static constexpr int Sichtbar = 7;
@@ -137,6 +138,27 @@ void ErgebnisansichtTest::neueZeilen() {
     modell->removeRows(0, modell->rowCount());
     QCOMPARE(ansicht->GewaehlteZeile(), -1);
     QTRY_COMPARE(ansicht->verticalScrollBar()->maximum(), 0);
+}
+
+// The letters of nodes 63 to 95 (DEL and the C1 controls) show as their codes, "⟨127⟩",
+// and the selected row too; the list keeps the letters themselves.
+void ErgebnisansichtTest::lesbareBuchstaben() {
+    const QString zeile = QStringLiteral("A~") + QChar(u'\x7f') + QChar(u'\x80') + QChar(u'\x9f') +
+                          QStringLiteral("A");
+    modell->setData(modell->index(1, 0), zeile);
+    QStringListModel gezeigt(modell->stringList());
+    gezeigt.setData(gezeigt.index(1, 0), QStringLiteral("A~⟨127⟩⟨128⟩⟨159⟩A"));
+    Ergebnisansicht vergleich;
+    vergleich.setModel(&gezeigt);
+    vergleich.resize(ansicht->size());
+    vergleich.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&vergleich));
+    for (const int gewaehlt : {-1, 1}) {
+        ansicht->ZeileWaehlen(gewaehlt);
+        vergleich.ZeileWaehlen(gewaehlt);
+        QCOMPARE(ansicht->viewport()->grab().toImage(), vergleich.viewport()->grab().toImage());
+    }
+    QCOMPARE(modell->data(modell->index(1, 0)).toString(), zeile);
 }
 
 QTEST_MAIN(ErgebnisansichtTest)

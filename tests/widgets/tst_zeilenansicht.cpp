@@ -1,5 +1,6 @@
 // The list box of text lines: its height cut to whole rows of 14 pixels, the
-// selection, and a double-click that is the left button's.
+// selection, a double-click that is the left button's, and node letters a person
+// can read.
 #include "zeilenansicht.h"
 
 #include <QSignalSpy>
@@ -15,6 +16,9 @@ private slots:
     void waehlen();
     void doppelklick_data();
     void doppelklick();
+    void lesbareBuchstaben_data();
+    void lesbareBuchstaben();
+    void koordinatenInEinerSpalte();
 
 private:
     QStringListModel modell{
@@ -82,6 +86,71 @@ void ZeilenansichtTest::doppelklick() {
     const QPoint zeile1 = liste.visualRect(modell.index(1, 0)).center();
     QTest::mouseDClick(liste.viewport(), knopf, {}, zeile1);
     QCOMPARE(doppelklicks.count(), signale);
+}
+
+void ZeilenansichtTest::lesbareBuchstaben_data() {
+    QTest::addColumn<QString>("zeile");
+    QTest::addColumn<QString>("gezeigt");
+    QTest::newRow("Knotenzeile") << QChar(u'\x7f') + QStringLiteral("\t(1,5|-2)")
+                                 << QStringLiteral("⟨127⟩\t(1,5|-2)");
+    QTest::newRow("Kantenzeile") << QStringLiteral("~-") + QChar(u'\x9f')
+                                 << QStringLiteral("~-⟨159⟩");
+}
+
+// The node and edge lists show the letters of nodes 63 to 95 (DEL and the C1 controls)
+// as their codes, "⟨127⟩", also selected; the lines keep the letters themselves.
+void ZeilenansichtTest::lesbareBuchstaben() {
+    QFETCH(QString, zeile);
+    QFETCH(QString, gezeigt);
+    QStringListModel roh({QStringLiteral("A\t(0|0)"), zeile});
+    QStringListModel lesbar({QStringLiteral("A\t(0|0)"), gezeigt});
+    Zeilenansicht a(nullptr);
+    Zeilenansicht b(nullptr);
+    a.setModel(&roh);
+    b.setModel(&lesbar);
+    for (Zeilenansicht* liste : {&a, &b}) {
+        liste->Platzieren(QRect(0, 0, 177, 60));
+        liste->show();
+        QVERIFY(QTest::qWaitForWindowExposed(liste));
+    }
+    for (const int gewaehlt : {-1, 1}) {
+        a.ZeileWaehlen(gewaehlt);
+        b.ZeileWaehlen(gewaehlt);
+        QCOMPARE(a.viewport()->grab().toImage(), b.viewport()->grab().toImage());
+    }
+    QCOMPARE(roh.data(roh.index(1, 0)).toString(), zeile);
+}
+
+// With a letter shown by its code, the coordinates of every row still stand in one column:
+// the rows of equal coordinates end their ink at the same pixel.
+void ZeilenansichtTest::koordinatenInEinerSpalte() {
+    const QString koordinaten = QStringLiteral("\t(-10,25|3)");
+    QStringListModel zeilen({QStringLiteral("A") + koordinaten, QStringLiteral("~") + koordinaten,
+                             QChar(u'\x9f') + koordinaten});
+    Zeilenansicht liste(nullptr);
+    liste.setModel(&zeilen);
+    liste.Platzieren(QRect(0, 0, 177, 60));
+    liste.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&liste));
+    liste.selectionModel()->clearCurrentIndex(); // no row tinted
+    const QImage bild = liste.viewport()->grab().toImage();
+    const QRgb grund = liste.palette().color(QPalette::Base).rgb();
+    QList<int> enden;
+    for (int zeile = 0; zeile < 3; ++zeile) {
+        int ende = -1;
+        for (int y = zeile * Zeilenansicht::Zeilenhoehe;
+             y < (zeile + 1) * Zeilenansicht::Zeilenhoehe; ++y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                if (bild.pixel(x, y) != grund) {
+                    ende = std::max(ende, x);
+                }
+            }
+        }
+        enden.append(ende);
+    }
+    QVERIFY(enden[0] > 0 && enden[0] < bild.width() - 1);
+    QCOMPARE(enden[1], enden[0]);
+    QCOMPARE(enden[2], enden[0]);
 }
 
 QTEST_MAIN(ZeilenansichtTest)
