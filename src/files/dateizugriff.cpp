@@ -184,9 +184,13 @@ void Lesedatei::Schliessen() {
     }
 }
 
-Dateiersatz::Dateiersatz(const QString& pfad, Wortlaut wortlaut) : pfad(pfad), wortlaut(wortlaut) {
+void ErsatzPruefen(const QString& pfad, Wortlaut wortlaut) {
     NamePruefen(pfad);
     ZielPruefen(pfad, wortlaut);
+}
+
+Dateiersatz::Dateiersatz(const QString& pfad, Wortlaut wortlaut) : pfad(pfad), wortlaut(wortlaut) {
+    ErsatzPruefen(pfad, wortlaut);
     neu = std::make_unique<QSaveFile>(pfad);
     errno = 0;
     if (neu->open(QIODevice::WriteOnly)) {

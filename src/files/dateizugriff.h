@@ -55,6 +55,13 @@ private:
     qint64 gelesen = 0;
 };
 
+/// Refuses what a Dateiersatz would refuse at pfad, before anything is asked or written:
+/// a device, a pipe or a socket (also behind a symbolic link), a folder, a missing folder,
+/// a file that may not be written, an empty name. A question whether to replace the file
+/// comes after this, so that nobody is asked about a file that cannot be replaced.
+/// @throws Fehler with the text the save would show
+void ErsatzPruefen(const QString& pfad, Wortlaut wortlaut = Wortlaut::Graphdatei);
+
 /// A file written piece by piece that takes the place of pfad only when it is finished:
 /// until Abschliessen() succeeds, an existing file keeps its content, also when a write
 /// fails or the object goes away unfinished (a cancelled save). The new content goes
