@@ -6,6 +6,7 @@
 #include "animationsansicht.h"
 #include "bildseiten.h"
 #include "dateizugriff.h"
+#include "druckausgabe.h"
 #include "ergebnisansicht.h"
 #include "ergebnistext.h"
 #include "eulerdiagnose.h"
@@ -146,6 +147,7 @@ void Tfeuler::BildSpeichernC(Bildquelle quelle) {
 
 bool Tfeuler::DruckdialogZeigen(QPrinter& drucker) {
     QPrintDialog dialog(&drucker, this);
+    DateiausgabePruefen(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -162,6 +164,10 @@ void Tfeuler::DruckenC() {
     drucker.setDocName(QStringLiteral("Zyklomat"));
     SeitenraenderSetzen(drucker);
     if (!DruckerWaehlen(drucker)) {
+        return;
+    }
+    if (InDatei(drucker)) {
+        Behandeln(this, [&] { DruckdateiSchreiben(drucker, seiten); });
         return;
     }
     if (!SeitenZeichnen(drucker, seiten)) {

@@ -4,6 +4,7 @@
 #include "dateihilfe.h"
 #include "dateizugriff.h"
 #include "feindlicheziele.h"
+#include "kleinplatte.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -11,40 +12,9 @@
 
 #include <csignal>
 #include <memory>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-
-// A small tmpfs, unmounted again when the test ends.
-struct Kleinplatte {
-    QString pfad;
-    bool eingehaengt = false;
-    Kleinplatte(const QString& ort, const QByteArray& optionen) : pfad(ort) {
-        eingehaengt = ::mount("tmpfs", QFile::encodeName(ort).constData(), "tmpfs", 0,
-                              optionen.constData()) == 0;
-    }
-    ~Kleinplatte() {
-        if (eingehaengt) {
-            ::umount(QFile::encodeName(pfad).constData());
-        }
-    }
-    Kleinplatte(const Kleinplatte&) = delete;
-    Kleinplatte& operator=(const Kleinplatte&) = delete;
-};
-
-// Fills the file system until it has no byte left.
-void Auffuellen(const QString& pfad) {
-    QFile fueller(pfad);
-    QVERIFY(fueller.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    const QByteArray block(4096, 'f');
-    while (fueller.write(block) == block.size()) {
-    }
-}
-
-} // namespace
 
 class DateiersatzTest : public QObject {
     Q_OBJECT
