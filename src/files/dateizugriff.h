@@ -22,7 +22,8 @@ enum class Wortlaut { Graphdatei, Ausgabe };
 /// "Ungültiger Dateiname" (also when a folder of the path is missing),
 /// "Zu viele geöffnete Dateien", "Dateizugriff verweigert", otherwise "E/A-Fehler %d".
 /// For an output also "Ordner nicht gefunden: %s", "Kein Platz mehr auf dem Datenträger"
-/// and "Datei zu groß für die gesetzte Grenze".
+/// and "Datei zu groß für die gesetzte Grenze"; the graph file says "E/A-Fehler %d." with
+/// these two reasons on a second line.
 QString Dateifehlertext(int fehlernummer, const QString& pfad,
                         Wortlaut wortlaut = Wortlaut::Graphdatei);
 

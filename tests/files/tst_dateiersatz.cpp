@@ -96,7 +96,7 @@ void DateiersatzTest::vollerDatentraeger_data() {
     QTest::addColumn<int>("wortlaut");
     QTest::addColumn<QString>("meldung");
     const QString worte = QStringLiteral("Kein Platz mehr auf dem Datenträger");
-    const QString nummer = QStringLiteral("E/A-Fehler %1").arg(ENOSPC);
+    const QString nummer = QStringLiteral("E/A-Fehler %1.\n").arg(ENOSPC) + worte;
     const int ausgabe = static_cast<int>(Wortlaut::Ausgabe);
     const int graph = static_cast<int>(Wortlaut::Graphdatei);
     QTest::newRow("Bild, über eine temporäre Datei") << false << ausgabe << worte;
@@ -152,8 +152,9 @@ void DateiersatzTest::dateigrenze_data() {
     QTest::addColumn<QString>("meldung");
     QTest::newRow("Bild") << static_cast<int>(Wortlaut::Ausgabe)
                           << "Datei zu groß für die gesetzte Grenze";
-    QTest::newRow("Graph") << static_cast<int>(Wortlaut::Graphdatei)
-                           << QStringLiteral("E/A-Fehler %1").arg(EFBIG);
+    QTest::newRow("Graph")
+        << static_cast<int>(Wortlaut::Graphdatei)
+        << QStringLiteral("E/A-Fehler %1.\nDatei zu groß für die gesetzte Grenze").arg(EFBIG);
 }
 
 // Linux only: the file-size limit binds root too; the old file stays whole.
