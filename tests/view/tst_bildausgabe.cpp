@@ -1,6 +1,7 @@
-// Pictures leaving the program: a PNG is the views' own picture pixel for pixel,
-// an SVG holds lines, circles and letters (no bitmap), a PDF has a page per
-// picture, and the picture of why no Euler trail exists marks what it names.
+// Pictures leaving the program: a PNG is the views' own picture pixel for pixel, drawn
+// with each letter once however long the line replayed, an SVG holds lines, circles and
+// letters (no bitmap), a PDF has a page per picture, and the picture of why no Euler
+// trail exists marks what it names.
 #include "ansichtstransformation.h"
 #include "beispiele.h"
 #include "bildseiten.h"
@@ -10,6 +11,7 @@
 #include "zeichenmittel.h"
 
 #include <QBuffer>
+#include <QPaintEngine>
 #include <QPdfWriter>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -32,6 +34,30 @@ QImage Endbild(Graphzustand& zustand, const QString& zeile, QSize groesse) {
     zustand.Fertig = true;
     return letztes;
 }
+
+/// An image that draws nothing and counts the texts written on it: what is drawn on it
+/// is drawn for the screen's pixels, as on any image.
+class Zaehlbild : public QImage {
+public:
+    explicit Zaehlbild(QSize groesse) : QImage(groesse, QImage::Format_RGB32) {}
+    QPaintEngine* paintEngine() const override { return &maschine; }
+    int Texte() const { return maschine.texte; }
+
+private:
+    struct Maschine : QPaintEngine {
+        Maschine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF&, const QTextItem&) override { ++texte; }
+        Type type() const override { return QPaintEngine::User; }
+        int texte = 0;
+    };
+    mutable Maschine maschine;
+};
 
 struct Svginhalt {
     int kreise = 0; ///< circle and ellipse elements
@@ -109,6 +135,7 @@ private slots:
     void pngIstDasBildDerAnsicht();
     void pngIstDasEndbildDerWiedergabe_data();
     void pngIstDasEndbildDerWiedergabe();
+    void endbildSchreibtJedenBuchstabenEinmal();
     void svgIstVektor_data();
     void svgIstVektor();
     void pdfSeiten();
@@ -199,6 +226,24 @@ void TestBildausgabe::pngIstDasEndbildDerWiedergabe() {
         const Bildpunkt p = Knotenbildpunkt(zustand, i, kp2.width(), kp2.height());
         QCOMPARE(nummeriert.pixel(p.x, p.y), fenster.pixel(p.x, p.y));
     }
+}
+
+// The finished replay writes each node's letter once and each step's number once: a line
+// of thousands of steps wrote a hundred letters at every step and held the window for
+// half a minute.
+void TestBildausgabe::endbildSchreibtJedenBuchstabenEinmal() {
+    Graphzustand zustand;
+    QVERIFY(BeispielLaden(zustand, QStringLiteral("Vollständiger Graph K5")));
+    const std::vector<int> knoten = *Wiedergabeknoten(zustand, QStringLiteral("ABCDEACEBDA"));
+    Wiedergabeoptionen mitNummern;
+    mitNummern.Nummern = true;
+    const QSize kp2(457, 617);
+    Zaehlbild bild(kp2);
+    {
+        QPainter maler(&bild);
+        Wiedergabeseite(zustand, knoten, knoten.size(), kp2, mitNummern).zeichnen(maler);
+    }
+    QCOMPARE(bild.Texte(), zustand.Knotenzahl() + static_cast<int>(knoten.size()) - 1);
 }
 
 void TestBildausgabe::svgIstVektor_data() {
