@@ -1,7 +1,7 @@
 // Pictures leaving the program: a PNG is the views' own picture pixel for pixel, drawn
 // with each letter once however long the line replayed, an SVG holds lines, circles and
-// letters (no bitmap), a PDF has a page per picture, and the picture of why no Euler
-// trail exists marks what it names.
+// letters (no bitmap), each edge once however often its line repeats, a PDF has a page
+// per picture, and the picture of why no Euler trail exists marks what it names.
 #include "ansichtstransformation.h"
 #include "beispiele.h"
 #include "bildseiten.h"
@@ -138,6 +138,7 @@ private slots:
     void endbildSchreibtJedenBuchstabenEinmal();
     void svgIstVektor_data();
     void svgIstVektor();
+    void wiederholteKanteEinmal();
     void pdfSeiten();
     void koenigsbergWarumNicht();
     void nichtZusammenhaengend();
@@ -289,6 +290,25 @@ void TestBildausgabe::svgIstVektor() {
     gelesen.sort();
     texte.sort();
     QCOMPARE(gelesen, texte);
+}
+
+// A file that repeats an edge line thousands of times draws, saves and prints that edge
+// once: the vector files are the same bytes as for the line written once, and so is the
+// window's picture.
+void TestBildausgabe::wiederholteKanteEinmal() {
+    Graphzustand einmal;
+    GraphSetzen(einmal, {{0, 0}, {2, 1}, {1, 3}},
+                {QStringLiteral("A-B"), QStringLiteral("B-C"), QStringLiteral("C-B")});
+    Graphzustand oft;
+    QStringList kanten(3000, QStringLiteral("A-B"));
+    kanten << QStringList(2000, QStringLiteral("B-C")) << QStringLiteral("C-B");
+    GraphSetzen(oft, {{0, 0}, {2, 1}, {1, 3}}, kanten);
+    for (const Bildformat format : {Bildformat::Svg, Bildformat::Pdf}) {
+        QCOMPARE(BildDaten(format, Graphseite(oft, Kp1Groesse(), true)),
+                 BildDaten(format, Graphseite(einmal, Kp1Groesse(), true)));
+    }
+    QCOMPARE(SvgLesen(BildDaten(Bildformat::Svg, Graphseite(oft, Kp1Groesse(), true))).linien, 3);
+    QCOMPARE(kp1Bild(oft, Kp1Groesse(), true), kp1Bild(einmal, Kp1Groesse(), true));
 }
 
 void TestBildausgabe::pdfSeiten() {
