@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -229,22 +230,28 @@ void Zufallsaffe::Klicken(QWidget* vorne) {
 }
 
 void Zufallsaffe::Knopf(QWidget* vorne) {
-    QList<QAbstractButton*> knoepfe;
-    for (QAbstractButton* b : vorne->findChildren<QAbstractButton*>()) {
-        if (b->isVisible() && b->isEnabled() && b->window() == vorne) {
-            knoepfe.append(b);
+    // Buttons, and the arrow of a combo box (the examples), are small targets for a random
+    // point: they are aimed at.
+    QList<QWidget*> ziele;
+    for (QWidget* w : vorne->findChildren<QWidget*>()) {
+        const bool knopfartig = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w);
+        if (knopfartig && w->isVisible() && w->isEnabled() && w->window() == vorne) {
+            ziele.append(w);
         }
     }
-    if (knoepfe.isEmpty()) {
+    if (ziele.isEmpty()) {
         Klicken(vorne);
         return;
     }
-    QPointer<QAbstractButton> b = knoepfe[Zahl(static_cast<int>(knoepfe.size()))];
-    Melden(QStringLiteral("Knopf %1 „%2“").arg(Name(b), b->text()));
-    const QPoint mitte = b->rect().center();
-    QTest::mousePress(b, Qt::LeftButton, {}, mitte);
-    if (b) {
-        QTest::mouseRelease(b, Qt::LeftButton, {}, mitte);
+    QPointer<QWidget> w = ziele[Zahl(static_cast<int>(ziele.size()))];
+    const auto* knopf = qobject_cast<QAbstractButton*>(w);
+    Melden(QStringLiteral("Knopf %1 „%2“")
+               .arg(Name(w),
+                    knopf ? knopf->text() : static_cast<QComboBox*>(w.data())->currentText()));
+    const QPoint ziel = knopf ? w->rect().center() : QPoint(w->width() - 6, w->height() / 2);
+    QTest::mousePress(w, Qt::LeftButton, {}, ziel);
+    if (w) {
+        QTest::mouseRelease(w, Qt::LeftButton, {}, ziel);
     }
 }
 
@@ -293,7 +300,7 @@ void Zufallsaffe::Drehen(QWidget* vorne) {
 void Zufallsaffe::Taste() {
     const ::Taste& t = Tasten[Zahl(static_cast<int>(std::size(Tasten)))];
     QPointer<QWidget> ziel = QApplication::focusWidget() ? QApplication::focusWidget() : Vorne();
-    Melden(QStringLiteral("Taste %1 an %2").arg(QLatin1String(t.name), Name(ziel)));
+    Melden(QStringLiteral("Taste %1 an %2").arg(QString::fromUtf8(t.name), Name(ziel)));
     QTest::keyPress(ziel, t.taste, t.umschalter);
     if (ziel) {
         QTest::keyRelease(ziel, t.taste, t.umschalter);
