@@ -1,12 +1,19 @@
 // Linux only: the targets a save must refuse rather than replace, for the tests of the
 // file code and of the programs that save: a character device and a named pipe, each
-// also behind a symbolic link.
+// also behind a symbolic link; and a reader that frees a save caught waiting on the pipe.
 #pragma once
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -31,3 +38,59 @@ inline void FeindlicheZieleAnlegen(const QDir& ordner, const QString& endung = {
     QCOMPARE(::mkfifo(QFile::encodeName(pfad("rohr")).constData(), 0600), 0);
     QVERIFY(QFile::link(pfad("rohr"), pfad("zumrohr")));
 }
+
+/// Reads the pipe in a thread of its own once `frist` milliseconds have passed, whatever
+/// comes, for as long as it lives: a save that opened the pipe to write and waits for a
+/// reader goes on then, so that its test fails (Gebraucht()) instead of hanging.
+class Pipenleser {
+public:
+    explicit Pipenleser(const QString& pfad, int frist = 2000)
+        : name(QFile::encodeName(pfad)), leser([this, frist] { Lesen(frist); }) {}
+    ~Pipenleser() {
+        {
+            const std::lock_guard<std::mutex> halten(sperre);
+            ende = true;
+        }
+        wecker.notify_all();
+        leser.join();
+    }
+    Pipenleser(const Pipenleser&) = delete;
+    Pipenleser& operator=(const Pipenleser&) = delete;
+
+    /// Whether the pipe had to be read for the test to go on.
+    bool Gebraucht() const { return gebraucht; }
+
+private:
+    /// Waits the time, or less when the reader is to end. @return whether it is to end
+    bool Warten(int millisekunden) {
+        std::unique_lock<std::mutex> halten(sperre);
+        return wecker.wait_for(halten, std::chrono::milliseconds(millisekunden),
+                               [this] { return ende; });
+    }
+
+    void Lesen(int frist) {
+        if (Warten(frist)) {
+            return;
+        }
+        gebraucht = true;
+        // Open while the test lasts, so that every writer that waits may go on; what it
+        // writes is read and dropped, so that it never waits on a full pipe either.
+        const int nummer = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+        if (nummer < 0) {
+            return;
+        }
+        char puffer[4096];
+        do {
+            while (::read(nummer, puffer, sizeof puffer) > 0) {
+            }
+        } while (!Warten(10));
+        ::close(nummer);
+    }
+
+    QByteArray name;
+    std::mutex sperre;
+    std::condition_variable wecker;
+    bool ende = false;
+    std::atomic<bool> gebraucht{false};
+    std::thread leser;
+};

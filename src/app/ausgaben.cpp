@@ -6,6 +6,7 @@
 #include "animationsansicht.h"
 #include "bildseiten.h"
 #include "dateizugriff.h"
+#include "druckausgabe.h"
 #include "ergebnisansicht.h"
 #include "ergebnistext.h"
 #include "eulerdiagnose.h"
@@ -123,9 +124,16 @@ void Tfeuler::BildSpeichernC(Bildquelle quelle) {
         return;
     }
     // Refused before an existing file is offered for replacing.
-    const std::optional<Bildformat> gewaehlt = BildformatZuName(pfad);
-    if (quelle == Bildquelle::Suchbaum && gewaehlt) {
-        const QString unlesbar = SuchbaumblattPruefen(*seite, *gewaehlt, {});
+    const std::optional<Bildformat> format = BildformatZuName(pfad);
+    if (!format) {
+        FehlerZeigen(
+            this,
+            QStringLiteral("'%1' ist keine Bilddatei: die Endung muss .png, .svg oder .pdf sein")
+                .arg(pfad));
+        return;
+    }
+    if (quelle == Bildquelle::Suchbaum) {
+        const QString unlesbar = SuchbaumblattPruefen(*seite, *format, {});
         if (!unlesbar.isEmpty()) {
             FehlerZeigen(this, unlesbar);
             return;
@@ -134,19 +142,12 @@ void Tfeuler::BildSpeichernC(Bildquelle quelle) {
     if (!ErsetzenErlaubt(this, pfad)) {
         return;
     }
-    Behandeln(this, [&] {
-        const std::optional<Bildformat> format = BildformatZuName(pfad);
-        if (!format) {
-            throw Fehler(QStringLiteral(
-                             "'%1' ist keine Bilddatei: die Endung muss .png, .svg oder .pdf sein")
-                             .arg(pfad));
-        }
-        DateiErsetzen(pfad, BildDaten(*format, *seite), Wortlaut::Ausgabe);
-    });
+    Behandeln(this, [&] { DateiErsetzen(pfad, BildDaten(*format, *seite), Wortlaut::Ausgabe); });
 }
 
 bool Tfeuler::DruckdialogZeigen(QPrinter& drucker) {
     QPrintDialog dialog(&drucker, this);
+    DateiausgabePruefen(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -163,6 +164,10 @@ void Tfeuler::DruckenC() {
     drucker.setDocName(QStringLiteral("Zyklomat"));
     SeitenraenderSetzen(drucker);
     if (!DruckerWaehlen(drucker)) {
+        return;
+    }
+    if (InDatei(drucker)) {
+        Behandeln(this, [&] { DruckdateiSchreiben(drucker, seiten); });
         return;
     }
     if (!SeitenZeichnen(drucker, seiten)) {

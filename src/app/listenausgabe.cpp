@@ -5,6 +5,7 @@
 #include "dateizugriff.h"
 #include "ergebnisliste.h"
 #include "ergebnistext.h"
+#include "fehleranzeige.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -34,6 +35,10 @@ bool Gefragt(QWidget* eltern, const QString& text, const QString& ja, const QStr
 } // namespace
 
 bool ErsetzenErlaubt(QWidget* eltern, const QString& pfad) {
+    // Nobody is asked about replacing what the save would refuse anyway.
+    if (!Behandeln(eltern, [&] { ErsatzPruefen(pfad, Wortlaut::Ausgabe); })) {
+        return false;
+    }
     const QFileInfo datei(pfad);
     if (!datei.exists()) {
         return true;

@@ -14,8 +14,10 @@ class QWidget;
 /// copy would hold the window for seconds and take gigabytes.
 constexpr std::size_t GroessteZwischenablage = std::size_t{50} << 20;
 
-/// Whether pfad may be written: yes when nothing is there, else the user's answer to
-/// "„name“ gibt es schon. Ersetzen?" (Ersetzen, or Abbrechen as the default).
+/// Whether pfad may be written: no, after the error box, where a save would refuse it
+/// (a pipe, a device, a folder, a missing folder; see ErsatzPruefen); yes when nothing is
+/// there; else the user's answer to "„name“ gibt es schon. Ersetzen?" (Ersetzen, or
+/// Abbrechen as the default).
 bool ErsetzenErlaubt(QWidget* eltern, const QString& pfad);
 
 /// Writes the list and the report line to pfad, streaming from the list's own storage.

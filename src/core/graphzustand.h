@@ -6,9 +6,11 @@
 // The counts are read off the lists, so they always agree with them.
 #pragma once
 
+#include "textformen.h"
 #include "zeilenliste.h"
 
 #include <array>
+#include <vector>
 
 struct Punkt {
     double x = 0.0;
@@ -67,4 +69,14 @@ public:
 
     /// The state the window starts from: flags reset, all coordinates (0, 0), no nodes or edges.
     void Zuruecksetzen();
+
+    /// The edges the edge lines name, each once however often its line repeats, with their
+    /// ends in the order the line gives them; lines that cannot be read or name a node beyond
+    /// MaxKnoten are left out. Worked out again only when LKanten has changed, so that a
+    /// file of millions of repeated lines draws as fast as its few edges.
+    const std::vector<Kantenenden>& Kantenpaare() const;
+
+private:
+    mutable quint64 paareStand = 0;
+    mutable std::vector<Kantenenden> paare;
 };

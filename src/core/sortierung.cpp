@@ -1,6 +1,8 @@
 // The collation of the sorted lists.
 #include "sortierung.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -59,7 +61,9 @@ int SortierVergleich(const QString& a, const QString& b) {
     return a.compare(b);
 }
 
-void Sortieren(QStringList& zeilen) {
+namespace {
+
+void VerschiedeneSortieren(QStringList& zeilen) {
     // Comparing the keys as strings is SortierVergleich: the first differing character,
     // else the shorter line first, else the exact text.
     struct Eintrag {
@@ -84,6 +88,35 @@ void Sortieren(QStringList& zeilen) {
     sortiert.reserve(zeilen.size());
     for (const Eintrag& e : eintraege) {
         sortiert.append(zeilen[e.stelle]);
+    }
+    zeilen = std::move(sortiert);
+}
+
+} // namespace
+
+void Sortieren(QStringList& zeilen) {
+    // Equal lines are the same text and may stand in any order among themselves: a file
+    // that repeats a few lines millions of times sorts its few distinct lines, and each
+    // is written back as often as it came, sharing one text.
+    QHash<QString, qsizetype> anzahl;
+    QStringList verschiedene;
+    for (const QString& zeile : zeilen) {
+        qsizetype& n = anzahl[zeile];
+        if (n++ == 0) {
+            verschiedene.append(zeile);
+        }
+    }
+    VerschiedeneSortieren(verschiedene);
+    if (verschiedene.size() == zeilen.size()) {
+        zeilen = std::move(verschiedene);
+        return;
+    }
+    QStringList sortiert;
+    sortiert.reserve(zeilen.size());
+    for (const QString& zeile : verschiedene) {
+        for (qsizetype i = anzahl.value(zeile); i > 0; --i) {
+            sortiert.append(zeile);
+        }
     }
     zeilen = std::move(sortiert);
 }

@@ -12,6 +12,6 @@ inline bool SortiertVor(const QString& a, const QString& b) {
     return SortierVergleich(a, b) < 0;
 }
 
-/// Sorts the lines in this order, each line's keys worked out once: a file's million
-/// edge lines are sorted in well under a second.
+/// Sorts the lines in this order, each distinct line's keys worked out once and repeated
+/// lines sorted as one: a file's million edge lines are sorted in well under a second.
 void Sortieren(QStringList& zeilen);

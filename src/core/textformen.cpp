@@ -164,6 +164,11 @@ QString KantenZeile(int a, int b) {
 }
 
 Kantenenden KantenEnden(const QString& zeile) {
+    // Nearly every line is two letters and a hyphen, as the window writes it: read without
+    // the copies the general way makes, which a file of millions of lines would feel.
+    if (zeile.size() == 3 && zeile[1] == QLatin1Char('-') && zeile[0] != QLatin1Char('-')) {
+        return {BuchstabenKnoten(zeile[0]), BuchstabenKnoten(zeile[2])};
+    }
     const int strich = zeile.indexOf(QLatin1Char('-'));
     Kantenenden enden;
     enden.a = KnotenNummer(strich < 0 ? QString() : zeile.left(strich));

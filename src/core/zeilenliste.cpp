@@ -4,9 +4,20 @@
 #include "sortierung.h"
 
 #include <algorithm>
+#include <atomic>
+
+namespace {
+
+std::atomic<quint64> letzterStand{0};
+
+} // namespace
 
 Zeilenliste::Zeilenliste(bool sortiert, QObject* parent)
-    : QAbstractListModel(parent), sortiert(sortiert) {}
+    : QAbstractListModel(parent), sortiert(sortiert), stand(++letzterStand) {}
+
+void Zeilenliste::Geaendert() {
+    stand = ++letzterStand;
+}
 
 int Zeilenliste::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : Anzahl();
@@ -31,12 +42,14 @@ int Zeilenliste::Hinzufuegen(const QString& zeile) {
     const int stelle = Einfuegestelle(zeile);
     beginInsertRows(QModelIndex(), stelle, stelle);
     zeilen.insert(stelle, zeile);
+    Geaendert();
     endInsertRows();
     return stelle;
 }
 
 void Zeilenliste::Ersetzen(int position, const QString& zeile) {
     zeilen[position] = zeile;
+    Geaendert();
     const QModelIndex i = index(position);
     emit dataChanged(i, i, {Qt::DisplayRole});
 }
@@ -44,6 +57,7 @@ void Zeilenliste::Ersetzen(int position, const QString& zeile) {
 void Zeilenliste::Loeschen(int position) {
     beginRemoveRows(QModelIndex(), position, position);
     zeilen.removeAt(position);
+    Geaendert();
     endRemoveRows();
 }
 
@@ -59,7 +73,45 @@ void Zeilenliste::Setzen(const QStringList& neueZeilen) {
     if (sortiert) {
         Sortieren(zeilen);
     }
+    Geaendert();
     endResetModel();
+}
+
+void Zeilenliste::Umschreiben(const std::vector<std::optional<QString>>& neu) {
+    // One change of the layout instead of a signal per line: a view handles each removal
+    // on its own, which for millions of edge lines takes minutes.
+    Q_ASSERT(neu.size() == static_cast<std::size_t>(zeilen.size()));
+    // Where every line stays as it is, nothing changes: not even the stand, so that what
+    // was worked out from the lines stays valid.
+    bool gleich = true;
+    for (qsizetype i = 0; gleich && i < zeilen.size(); ++i) {
+        const std::optional<QString>& text = neu[static_cast<std::size_t>(i)];
+        gleich = text && *text == zeilen.at(i);
+    }
+    if (gleich) {
+        return;
+    }
+    emit layoutAboutToBeChanged();
+    std::vector<int> neueStelle(static_cast<std::size_t>(zeilen.size()), -1);
+    QStringList bleibende;
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        const std::optional<QString>& text = neu[static_cast<std::size_t>(i)];
+        if (text) {
+            neueStelle[static_cast<std::size_t>(i)] = static_cast<int>(bleibende.size());
+            bleibende.append(*text);
+        }
+    }
+    zeilen = std::move(bleibende);
+    Geaendert();
+    const QModelIndexList vorher = persistentIndexList();
+    QModelIndexList nachher;
+    nachher.reserve(vorher.size());
+    for (const QModelIndex& i : vorher) {
+        const int stelle = neueStelle[static_cast<std::size_t>(i.row())];
+        nachher.append(stelle < 0 ? QModelIndex() : index(stelle));
+    }
+    changePersistentIndexList(vorher, nachher);
+    emit layoutChanged();
 }
 
 int Zeilenliste::IndexVon(const QString& zeile) const {

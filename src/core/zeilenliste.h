@@ -5,6 +5,9 @@
 #include <QAbstractListModel>
 #include <QStringList>
 
+#include <optional>
+#include <vector>
+
 class Zeilenliste : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -25,12 +28,23 @@ public:
     void Leeren();
     /// Replaces every line at once (sorted lists file each line at its place).
     void Setzen(const QStringList& neueZeilen);
+    /// Rewrites every line at once: line i takes the text neu[i], or goes where neu[i] is
+    /// empty; the lines that stay keep their order (a sorted list is not re-sorted), and a
+    /// view keeps its selection of them. One change, however many lines it touches, and
+    /// none at all where every line keeps its text.
+    void Umschreiben(const std::vector<std::optional<QString>>& neu);
     /// Position of a line equal to the text without regard to case, or -1.
     int IndexVon(const QString& zeile) const;
 
+    /// Differs after every change of the lines, and between any two lists: what is derived
+    /// from the lines may be kept for as long as this stays the same.
+    quint64 Stand() const { return stand; }
+
 private:
     int Einfuegestelle(const QString& zeile) const;
+    void Geaendert();
 
     bool sortiert;
     QStringList zeilen;
+    quint64 stand = 0;
 };

@@ -34,6 +34,10 @@ std::optional<QString> UmnummerierteKante(const QString& zeile, int d, int knote
     if (!enden || enden->a == d || enden->b == d) {
         return std::nullopt;
     }
+    // A line of two letters before d stays as it is written: shared, not written anew.
+    if (enden->a < d && enden->b < d && zeile.size() == 3) {
+        return zeile;
+    }
     const int a = enden->a > d ? enden->a - 1 : enden->a;
     const int b = enden->b > d ? enden->b - 1 : enden->b;
     // The ends keep the order they stood in; the list is not re-sorted either.
@@ -108,15 +112,9 @@ Bearbeitungsfolge KnotenLoeschen(Graphzustand& zustand, int gewaehlt) {
     for (int k = d; k <= knotenzahl; ++k) {
         zustand.Punkte[k] = zustand.Punkte[k + 1];
     }
-    // From the back, so that the positions still to come are not moved by a deletion.
-    for (int q = static_cast<int>(kanten.size()) - 1; q >= 0; --q) {
-        const std::optional<QString>& neu = kanten[static_cast<size_t>(q)];
-        if (!neu) {
-            zustand.LKanten.Loeschen(q);
-        } else if (*neu != zustand.LKanten.Zeile(q)) {
-            zustand.LKanten.Ersetzen(q, *neu);
-        }
-    }
+    // All lines in one change: line by line, deleting a node of a file with millions of
+    // edge lines would take minutes.
+    zustand.LKanten.Umschreiben(kanten);
     // A mouse gesture in progress (the buttons stay usable while an edge is drawn)
     // stays with the node it caught, so that a dragged node's line, still old,
     // is written at the release and no edge starts at a node nobody pressed.

@@ -33,9 +33,16 @@ void Teilen(Graphstand& stand, const Graphstand& nachbar) {
 // Lines never hold a line feed: files are split at it and the program writes none.
 QByteArray Packen(const QStringList& zeilen) {
     QByteArray block;
+    // A line like the one before it (a sorted list holds repeats side by side) is not
+    // converted again: a file of millions of repeated lines packs in a blink.
+    QString vorige;
+    QByteArray vorigeBytes;
     for (const QString& zeile : zeilen) {
-        block += zeile.toUtf8();
-        block += '\n';
+        if (zeile != vorige || vorigeBytes.isEmpty()) {
+            vorige = zeile;
+            vorigeBytes = zeile.toUtf8() + '\n';
+        }
+        block += vorigeBytes;
     }
     // Kept for up to 100 steps: without the room that appending left over.
     block.squeeze();
@@ -45,8 +52,16 @@ QByteArray Packen(const QStringList& zeilen) {
 QStringList Entpacken(const QByteArray& block) {
     QStringList zeilen;
     qsizetype anfang = 0;
+    QByteArrayView vorige;
     for (qsizetype ende = block.indexOf('\n'); ende >= 0; ende = block.indexOf('\n', anfang)) {
-        zeilen.append(QString::fromUtf8(block.constData() + anfang, ende - anfang));
+        const QByteArrayView zeile(block.constData() + anfang, ende - anfang);
+        // Repeats side by side share one text, as they did when they were packed.
+        if (zeilen.isEmpty() || zeile != vorige) {
+            zeilen.append(QString::fromUtf8(zeile));
+        } else {
+            zeilen.append(zeilen.constLast());
+        }
+        vorige = zeile;
         anfang = ende + 1;
     }
     return zeilen;

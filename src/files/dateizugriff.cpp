@@ -129,6 +129,7 @@ QString DateiZuGross(qint64 hoechstens) {
 
 QString Dateifehlertext(int fehlernummer, const QString& pfad, Wortlaut wortlaut) {
     const bool ausgabe = wortlaut == Wortlaut::Ausgabe;
+    QString grund;
     switch (fehlernummer) {
     case ENOENT:
         if (!OrdnerFehlt(pfad)) {
@@ -155,19 +156,21 @@ QString Dateifehlertext(int fehlernummer, const QString& pfad, Wortlaut wortlaut
 #ifdef EDQUOT
     case EDQUOT:
 #endif
-        if (ausgabe) {
-            return QStringLiteral("Kein Platz mehr auf dem Datenträger");
-        }
+        grund = QStringLiteral("Kein Platz mehr auf dem Datenträger");
         break;
     case EFBIG:
-        if (ausgabe) {
-            return QStringLiteral("Datei zu groß für die gesetzte Grenze");
-        }
+        grund = QStringLiteral("Datei zu groß für die gesetzte Grenze");
         break;
     default:
         break;
     }
-    return QStringLiteral("E/A-Fehler %1").arg(fehlernummer);
+    const QString nummer = QStringLiteral("E/A-Fehler %1").arg(fehlernummer);
+    if (grund.isEmpty()) {
+        return nummer;
+    }
+    // The graph file's message stays as users know it; what it means follows on a line
+    // of its own, the full stop after the number set here as the box sets the last one.
+    return ausgabe ? grund : nummer + QStringLiteral(".\n") + grund;
 }
 
 Lesedatei::Lesedatei(const QString& pfad, qint64 hoechstens) : pfad(pfad), hoechstens(hoechstens) {
@@ -220,9 +223,13 @@ void Lesedatei::Schliessen() {
     }
 }
 
-Dateiersatz::Dateiersatz(const QString& pfad, Wortlaut wortlaut) : pfad(pfad), wortlaut(wortlaut) {
+void ErsatzPruefen(const QString& pfad, Wortlaut wortlaut) {
     NamePruefen(pfad);
     ZielPruefen(pfad, wortlaut);
+}
+
+Dateiersatz::Dateiersatz(const QString& pfad, Wortlaut wortlaut) : pfad(pfad), wortlaut(wortlaut) {
+    ErsatzPruefen(pfad, wortlaut);
     ziel = Verweisziel(pfad);
     int fehler = 0;
     const int nummer = NebendateiAnlegen(ziel, nebenname, fehler);

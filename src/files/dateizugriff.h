@@ -22,7 +22,8 @@ enum class Wortlaut { Graphdatei, Ausgabe };
 /// "Ungültiger Dateiname" (also when a folder of the path is missing),
 /// "Zu viele geöffnete Dateien", "Dateizugriff verweigert", otherwise "E/A-Fehler %d".
 /// For an output also "Ordner nicht gefunden: %s", "Kein Platz mehr auf dem Datenträger"
-/// and "Datei zu groß für die gesetzte Grenze".
+/// and "Datei zu groß für die gesetzte Grenze"; the graph file says "E/A-Fehler %d." with
+/// these two reasons on a second line.
 QString Dateifehlertext(int fehlernummer, const QString& pfad,
                         Wortlaut wortlaut = Wortlaut::Graphdatei);
 
@@ -58,6 +59,13 @@ private:
     qint64 hoechstens = 0;
     qint64 gelesen = 0;
 };
+
+/// Refuses what a Dateiersatz would refuse at pfad, before anything is asked or written:
+/// a device, a pipe or a socket (also behind a symbolic link), a folder, a missing folder,
+/// a file that may not be written, an empty name. A question whether to replace the file
+/// comes after this, so that nobody is asked about a file that cannot be replaced.
+/// @throws Fehler with the text the save would show
+void ErsatzPruefen(const QString& pfad, Wortlaut wortlaut = Wortlaut::Graphdatei);
 
 /// A file written piece by piece that takes the place of pfad only when it is finished:
 /// until Abschliessen() succeeds, an existing file keeps its content, also when a write

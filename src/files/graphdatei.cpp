@@ -36,11 +36,16 @@ public:
 
 private:
     QString Zeile(qsizetype zeilenende, qsizetype weiter) {
-        QString zeile =
-            QString::fromLatin1(QByteArrayView(puffer).sliced(stelle, zeilenende - stelle));
-        zeile.remove(QLatin1Char('\r'));
+        const QByteArrayView roh = QByteArrayView(puffer).sliced(stelle, zeilenende - stelle);
         stelle = gesucht = weiter;
-        return zeile;
+        // A line like the one before it shares its text: a file that repeats one edge line
+        // millions of times holds it once.
+        if (roh != letzteRoh) {
+            letzteRoh = roh.toByteArray();
+            letzte = QString::fromLatin1(roh);
+            letzte.remove(QLatin1Char('\r'));
+        }
+        return letzte;
     }
 
     void Nachfuellen() {
@@ -66,6 +71,8 @@ private:
     qsizetype stelle = 0;  // where the next line begins
     qsizetype gesucht = 0; // up to here the buffer holds no LF after stelle
     bool ende = false;
+    QByteArray letzteRoh;
+    QString letzte;
 };
 
 QString Naechste(Zeilenleser& leser, const QString& abschnitt) {

@@ -21,14 +21,15 @@ constexpr int Startringstrich = 2;
 void KantenZeichnen(QPainter& maler, const Graphzustand& zustand,
                     const std::vector<Bildpunkt>& punkte) {
     const int knoten = zustand.Knotenzahl();
-    for (const QString& zeile : zustand.LKanten.Zeilen()) {
-        // An unreadable line must not end a paint event; the file loader refuses them.
-        const std::optional<Kantenenden> enden = KantenendenImGraph(zeile, knoten);
-        if (!enden) {
+    // A repeated line only draws its pixels again (antialiased, in the presentation view,
+    // it darkened its own soft edge): each edge once is the picture, and a redraw costs the
+    // edges, not the lines. An unreadable line is left out; the file loader refuses them.
+    for (const Kantenenden& enden : zustand.Kantenpaare()) {
+        if (!KnotenImGraph(enden.a, knoten) || !KnotenImGraph(enden.b, knoten)) {
             continue;
         }
-        const Bildpunkt a = punkte[static_cast<std::size_t>(enden->a)];
-        const Bildpunkt b = punkte[static_cast<std::size_t>(enden->b)];
+        const Bildpunkt a = punkte[static_cast<std::size_t>(enden.a)];
+        const Bildpunkt b = punkte[static_cast<std::size_t>(enden.b)];
         LinieZeichnen(maler, QPoint(a.x, a.y), QPoint(b.x, b.y));
     }
 }

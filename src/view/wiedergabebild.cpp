@@ -98,15 +98,30 @@ void WiedergabebildZeichnen(QPainter& maler, const Graphzustand& zustand,
                             const Wiedergabeoptionen& optionen) {
     maler.setFont(Zeichenschrift());
     schritte = std::min(schritte, knoten.size());
-    if (Bildschirmpixel(maler)) {
-        std::optional<Bildpunkt> vorher;
-        for (std::size_t s = 0; s < schritte; ++s) {
-            vorher = WiedergabeschrittZeichnen(maler, zustand, knoten[s], vorher,
-                                               static_cast<int>(s), bereich, optionen);
-        }
+    if (schritte == 0) {
         return;
     }
-    if (schritte == 0) {
+    if (Bildschirmpixel(maler)) {
+        // The window draws every node and letter again after each arrow; at the end they
+        // stand over all arrows, and each redraw covered the same pixels as the last (a
+        // letter's white halo first wipes what its soft edge had blended). So the arrows
+        // first and the nodes and letters once give the same pixels, and a line of
+        // thousands of steps no longer draws its hundred letters thousands of times.
+        maler.save();
+        StrichEinstellen(maler, Darstellung{1.0, optionen.Strichfaktor});
+        std::optional<Bildpunkt> vorher;
+        for (std::size_t s = 0; s < schritte; ++s) {
+            const Bildpunkt p =
+                Knotenbildpunkt(zustand, knoten[s], bereich.width(), bereich.height());
+            if (vorher) {
+                PfeilZeichnen(maler, zustand, Verkleinert(*vorher, optionen.Strichfaktor),
+                              Verkleinert(p, optionen.Strichfaktor), knoten[s], static_cast<int>(s),
+                              optionen);
+            }
+            vorher = p;
+        }
+        KnotenUndBuchstaben(maler, zustand, bereich, optionen);
+        maler.restore();
         return;
     }
     for (std::size_t s = 1; s < schritte; ++s) {

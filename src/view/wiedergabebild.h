@@ -30,8 +30,8 @@ Bildpunkt WiedergabeschrittZeichnen(QPainter& maler, const Graphzustand& zustand
                                     const Wiedergabeoptionen& optionen = {});
 
 /// The picture of the replay of the nodes' first `schritte` steps, as kp2 shows it at its
-/// end. On an image it is drawn step by step exactly as the window draws it; on vector
-/// devices the nodes and letters are drawn once, over all arrows, which looks the same.
+/// end: all arrows, then the nodes and letters once over them. On an image that is pixel
+/// for pixel what the window's replay shows after drawing step by step.
 void WiedergabebildZeichnen(QPainter& maler, const Graphzustand& zustand,
                             const std::vector<int>& knoten, std::size_t schritte, QSize bereich,
                             const Wiedergabeoptionen& optionen = {});

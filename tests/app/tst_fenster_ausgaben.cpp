@@ -1,27 +1,38 @@
 // The window's ways out: the context menus of kp1, kp2 and Liste_E, copying
-// result lines, saving the list and pictures, printing, and the picture of why
-// no Euler trail exists; all held back while a search runs.
+// result lines, saving the list and pictures, printing (into a file as safely as every
+// save), and the picture of why no Euler trail exists; all held back while a search runs.
 #include "animationsansicht.h"
 #include "ansichtstransformation.h"
 #include "bildausgabe.h"
+#include "dateisystem.h"
 #include "druckbild.h"
+#include "feindlicheziele.h"
 #include "fensterhilfe.h"
 #include "graphansicht.h"
+#include "kleinplatte.h"
 #include "kontextmenues.h"
 #include "menuehilfe.h"
 
 #include <QClipboard>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+
+#include <csignal>
+#include <optional>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -49,7 +60,12 @@ int RotePixel(const QImage& bild) {
     return n;
 }
 
+/// What stands in the way of a print into a file.
+enum class Druckhindernis { Keins, VollerDatentraeger, Dateigrenze };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Druckhindernis)
 
 class FensterAusgabenTest : public QObject, public Fensterhilfe {
     Q_OBJECT
@@ -65,6 +81,10 @@ private slots:
     void bildSpeichern_data();
     void bildSpeichern();
     void druckenGraphUndWiedergabe();
+    void druckenInDatei_data();
+    void druckenInDatei();
+    void druckdialogPrueftErst_data();
+    void druckdialogPrueftErst();
     void koenigsbergDoppelklickZeigtWarum();
     void warumBeiGetrenntemGraphen();
     void erklaerungGehoertZumGraphen();
@@ -306,6 +326,194 @@ void FensterAusgabenTest::druckenGraphUndWiedergabe() {
                                  QStringLiteral("Suchbaum speichern …")}));
     QVERIFY(menue[0].frei);
     QCOMPARE(PdfSeiten(DateiInhalt(pfad)), 2);
+}
+
+void FensterAusgabenTest::druckenInDatei_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Druckhindernis>("hindernis");
+    QTest::addColumn<QString>("meldung"); // empty: printed
+    const QString keine = QStringLiteral("Keine reguläre Datei.");
+    QTest::newRow("Pipe") << "rohr.pdf" << Druckhindernis::Keins << keine;
+    QTest::newRow("Verweis auf eine Pipe") << "zumrohr.pdf" << Druckhindernis::Keins << keine;
+    QTest::newRow("Gerät") << "geraet.pdf" << Druckhindernis::Keins << keine;
+    QTest::newRow("voller Datenträger") << "alt.pdf" << Druckhindernis::VollerDatentraeger
+                                        << QStringLiteral("Kein Platz mehr auf dem Datenträger.");
+    QTest::newRow("Dateigrenze") << "alt.pdf" << Druckhindernis::Dateigrenze
+                                 << QStringLiteral("Datei zu groß für die gesetzte Grenze.");
+    QTest::newRow("ersetzt") << "alt.pdf" << Druckhindernis::Keins << QString();
+}
+
+// Printing into a file is a save like any other: a pipe or a device is refused at once,
+// without waiting for a reader or writing into the device; a file that cannot be written
+// whole keeps its old bytes, and the box says why in words.
+void FensterAusgabenTest::druckenInDatei() {
+    QFETCH(QString, name);
+    QFETCH(Druckhindernis, hindernis);
+    QFETCH(QString, meldung);
+    QTemporaryDir hier;
+    QVERIFY(hier.isValid());
+    std::optional<Kleinplatte> platte;
+    if (hindernis == Druckhindernis::VollerDatentraeger) {
+        if (::geteuid() != 0) {
+            QSKIP("mounting a small tmpfs needs root");
+        }
+        platte.emplace(hier.path(), "size=64k");
+        if (!platte->eingehaengt) {
+            QSKIP("this system does not let root mount a tmpfs here");
+        }
+    }
+    FeindlicheZieleAnlegen(QDir(hier.path()), QStringLiteral(".pdf"));
+    const QString pfad = hier.filePath(name);
+    const QByteArray alt("alte Bytes!"); // eleven
+    if (name == QLatin1String("alt.pdf")) {
+        QFile datei(pfad);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        QCOMPARE(datei.write(alt), alt.size());
+    }
+    if (platte) {
+        Auffuellen(hier.filePath(QStringLiteral("fueller")));
+    }
+    const QStringList vorher =
+        QDir(hier.path())
+            .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    Laden(QStringLiteral("Haus des Nikolaus"));
+    int gewaehlt = 0;
+    feuler->DruckerWaehlen = [&](QPrinter& drucker) {
+        ++gewaehlt;
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(pfad);
+        return true;
+    };
+    const Pipenleser leser(hier.filePath(QStringLiteral("rohr.pdf")));
+    const auto signal = std::signal(SIGXFSZ, SIG_DFL);
+    DateigrenzeAlsFehler();
+    rlimit grenze{};
+    getrlimit(RLIMIT_FSIZE, &grenze);
+    const rlimit ohne = grenze;
+    if (hindernis == Druckhindernis::Dateigrenze) {
+        grenze.rlim_cur = 100;
+        setrlimit(RLIMIT_FSIZE, &grenze);
+    }
+    const Meldung gezeigt =
+        MeldungLesen([&] { QTest::keyClick(feuler.get(), Qt::Key_P, Qt::ControlModifier); });
+    setrlimit(RLIMIT_FSIZE, &ohne);
+    std::signal(SIGXFSZ, signal);
+    QCOMPARE(gewaehlt, 1);
+    QVERIFY2(!leser.Gebraucht(), "the window waited on the pipe until something read it");
+    QCOMPARE(gezeigt.text, meldung);
+    if (!meldung.isEmpty()) {
+        QCOMPARE(gezeigt.symbol, QMessageBox::Critical);
+    }
+    QCOMPARE(QDir(hier.path())
+                 .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             vorher);
+    if (name != QLatin1String("alt.pdf")) {
+        return;
+    }
+    if (meldung.isEmpty()) {
+        QCOMPARE(PdfSeiten(DateiInhalt(pfad)), 1);
+    } else {
+        QCOMPARE(DateiInhalt(pfad), alt);
+    }
+}
+
+void FensterAusgabenTest::druckdialogPrueftErst_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("antwort");
+    QTest::addColumn<QStringList>("boxen");
+    QTest::addColumn<bool>("gedruckt");
+    const QStringList ersetzen{QStringLiteral("„alt.pdf“ gibt es schon. Ersetzen?")};
+    QTest::newRow("Pipe") << "rohr.pdf" << QString()
+                          << QStringList{QStringLiteral("Keine reguläre Datei.")} << false;
+    QTest::newRow("Gerät") << "geraet.pdf" << QString()
+                           << QStringList{QStringLiteral("Keine reguläre Datei.")} << false;
+    QTest::newRow("Ordner") << "ordner.pdf" << QString()
+                            << QStringList{QStringLiteral("Dateizugriff verweigert.")} << false;
+    QTest::newRow("vorhanden: Ersetzen") << "alt.pdf"
+                                         << "Ersetzen" << ersetzen << true;
+    QTest::newRow("vorhanden: Abbrechen") << "alt.pdf"
+                                          << "Abbrechen" << ersetzen << false;
+}
+
+// The print dialog's own check of an output file would open it first, and so wait on a
+// pipe until something reads it, and then ask in its own words: the window checks the file
+// as its saves do, before any question, and asks its own question about an existing file.
+// A refusal or "Abbrechen" leaves the dialog open for another choice.
+void FensterAusgabenTest::druckdialogPrueftErst() {
+    QFETCH(QString, name);
+    QFETCH(QString, antwort);
+    QFETCH(QStringList, boxen);
+    QFETCH(bool, gedruckt);
+    QTemporaryDir hier;
+    QVERIFY(hier.isValid());
+    FeindlicheZieleAnlegen(QDir(hier.path()), QStringLiteral(".pdf"));
+    QVERIFY(QDir(hier.path()).mkdir(QStringLiteral("ordner.pdf")));
+    const QByteArray alt("alte Bytes!");
+    {
+        QFile datei(hier.filePath(QStringLiteral("alt.pdf")));
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        QCOMPARE(datei.write(alt), alt.size());
+    }
+    const QString pfad = hier.filePath(name);
+    Laden(QStringLiteral("Haus des Nikolaus"));
+
+    QStringList gesehen;
+    int druckdialoge = 0;
+    QString fehlt;
+    QTimer wache;
+    wache.setInterval(5);
+    connect(&wache, &QTimer::timeout, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            gesehen << box->text();
+            if (antwort.isEmpty() || !KnopfDruecken(box, antwort)) {
+                box->accept();
+            }
+            return;
+        }
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        if (!dialog || !dialog->isVisible()) {
+            return;
+        }
+        if (++druckdialoge > 1) {
+            dialog->reject(); // shown again after the refusal: the user gives up
+            return;
+        }
+        // Qt's own widgets: the output file is one of its printers.
+        auto* drucker = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* datei = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* knoepfe = dialog->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!drucker || !datei || !knoepfe) {
+            fehlt = QStringLiteral("the print dialog has no printer list, file field or buttons");
+            dialog->reject();
+            return;
+        }
+        for (int i = 0; i < drucker->count(); ++i) {
+            if (drucker->itemText(i).contains(QLatin1String("PDF"))) {
+                drucker->setCurrentIndex(i);
+            }
+        }
+        datei->setFocus();
+        datei->selectAll();
+        QTest::keyClicks(datei, pfad);
+        // Clicked once this watch has returned: a box the click opens is watched for then.
+        QPushButton* drucken = knoepfe->button(QDialogButtonBox::Ok);
+        QTimer::singleShot(0, drucken, [drucken] { QTest::mouseClick(drucken, Qt::LeftButton); });
+    });
+    const Pipenleser leser(hier.filePath(QStringLiteral("rohr.pdf")));
+    wache.start();
+    QTest::keyClick(feuler.get(), Qt::Key_P, Qt::ControlModifier);
+    wache.stop();
+    QVERIFY2(fehlt.isEmpty(), qPrintable(fehlt));
+    QVERIFY2(!leser.Gebraucht(), "the dialog waited on the pipe until something read it");
+    QCOMPARE(gesehen, boxen);
+    QCOMPARE(druckdialoge, gedruckt ? 1 : 2);
+    const QByteArray jetzt = DateiInhalt(hier.filePath(QStringLiteral("alt.pdf")));
+    if (gedruckt) {
+        QCOMPARE(PdfSeiten(jetzt), 1);
+    } else {
+        QCOMPARE(jetzt, alt);
+    }
 }
 
 void FensterAusgabenTest::koenigsbergDoppelklickZeigtWarum() {

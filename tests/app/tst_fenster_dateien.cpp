@@ -7,6 +7,7 @@
 #include "fehleranzeige.h"
 #include "fensterhilfe.h"
 #include "graphansicht.h"
+#include "kleinplatte.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -20,9 +21,12 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
 #include <new>
+#include <optional>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -64,7 +68,8 @@ private slots:
     void ladefehler_data();
     void ladefehler();
     void speicherfehler();
-    void speichernUeberDerDateigrenze();
+    void speichernOhnePlatz_data();
+    void speichernOhnePlatz();
     void speichermangel();
     void leeren();
     void waehrendDerSuche();
@@ -292,25 +297,58 @@ void FensterDateienTest::speicherfehler() {
     QVERIFY(QDir(ordner.path()).isEmpty());
 }
 
-// Beyond the file size limit (ulimit -f) a save fails with its error number instead
+void FensterDateienTest::speichernOhnePlatz_data() {
+    QTest::addColumn<bool>("platte"); // else the file size limit
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Dateigrenze") << false
+                                 << QStringLiteral("E/A-Fehler %1.\nDatei zu groß für die "
+                                                   "gesetzte Grenze.")
+                                        .arg(EFBIG);
+    QTest::newRow("voller Datenträger")
+        << true
+        << QStringLiteral("E/A-Fehler %1.\nKein Platz mehr auf dem Datenträger.").arg(ENOSPC);
+}
+
+// A save that finds no room, on a full disk or beyond the file size limit (ulimit -f),
+// fails with its error number, as the graph file's message always said, and the reason in
+// words below it; the old file keeps its bytes. Beyond the limit the save fails instead
 // of the signal ending the program, which main() sets up the same way.
-void FensterDateienTest::speichernUeberDerDateigrenze() {
-    const QString pfad = Schreiben(QStringLiteral("alt.egr"), "#\r\n#\r\n");
+void FensterDateienTest::speichernOhnePlatz() {
+    QFETCH(bool, platte);
+    QFETCH(QString, text);
+    const QString ort = Pfad(QStringLiteral("platte"));
+    QVERIFY(QDir().mkpath(ort));
+    std::optional<Kleinplatte> kleinplatte;
+    if (platte) {
+        if (::geteuid() != 0) {
+            QSKIP("mounting a small tmpfs needs root");
+        }
+        kleinplatte.emplace(ort, "size=64k");
+        if (!kleinplatte->eingehaengt) {
+            QSKIP("this system does not let root mount a tmpfs here");
+        }
+    }
+    const QString pfad = Schreiben(QStringLiteral("platte/alt.egr"), "#\r\n#\r\n");
     const auto vorher = std::signal(SIGXFSZ, SIG_DFL);
     DateigrenzeAlsFehler();
     rlimit grenze{};
     getrlimit(RLIMIT_FSIZE, &grenze);
     const rlimit alt = grenze;
-    grenze.rlim_cur = 100;
-    setrlimit(RLIMIT_FSIZE, &grenze);
+    if (platte) {
+        Auffuellen(ort + QStringLiteral("/fueller"));
+    } else {
+        grenze.rlim_cur = 100;
+        setrlimit(RLIMIT_FSIZE, &grenze);
+    }
+    const QStringList eintraege = QDir(ort).entryList(QDir::Files);
     antwort = pfad;
     const Meldung meldung = Klicken(feuler->S1);
     setrlimit(RLIMIT_FSIZE, &alt);
     std::signal(SIGXFSZ, vorher);
-    QCOMPARE(meldung.text, QStringLiteral("E/A-Fehler 27."));
+    QCOMPARE(meldung.text, text);
     QCOMPARE(meldung.symbol, QMessageBox::Critical);
     QCOMPARE(Inhalt(pfad), QByteArray("#\r\n#\r\n"));
-    QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{QStringLiteral("alt.egr")});
+    QCOMPARE(QDir(ort).entryList(QDir::Files), eintraege);
 }
 
 // A failed allocation in a handler is shown like any failure; the window carries on.

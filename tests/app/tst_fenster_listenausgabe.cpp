@@ -1,7 +1,8 @@
 // Handing out the result list and pictures without losing anything: the question
-// before an existing file is replaced, a long list saved behind a progress dialog
-// whose cancel leaves the old file, the clipboard's bound with its offer to save,
-// and "Liste speichern …" only where there is a list.
+// before an existing file is replaced, asked only about what may be replaced, a long list saved
+// behind a progress dialog whose cancel leaves the old file, the clipboard's bound with its offer
+// to save, and "Liste speichern …" only where there is a list.
+#include "feindlicheziele.h"
 #include "fensterhilfe.h"
 #include "listenausgabe.h"
 #include "menuehilfe.h"
@@ -47,6 +48,8 @@ private slots:
     void listeSpeichernNurMitZeilen();
     void ersetzenFragtErst_data();
     void ersetzenFragtErst();
+    void ablehnenVorDerFrage_data();
+    void ablehnenVorDerFrage();
     void langeListeMitFortschritt_data();
     void langeListeMitFortschritt();
     void zwischenablageMitGrenze_data();
@@ -159,6 +162,52 @@ void FensterListenausgabeTest::ersetzenFragtErst() {
              QStringList{QStringLiteral("„%1“ gibt es schon. Ersetzen?").arg(name)});
     QCOMPARE(DateiInhalt(pfad), ersetzt ? neu : QByteArray("alt"));
     QCOMPARE(Eintraege(), QStringList{name});
+}
+
+void FensterListenausgabeTest::ablehnenVorDerFrage_data() {
+    QTest::addColumn<bool>("liste"); // else the graph view's picture
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("meldung");
+    const QString keine = QStringLiteral("Keine reguläre Datei.");
+    QTest::newRow("Liste: Pipe") << true << "rohr.txt" << keine;
+    QTest::newRow("Liste: Verweis auf ein Gerät") << true << "zumgeraet.txt" << keine;
+    QTest::newRow("Liste: Ordner")
+        << true << "ordner.txt" << QStringLiteral("Dateizugriff verweigert.");
+    QTest::newRow("Bild: Pipe") << false << "rohr.png" << keine;
+    QTest::newRow("Bild: Gerät") << false << "geraet.png" << keine;
+    QTest::newRow("Bild: keine Bilddatei")
+        << false << "vorhanden.gif"
+        << QStringLiteral("ist keine Bilddatei: die Endung muss .png, .svg oder .pdf sein.");
+}
+
+// What a save would refuse is refused at once: nobody is asked first whether to replace
+// it, only to hear then that it cannot be. The target stays what it was.
+void FensterListenausgabeTest::ablehnenVorDerFrage() {
+    QFETCH(bool, liste);
+    QFETCH(QString, name);
+    QFETCH(QString, meldung);
+    const QDir hier(ordner->path());
+    for (const QString& endung : {QStringLiteral(".txt"), QStringLiteral(".png")}) {
+        FeindlicheZieleAnlegen(hier, endung);
+    }
+    QVERIFY(hier.mkdir(QStringLiteral("ordner.txt")));
+    Schreiben(hier.filePath(QStringLiteral("vorhanden.gif")), "GIF89a");
+    const QStringList vorher = Eintraege();
+    Laden(QStringLiteral("Haus des Nikolaus"));
+    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    feuler->DateiWaehlen = [&](Tfeuler::Dateidialog) { return hier.filePath(name); };
+    const Dialogverlauf verlauf = Beantworten(QStringLiteral("Ersetzen"), false, [&] {
+        if (liste) {
+            ErgebnismenueLesen(*feuler, QStringLiteral("Liste speichern …"));
+        } else {
+            MenueLesen([&] { QTest::mouseClick(feuler->kp1, Qt::RightButton, {}, QPoint(5, 5)); },
+                       QStringLiteral("Bild speichern …"));
+        }
+    });
+    QCOMPARE(verlauf.fragen.size(), 1);
+    QVERIFY2(verlauf.fragen[0].endsWith(meldung), qPrintable(verlauf.fragen[0]));
+    QCOMPARE(Eintraege(), vorher);
+    QCOMPARE(DateiInhalt(hier.filePath(QStringLiteral("vorhanden.gif"))), QByteArray("GIF89a"));
 }
 
 void FensterListenausgabeTest::langeListeMitFortschritt_data() {

@@ -2,9 +2,13 @@
 // the window stands on the screen itself and fits its available area with the frame;
 // every kind of dialog is a real window of its own at its normal size on the screen,
 // modal, so that a click on "Eulerkreis suchen" behind it starts nothing, and Esc
-// closes it.
+// closes it. A print into a pipe is refused by a box over the print dialog, modal to it,
+// before the dialog could wait on the pipe; the dialog stays for another choice.
+#include "feindlicheziele.h"
 #include "verwaltetesfenster.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -68,6 +72,7 @@ private slots:
     void fensterPasst();
     void dialogeSindFenster_data();
     void dialogeSindFenster();
+    void druckzielAbgelehnt();
 
 private:
     /// Right-clicks the widget's point through the server and clicks the menu's entry.
@@ -233,6 +238,64 @@ void FensterverwaltungDialogeTest::dialogeSindFenster() {
         maengel
             << QStringLiteral("a click behind the dialog searched: %1").arg(feuler->Label1->text());
     }
+    QVERIFY2(maengel.isEmpty(), qPrintable(maengel.join(QStringLiteral("; "))));
+}
+
+void FensterverwaltungDialogeTest::druckzielAbgelehnt() {
+    FeindlicheZieleAnlegen(QDir(ordner->path()), QStringLiteral(".pdf"));
+    const QString rohr = ordner->filePath(QStringLiteral("rohr.pdf"));
+    const Pipenleser leser(rohr);
+    QStringList maengel;
+    bool abgelehnt = false;
+    const auto druckdialog = [] { return qobject_cast<QPrintDialog*>(OffenerDialog()); };
+    const bool gesehen = Echt::Beobachten(
+        [] { QVERIFY(Echt::Tasten(QStringLiteral("ctrl+p"))); }, druckdialog,
+        [&](QWidget* dialog) {
+            // The file is one of Qt's printers; its name is typed where the user types it.
+            auto* drucker = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+            auto* datei = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+            auto* knoepfe =
+                dialog->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+            QVERIFY(drucker && datei && knoepfe);
+            for (int i = 0; i < drucker->count(); ++i) {
+                if (drucker->itemText(i).contains(QLatin1String("PDF"))) {
+                    drucker->setCurrentIndex(i);
+                }
+            }
+            QVERIFY(datei->isEnabled());
+            QVERIFY(Echt::Klicken(datei));
+            QVERIFY(Echt::Tasten(QStringLiteral("ctrl+a")));
+            QVERIFY(Echt::Tippen(rohr));
+            QTRY_COMPARE_WITH_TIMEOUT(datei->text(), rohr, Frist);
+            QPushButton* drucken = knoepfe->button(QDialogButtonBox::Ok);
+            QPushButton* abbrechen = knoepfe->button(QDialogButtonBox::Cancel);
+            const bool box = Echt::Beobachten(
+                [&] { QVERIFY(Echt::Klicken(drucken)); },
+                [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+                [&](QWidget* meldung) {
+                    abgelehnt = static_cast<QMessageBox*>(meldung)->text() ==
+                                QStringLiteral("Keine reguläre Datei.");
+                    EchtesFenster(meldung, maengel);
+                    // The print dialog behind the box takes no click.
+                    QVERIFY(Echt::Klicken(abbrechen));
+                    QTest::qWait(300);
+                    if (!dialog->isVisible() || !meldung->isVisible()) {
+                        maengel << QStringLiteral("a click behind the box reached the dialog");
+                    }
+                    QVERIFY(Echt::Tasten(QStringLiteral("Escape")));
+                    QTRY_VERIFY_WITH_TIMEOUT(!meldung->isVisible(), Frist);
+                });
+            QVERIFY2(box, "no box over the print dialog");
+            if (!dialog->isVisible()) {
+                maengel << QStringLiteral("the refusal closed the print dialog");
+            }
+            QVERIFY(Echt::Tasten(QStringLiteral("Escape")));
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), Frist);
+        },
+        15000);
+    QVERIFY2(gesehen, "no print dialog opened");
+    QVERIFY2(!leser.Gebraucht(), "the print dialog waited on the pipe until something read it");
+    QVERIFY(abgelehnt);
     QVERIFY2(maengel.isEmpty(), qPrintable(maengel.join(QStringLiteral("; "))));
 }
 

@@ -1,5 +1,6 @@
 // The graph state's lists: the sorted edge list's order, its case-insensitive
-// lookup, replacement in place, and the start-up reset.
+// lookup, replacement in place, rewriting all lines in one change, the start-up reset,
+// and the distinct edges drawn, which follow every change of the edge lines.
 #include "graphzustand.h"
 #include "sortierung.h"
 
@@ -16,7 +17,25 @@ private slots:
     void ersetzenBehaeltStelle();
     void suchtOhneGrossKlein();
     void zuruecksetzen();
+    void umschreiben();
+    void kantenpaare_data();
+    void kantenpaare();
+    void kantenpaareFolgenJederAenderung();
 };
+
+namespace {
+
+using Paare = QList<QPair<int, int>>;
+
+Paare Gelesen(const Graphzustand& zustand) {
+    Paare paare;
+    for (const Kantenenden& enden : zustand.Kantenpaare()) {
+        paare.append({enden.a, enden.b});
+    }
+    return paare;
+}
+
+} // namespace
 
 void GraphzustandTest::sortierung_data() {
     QTest::addColumn<QString>("vorher");
@@ -54,9 +73,10 @@ void GraphzustandTest::sortierung() {
     QVERIFY(SortierVergleich(nachher, vorher) > 0);
     QCOMPARE(SortierVergleich(vorher, vorher), 0);
     // Sorting a whole list works out the keys once; it must order alike.
-    QStringList liste{nachher, vorher, nachher};
+    // Repeated lines are sorted as one and come back as often as they stood.
+    QStringList liste{nachher, vorher, nachher, vorher, vorher};
     Sortieren(liste);
-    QCOMPARE(liste, QStringList({vorher, nachher, nachher}));
+    QCOMPARE(liste, QStringList({vorher, vorher, vorher, nachher, nachher}));
 }
 
 void GraphzustandTest::kantenlisteSortiertEin() {
@@ -122,6 +142,85 @@ void GraphzustandTest::zuruecksetzen() {
     QCOMPARE(zustand.Zoom, 1.0);
     QCOMPARE(zustand.Fertig, true);
     QCOMPARE(zustand.Hamiltonmodus, false);
+}
+
+// Lines go or take new texts in one change; the rest keep their order, a view's persistent
+// index follows its line, and the index of a line that went becomes invalid.
+void GraphzustandTest::umschreiben() {
+    Zeilenliste kanten(true);
+    kanten.Setzen({QStringLiteral("A-B"), QStringLiteral("A-C"), QStringLiteral("B-C"),
+                   QStringLiteral("C-D")});
+    const QPersistentModelIndex bleibt = kanten.index(2);
+    const QPersistentModelIndex geht = kanten.index(1);
+    const quint64 stand = kanten.Stand();
+    QSignalSpy entfernt(&kanten, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy umgebaut(&kanten, &QAbstractItemModel::layoutChanged);
+    kanten.Umschreiben({QStringLiteral("A-B"), std::nullopt, QStringLiteral("Z-A"), std::nullopt});
+    QCOMPARE(kanten.Zeilen(), QStringList({QStringLiteral("A-B"), QStringLiteral("Z-A")}));
+    QCOMPARE(kanten.rowCount(), 2);
+    QCOMPARE(bleibt.row(), 1);
+    QCOMPARE(bleibt.data().toString(), QStringLiteral("Z-A"));
+    QVERIFY(!geht.isValid());
+    QCOMPARE(umgebaut.count(), 1);
+    QCOMPARE(entfernt.count(), 0);
+    QVERIFY(kanten.Stand() != stand);
+    // Where every line keeps its text nothing changes, not even the stand.
+    const quint64 danach = kanten.Stand();
+    kanten.Umschreiben({QStringLiteral("A-B"), QStringLiteral("Z-A")});
+    QCOMPARE(kanten.Stand(), danach);
+    QCOMPARE(umgebaut.count(), 1);
+}
+
+void GraphzustandTest::kantenpaare_data() {
+    QTest::addColumn<QStringList>("kanten");
+    QTest::addColumn<Paare>("paare");
+    QTest::newRow("eine Zeile oft") << QStringList(5, QStringLiteral("A-B")) << Paare{{1, 2}};
+    QTest::newRow("beide Richtungen")
+        << QStringList{QStringLiteral("A-B"), QStringLiteral("B-A"), QStringLiteral("A-B")}
+        << Paare{{1, 2}, {2, 1}};
+    QTest::newRow("Schleife und lange Bezüge")
+        << QStringList{QStringLiteral("C-C"), QStringLiteral("A1-K3"), QStringLiteral("A-C"),
+                       QStringLiteral("K100-A1")}
+        << Paare{{1, 3}, {3, 3}, {100, 1}};
+    QTest::newRow("Unlesbares und Fremdes fehlt")
+        << QStringList{QStringLiteral("A-Kx"),   QStringLiteral("AB"),  QStringLiteral("-B"),
+                       QStringLiteral("A-K101"), QStringLiteral("A-@"), QStringLiteral("A-B")}
+        << Paare{{1, 2}};
+}
+
+// Each edge the lines name once, in the order of its first line (the list sorts them);
+// what no graph could have is not drawn.
+void GraphzustandTest::kantenpaare() {
+    QFETCH(QStringList, kanten);
+    QFETCH(Paare, paare);
+    Graphzustand zustand;
+    zustand.LKanten.Setzen(kanten);
+    QCOMPARE(Gelesen(zustand), paare);
+}
+
+// The pairs are worked out once per state of the edge lines: every kind of change brings
+// the pairs of the lines as they are now, and a change of the nodes leaves them.
+void GraphzustandTest::kantenpaareFolgenJederAenderung() {
+    Graphzustand zustand;
+    zustand.LKanten.Setzen({QStringLiteral("A-B"), QStringLiteral("A-B")});
+    QCOMPARE(Gelesen(zustand), (Paare{{1, 2}}));
+    zustand.LKanten.Hinzufuegen(QStringLiteral("B-C"));
+    QCOMPARE(Gelesen(zustand), (Paare{{1, 2}, {2, 3}}));
+    zustand.LKanten.Ersetzen(0, QStringLiteral("C-D"));
+    QCOMPARE(Gelesen(zustand), (Paare{{3, 4}, {1, 2}, {2, 3}}));
+    zustand.LKanten.Loeschen(1);
+    QCOMPARE(Gelesen(zustand), (Paare{{3, 4}, {2, 3}}));
+    zustand.LKanten.Umschreiben({std::nullopt, QStringLiteral("D-D")});
+    QCOMPARE(Gelesen(zustand), (Paare{{4, 4}}));
+    zustand.LKnoten.Hinzufuegen(QStringLiteral("A\t(0|0)"));
+    QCOMPARE(Gelesen(zustand), (Paare{{4, 4}}));
+    zustand.LKanten.Leeren();
+    QVERIFY(zustand.Kantenpaare().empty());
+    // Two graphs never share what they drew.
+    Graphzustand anderer;
+    anderer.LKanten.Setzen({QStringLiteral("E-F")});
+    QCOMPARE(Gelesen(anderer), (Paare{{5, 6}}));
+    QVERIFY(zustand.Kantenpaare().empty());
 }
 
 QTEST_GUILESS_MAIN(GraphzustandTest)

@@ -273,6 +273,19 @@ void TextformenTest::kantenZeileUndEnden() {
     const Kantenenden lang = KantenEnden(QStringLiteral("K12-A3"));
     QCOMPARE(lang.a, 12);
     QCOMPARE(lang.b, 3);
+    // Three characters read as two single references, whatever the characters are.
+    const Kantenenden klein = KantenEnden(QStringLiteral("a-a"));
+    QCOMPARE(klein.a, 33);
+    QCOMPARE(klein.b, 33);
+    const Kantenenden strich = KantenEnden(QStringLiteral("A--"));
+    QCOMPARE(strich.b, '-' - Buchstabenversatz);
+    for (const char* falsch : {"--A", "-AB", "AB-"}) {
+        try {
+            KantenEnden(QString::fromLatin1(falsch));
+            QFAIL(falsch);
+        } catch (const Fehler&) {
+        }
+    }
     try {
         KantenEnden(QStringLiteral("AB"));
         QFAIL("a line without '-' must fail");

@@ -4,6 +4,7 @@
 #include "kantenbearbeitung.h"
 #include "knotenbearbeitung.h"
 
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -43,6 +44,7 @@ private slots:
     void knotenLoeschen_data();
     void knotenLoeschen();
     void loeschenVerschiebtPunkte();
+    void loeschenIstEineAenderung();
     void kanteHinzufuegen_data();
     void kanteHinzufuegen();
     void kanteDoppeltOhneGrossKlein();
@@ -297,6 +299,26 @@ void KnotenbearbeitungTest::loeschenVerschiebtPunkte() {
     KnotenLoeschen(z, 0);
     QCOMPARE(z.Knotenzahl(), MaxKnoten - 1);
     QCOMPARE(z.Punkte[MaxKnoten - 1].x, double(MaxKnoten));
+}
+
+// Deleting a node changes the edge list once, however many lines go or are renumbered:
+// a view handles each removal and each renamed line on its own, which for millions of
+// lines froze the window for many seconds.
+void KnotenbearbeitungTest::loeschenIstEineAenderung() {
+    Graphzustand z;
+    QStringList kanten;
+    for (int i = 0; i < 1000; ++i) {
+        kanten << QStringLiteral("A-B") << QStringLiteral("B-C") << QStringLiteral("C-D");
+    }
+    KnotenReihe(z, 4, kanten);
+    QSignalSpy entfernt(&z.LKanten, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy geaendert(&z.LKanten, &QAbstractItemModel::dataChanged);
+    QSignalSpy umgebaut(&z.LKanten, &QAbstractItemModel::layoutChanged);
+    QSignalSpy neu(&z.LKanten, &QAbstractItemModel::modelReset);
+    KnotenLoeschen(z, 1);
+    QCOMPARE(entfernt.count() + geaendert.count() + umgebaut.count() + neu.count(), 1);
+    QCOMPARE(z.LKanten.Zeilen(), QStringList(1000, QStringLiteral("B-C")));
+    QCOMPARE(InvariantenVerletzung(z, true), QString());
 }
 
 void KnotenbearbeitungTest::kanteHinzufuegen_data() {

@@ -4,6 +4,7 @@
 #include "dateihilfe.h"
 #include "dateizugriff.h"
 #include "feindlicheziele.h"
+#include "kleinplatte.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -11,40 +12,9 @@
 
 #include <csignal>
 #include <memory>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-
-// A small tmpfs, unmounted again when the test ends.
-struct Kleinplatte {
-    QString pfad;
-    bool eingehaengt = false;
-    Kleinplatte(const QString& ort, const QByteArray& optionen) : pfad(ort) {
-        eingehaengt = ::mount("tmpfs", QFile::encodeName(ort).constData(), "tmpfs", 0,
-                              optionen.constData()) == 0;
-    }
-    ~Kleinplatte() {
-        if (eingehaengt) {
-            ::umount(QFile::encodeName(pfad).constData());
-        }
-    }
-    Kleinplatte(const Kleinplatte&) = delete;
-    Kleinplatte& operator=(const Kleinplatte&) = delete;
-};
-
-// Fills the file system until it has no byte left.
-void Auffuellen(const QString& pfad) {
-    QFile fueller(pfad);
-    QVERIFY(fueller.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    const QByteArray block(4096, 'f');
-    while (fueller.write(block) == block.size()) {
-    }
-}
-
-} // namespace
 
 class DateiersatzTest : public QObject {
     Q_OBJECT
@@ -128,7 +98,7 @@ void DateiersatzTest::vollerDatentraeger_data() {
     QTest::addColumn<int>("wortlaut");
     QTest::addColumn<QString>("meldung");
     const QString worte = QStringLiteral("Kein Platz mehr auf dem Datenträger");
-    const QString nummer = QStringLiteral("E/A-Fehler %1").arg(ENOSPC);
+    const QString nummer = QStringLiteral("E/A-Fehler %1.\n").arg(ENOSPC) + worte;
     const int ausgabe = static_cast<int>(Wortlaut::Ausgabe);
     const int graph = static_cast<int>(Wortlaut::Graphdatei);
     QTest::newRow("Bild, über eine temporäre Datei") << false << ausgabe << worte;
@@ -184,8 +154,9 @@ void DateiersatzTest::dateigrenze_data() {
     QTest::addColumn<QString>("meldung");
     QTest::newRow("Bild") << static_cast<int>(Wortlaut::Ausgabe)
                           << "Datei zu groß für die gesetzte Grenze";
-    QTest::newRow("Graph") << static_cast<int>(Wortlaut::Graphdatei)
-                           << QStringLiteral("E/A-Fehler %1").arg(EFBIG);
+    QTest::newRow("Graph")
+        << static_cast<int>(Wortlaut::Graphdatei)
+        << QStringLiteral("E/A-Fehler %1.\nDatei zu groß für die gesetzte Grenze").arg(EFBIG);
 }
 
 // Linux only: the file-size limit binds root too; the old file stays whole.

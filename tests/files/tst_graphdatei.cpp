@@ -468,7 +468,8 @@ void GraphdateiTest::gesperrterOrdner() {
         meldung = Meldung([&] { GraphdateiSpeichern(zustand, darin); });
         std::signal(SIGXFSZ, signal);
     }
-    QCOMPARE(meldung, QStringLiteral("E/A-Fehler %1").arg(EFBIG));
+    QCOMPARE(meldung,
+             QStringLiteral("E/A-Fehler %1.\nDatei zu groß für die gesetzte Grenze").arg(EFBIG));
     QCOMPARE(inhalt(), vorher);
     // Rewritten in place, the file got its old bytes back.
     QCOMPARE(Lesen(darin), GraphdateiInhalt(zustand));
@@ -492,7 +493,8 @@ void GraphdateiTest::fehlgeschlagenesSpeichernBehaeltAlteDatei() {
         meldung = Meldung([&] { GraphdateiSpeichern(zustand, pfad); });
         std::signal(SIGXFSZ, vorher);
     }
-    QCOMPARE(meldung, QStringLiteral("E/A-Fehler %1").arg(EFBIG));
+    QCOMPARE(meldung,
+             QStringLiteral("E/A-Fehler %1.\nDatei zu groß für die gesetzte Grenze").arg(EFBIG));
     QCOMPARE(Lesen(pfad), alt);
     QCOMPARE(Eintraege(), QStringList{QStringLiteral("alt.egr")});
 

@@ -1,6 +1,7 @@
-// Pictures leaving the program: a PNG is the views' own picture pixel for pixel,
-// an SVG holds lines, circles and letters (no bitmap), a PDF has a page per
-// picture, and the picture of why no Euler trail exists marks what it names.
+// Pictures leaving the program: a PNG is the views' own picture pixel for pixel, drawn
+// with each letter once however long the line replayed, an SVG holds lines, circles and
+// letters (no bitmap), each edge once however often its line repeats, a PDF has a page
+// per picture, and the picture of why no Euler trail exists marks what it names.
 #include "ansichtstransformation.h"
 #include "beispiele.h"
 #include "bildseiten.h"
@@ -10,6 +11,7 @@
 #include "zeichenmittel.h"
 
 #include <QBuffer>
+#include <QPaintEngine>
 #include <QPdfWriter>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -32,6 +34,30 @@ QImage Endbild(Graphzustand& zustand, const QString& zeile, QSize groesse) {
     zustand.Fertig = true;
     return letztes;
 }
+
+/// An image that draws nothing and counts the texts written on it: what is drawn on it
+/// is drawn for the screen's pixels, as on any image.
+class Zaehlbild : public QImage {
+public:
+    explicit Zaehlbild(QSize groesse) : QImage(groesse, QImage::Format_RGB32) {}
+    QPaintEngine* paintEngine() const override { return &maschine; }
+    int Texte() const { return maschine.texte; }
+
+private:
+    struct Maschine : QPaintEngine {
+        Maschine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF&, const QTextItem&) override { ++texte; }
+        Type type() const override { return QPaintEngine::User; }
+        int texte = 0;
+    };
+    mutable Maschine maschine;
+};
 
 struct Svginhalt {
     int kreise = 0; ///< circle and ellipse elements
@@ -109,8 +135,10 @@ private slots:
     void pngIstDasBildDerAnsicht();
     void pngIstDasEndbildDerWiedergabe_data();
     void pngIstDasEndbildDerWiedergabe();
+    void endbildSchreibtJedenBuchstabenEinmal();
     void svgIstVektor_data();
     void svgIstVektor();
+    void wiederholteKanteEinmal();
     void pdfSeiten();
     void koenigsbergWarumNicht();
     void nichtZusammenhaengend();
@@ -201,6 +229,24 @@ void TestBildausgabe::pngIstDasEndbildDerWiedergabe() {
     }
 }
 
+// The finished replay writes each node's letter once and each step's number once: a line
+// of thousands of steps wrote a hundred letters at every step and held the window for
+// half a minute.
+void TestBildausgabe::endbildSchreibtJedenBuchstabenEinmal() {
+    Graphzustand zustand;
+    QVERIFY(BeispielLaden(zustand, QStringLiteral("Vollständiger Graph K5")));
+    const std::vector<int> knoten = *Wiedergabeknoten(zustand, QStringLiteral("ABCDEACEBDA"));
+    Wiedergabeoptionen mitNummern;
+    mitNummern.Nummern = true;
+    const QSize kp2(457, 617);
+    Zaehlbild bild(kp2);
+    {
+        QPainter maler(&bild);
+        Wiedergabeseite(zustand, knoten, knoten.size(), kp2, mitNummern).zeichnen(maler);
+    }
+    QCOMPARE(bild.Texte(), zustand.Knotenzahl() + static_cast<int>(knoten.size()) - 1);
+}
+
 void TestBildausgabe::svgIstVektor_data() {
     QTest::addColumn<bool>("wiedergabe");
     QTest::addColumn<int>("kreise");
@@ -244,6 +290,25 @@ void TestBildausgabe::svgIstVektor() {
     gelesen.sort();
     texte.sort();
     QCOMPARE(gelesen, texte);
+}
+
+// A file that repeats an edge line thousands of times draws, saves and prints that edge
+// once: the vector files are the same bytes as for the line written once, and so is the
+// window's picture.
+void TestBildausgabe::wiederholteKanteEinmal() {
+    Graphzustand einmal;
+    GraphSetzen(einmal, {{0, 0}, {2, 1}, {1, 3}},
+                {QStringLiteral("A-B"), QStringLiteral("B-C"), QStringLiteral("C-B")});
+    Graphzustand oft;
+    QStringList kanten(3000, QStringLiteral("A-B"));
+    kanten << QStringList(2000, QStringLiteral("B-C")) << QStringLiteral("C-B");
+    GraphSetzen(oft, {{0, 0}, {2, 1}, {1, 3}}, kanten);
+    for (const Bildformat format : {Bildformat::Svg, Bildformat::Pdf}) {
+        QCOMPARE(BildDaten(format, Graphseite(oft, Kp1Groesse(), true)),
+                 BildDaten(format, Graphseite(einmal, Kp1Groesse(), true)));
+    }
+    QCOMPARE(SvgLesen(BildDaten(Bildformat::Svg, Graphseite(oft, Kp1Groesse(), true))).linien, 3);
+    QCOMPARE(kp1Bild(oft, Kp1Groesse(), true), kp1Bild(einmal, Kp1Groesse(), true));
 }
 
 void TestBildausgabe::pdfSeiten() {

@@ -1,7 +1,8 @@
 // The list box of text lines: its height cut to whole rows of 14 pixels, the
-// selection, a double-click that is the left button's, and node letters a person
-// can read.
+// selection (also while the edge list rewrites its lines in one change), a
+// double-click that is the left button's, and node letters a person can read.
 #include "zeilenansicht.h"
+#include "zeilenliste.h"
 
 #include <QSignalSpy>
 #include <QStringListModel>
@@ -14,6 +15,7 @@ private slots:
     void platzieren();
     void zeilenhoehe();
     void waehlen();
+    void auswahlFolgtDemUmschreiben();
     void doppelklick_data();
     void doppelklick();
     void lesbareBuchstaben_data();
@@ -64,6 +66,27 @@ void ZeilenansichtTest::waehlen() {
     QCOMPARE(liste.GewaehlteZeile(), 2);
     liste.ZeileWaehlen(-1);
     QCOMPARE(liste.GewaehlteZeile(), -1);
+}
+
+// The selected line keeps its selection where the lines before it go and it takes a new
+// text; when it goes itself, nothing is selected, and the view shows the lines left.
+void ZeilenansichtTest::auswahlFolgtDemUmschreiben() {
+    Zeilenliste kanten(true);
+    kanten.Setzen({QStringLiteral("A-B"), QStringLiteral("A-C"), QStringLiteral("B-C"),
+                   QStringLiteral("C-D")});
+    Zeilenansicht liste(nullptr);
+    liste.setModel(&kanten);
+    liste.Platzieren(QRect(0, 0, 120, 60));
+    liste.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&liste));
+    liste.ZeileWaehlen(2);
+    kanten.Umschreiben({std::nullopt, std::nullopt, QStringLiteral("A-B"), QStringLiteral("B-C")});
+    QCOMPARE(liste.GewaehlteZeile(), 0);
+    QCOMPARE(liste.currentIndex().row(), 0);
+    kanten.Umschreiben({std::nullopt, QStringLiteral("A-A")});
+    QCOMPARE(liste.GewaehlteZeile(), -1);
+    QCOMPARE(liste.model()->rowCount(), 1);
+    QCOMPARE(liste.visualRect(kanten.index(0)).top(), 0);
 }
 
 void ZeilenansichtTest::doppelklick_data() {
