@@ -5,6 +5,7 @@
 // Linux only: the memory figures come from /proc/self.
 //
 //   zyklomat-bench-liste [ZEILEN [LETTERN]]
+#include "fensterteile.h"
 #include "tfeuler.h"
 
 #include <QAbstractButton>
@@ -73,12 +74,12 @@ int main(int argc, char** argv) {
         zeile[static_cast<std::size_t>(i)] = static_cast<char>('A' + i % 26);
     }
     for (int i = 0; i < zeilen; ++i) {
-        fenster.ergebnisse.Anhaengen(zeile.data(), laenge);
+        Teile(fenster).ergebnisse.Anhaengen(zeile.data(), laenge);
     }
-    fenster.ergebnisse.Bekanntgeben();
+    Teile(fenster).ergebnisse.Bekanntgeben();
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("liste.txt"));
-    fenster.DateiWaehlen = [&](Tfeuler::Dateidialog) { return pfad; };
+    fenster.DateidialogErsetzen([&](Tfeuler::Dateidialog) { return pfad; });
     // A question the window asks is answered no: the copy is then refused, nothing replaced.
     QTimer antworten;
     antworten.setInterval(10);

@@ -1,6 +1,7 @@
 // Times loading a million edge lines in the (offscreen) window: the click on the load
 // button until the graph is drawn and the edge list shows it, shuffled and sorted.
 //   zyklomat-bench-fenster-dateien [zeilen]   (default 1000000)
+#include "fensterteile.h"
 #include "grossedatei.h"
 #include "tfeuler.h"
 
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
     const QString pfad = ordner.filePath(QStringLiteral("gross.egr"));
 
     Tfeuler fenster;
-    fenster.DateiWaehlen = [&pfad](Tfeuler::Dateidialog) { return pfad; };
+    fenster.DateidialogErsetzen([&pfad](Tfeuler::Dateidialog) { return pfad; });
     fenster.show();
     QApplication::processEvents();
     for (const bool gemischt : {false, true}) {
@@ -31,17 +32,18 @@ int main(int argc, char** argv) {
             return 1;
         }
         datei.close();
-        fenster.S2->click(); // an empty graph before each load
+        Teile(fenster).S2->click(); // an empty graph before each load
         QApplication::processEvents();
         QElapsedTimer uhr;
         const std::clock_t rechenbeginn = std::clock();
         uhr.start();
-        fenster.S4->click();
+        Teile(fenster).S4->click();
         QApplication::processEvents();
         const double wand = static_cast<double>(uhr.nsecsElapsed()) / 1e9;
         const double rechnen = static_cast<double>(std::clock() - rechenbeginn) / CLOCKS_PER_SEC;
         std::printf("window, %-9s %8d edge lines: load and draw %6.2f s wall, %6.2f s CPU\n",
-                    gemischt ? "shuffled" : "sorted", fenster.zustand.Kantenzahl(), wand, rechnen);
+                    gemischt ? "shuffled" : "sorted", fenster.Zustand().Kantenzahl(), wand,
+                    rechnen);
     }
     return 0;
 }

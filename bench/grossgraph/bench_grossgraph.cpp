@@ -8,6 +8,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen zyklomat-bench-grossgraph [zeilen [laeufe]]
 #include "fensteranzeige.h"
+#include "fensterteile.h"
 #include "graphdatei.h"
 #include "tfeuler.h"
 #include "zeilenansicht.h"
@@ -107,57 +108,70 @@ int main(int argc, char** argv) {
                     static_cast<long long>(GroessteGraphdatei));
     }
 
+    // A graph of one node, loaded before each clearing: the large file then replaces a
+    // cleared graph with no edits, and its load asks nothing.
+    const QString klein = ordner.filePath(QStringLiteral("klein.egr"));
+    {
+        QFile datei(klein);
+        if (!datei.open(QIODevice::WriteOnly) || datei.write("A\t(0|0)\r\n#\r\n#\r\n") < 0) {
+            return 1;
+        }
+    }
+    QString gewaehlt = pfad;
     Tfeuler fenster;
     Fensteranzeige anzeige(fenster);
-    fenster.DateiWaehlen = [&pfad](Tfeuler::Dateidialog) { return pfad; };
+    fenster.DateidialogErsetzen([&gewaehlt](Tfeuler::Dateidialog) { return gewaehlt; });
     anzeige.Zeigen();
     QApplication::processEvents();
     const auto leeren = [&] {
-        // The edits of the step before count as kept: no question before the next load.
-        fenster.tor.Neubeginn();
-        fenster.S2->click();
+        // The edits of the step before are dropped when the window asks about them.
+        gewaehlt = klein;
+        NaechsteFrageVerwerfen(&fenster);
+        Teile(fenster).S4->click();
+        gewaehlt = pfad;
+        Teile(fenster).S2->click();
         QApplication::processEvents();
     };
-    const auto laden = [&] { fenster.S4->click(); };
+    const auto laden = [&] { Teile(fenster).S4->click(); };
     const auto geladen = [&] {
-        if (fenster.zustand.Kantenzahl() != zeilen || fenster.zustand.Knotenzahl() != 2) {
+        if (fenster.Zustand().Kantenzahl() != zeilen || fenster.Zustand().Knotenzahl() != 2) {
             leeren();
             laden();
         }
     };
     std::printf("| %-40s | median    | its CPU   | slowest   |\n|---|---|---|---|\n", "step");
     Zeigen("load (open button)", leeren, laden);
-    Zeigen("zoom in (+ button)", geladen, [&] { fenster.S5->click(); });
+    Zeigen("zoom in (+ button)", geladen, [&] { Teile(fenster).S5->click(); });
     Zeigen("add node C", geladen, [&] {
-        fenster.EditX->setText(QStringLiteral("1"));
-        fenster.EditY->setText(QStringLiteral("3"));
-        fenster.B_Knoten->click();
+        Teile(fenster).EditX->setText(QStringLiteral("1"));
+        Teile(fenster).EditY->setText(QStringLiteral("3"));
+        Teile(fenster).B_Knoten->click();
     });
     Zeigen(
         "delete node C (no edge of its own)",
         [&] {
             geladen();
-            if (fenster.zustand.Knotenzahl() == 2) {
-                fenster.EditX->setText(QStringLiteral("1"));
-                fenster.EditY->setText(QStringLiteral("3"));
-                fenster.B_Knoten->click();
+            if (fenster.Zustand().Knotenzahl() == 2) {
+                Teile(fenster).EditX->setText(QStringLiteral("1"));
+                Teile(fenster).EditY->setText(QStringLiteral("3"));
+                Teile(fenster).B_Knoten->click();
             }
-            fenster.LKnoten->ZeileWaehlen(2);
+            Teile(fenster).LKnoten->ZeileWaehlen(2);
         },
-        [&] { fenster.B_Loeschen->click(); });
+        [&] { Teile(fenster).B_Loeschen->click(); });
     Zeigen(
         "delete node A (every edge goes)",
         [&] {
             geladen();
-            fenster.LKnoten->ZeileWaehlen(0);
+            Teile(fenster).LKnoten->ZeileWaehlen(0);
         },
-        [&] { fenster.B_Loeschen->click(); });
+        [&] { Teile(fenster).B_Loeschen->click(); });
     Zeigen(
         "undo after deleting A",
         [&] {
             geladen();
-            fenster.LKnoten->ZeileWaehlen(0);
-            fenster.B_Loeschen->click();
+            Teile(fenster).LKnoten->ZeileWaehlen(0);
+            Teile(fenster).B_Loeschen->click();
         },
         [&] { fenster.Rueckgaengig(); });
     Zeigen(

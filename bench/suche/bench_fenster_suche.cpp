@@ -7,6 +7,7 @@
 #include "beispiele.h"
 #include "ergebnisliste.h"
 #include "faelle.h"
+#include "fensterteile.h"
 #include "suche.h"
 #include "tfeuler.h"
 
@@ -39,22 +40,22 @@ double ResidentMB() {
 
 void Vorbereiten(Tfeuler& fenster, const Fall& fall) {
     const QString modus = QString::fromLatin1(fall.modus);
-    (modus == QLatin1String("euler") ? fenster.R1Euler : fenster.R1Hamilton)->click();
-    fenster.CB_Pfad->setChecked(modus == QLatin1String("pfad"));
-    BeispielLaden(fenster.zustand, QString::fromUtf8(fall.beispiel));
-    fenster.kp1Paint();
+    (modus == QLatin1String("euler") ? Teile(fenster).R1Euler : Teile(fenster).R1Hamilton)->click();
+    Teile(fenster).CB_Pfad->setChecked(modus == QLatin1String("pfad"));
+    Teile(fenster).Liste->Waehlen(Teile(fenster).Liste->findText(QString::fromUtf8(fall.beispiel)));
+    fenster.Beispielrufen();
     QApplication::processEvents();
 }
 
 // The enumeration with the window's graph, mode and result list type, and no pauses.
-double Allein(const Tfeuler& fenster, Ergebnisliste& liste) {
-    const bool nurPfad = fenster.CB_Pfad->isChecked();
+double Allein(Tfeuler& fenster, Ergebnisliste& liste) {
+    const bool nurPfad = Teile(fenster).CB_Pfad->isChecked();
     liste.Leeren();
     bool fertig = false;
     QElapsedTimer uhr;
     uhr.start();
-    const bool ende = SucheDurchfuehren(fenster.zustand, -1, nurPfad, liste, fertig, {});
-    SucheBerichten(liste, fenster.zustand.Hamiltonmodus, nurPfad, ende);
+    const bool ende = SucheDurchfuehren(fenster.Zustand(), -1, nurPfad, liste, fertig, {});
+    SucheBerichten(liste, fenster.Zustand().Hamiltonmodus, nurPfad, ende);
     return static_cast<double>(uhr.nsecsElapsed()) / 1e6;
 }
 
@@ -66,7 +67,7 @@ double Mitte(std::vector<double> zeiten) {
 double Suchen(Tfeuler& fenster) {
     QElapsedTimer uhr;
     uhr.start();
-    fenster.B_Suchen->click();
+    Teile(fenster).B_Suchen->click();
     return static_cast<double>(uhr.nsecsElapsed()) / 1e6;
 }
 
@@ -89,7 +90,7 @@ int main(int argc, char** argv) {
     std::printf("| %s, %s | Speicher des Fensters | %.1f MB -> %.1f MB | +%.1f MB für %lld "
                 "Zeilen |\n",
                 Faelle[0].beispiel, Faelle[0].modus, vorher, nachher, nachher - vorher,
-                static_cast<long long>(fenster.ergebnisse.Anzahl()));
+                static_cast<long long>(fenster.Ergebnisse().Anzahl()));
 
     for (const Fall& fall : Faelle) {
         Vorbereiten(fenster, fall);
@@ -100,7 +101,7 @@ int main(int argc, char** argv) {
             allein.push_back(Allein(fenster, liste));
             ganz.push_back(Suchen(fenster));
         }
-        const QByteArray label = fenster.Label1->text().toUtf8();
+        const QByteArray label = Teile(fenster).Label1->text().toUtf8();
         std::printf("| %s, %s | Aufzählung allein | %.1f ms | %s |\n", fall.beispiel, fall.modus,
                     Mitte(allein), label.constData());
         std::printf("| %s, %s | ganze Suche im Fenster | %.1f ms | %s |\n", fall.beispiel,

@@ -42,7 +42,7 @@ void Tfeuler::AusgabenEinrichten() {
     // Every command that empties the list ends what a search found.
     connect(&ergebnisse, &QAbstractItemModel::modelReset, this, [this] {
         keinEulerkreis = false;
-        listenherkunft.reset();
+        laeufe.ListeVergessen();
     });
     KontextmenuesEinrichten(*this);
 }
@@ -50,7 +50,7 @@ void Tfeuler::AusgabenEinrichten() {
 void Tfeuler::SuchergebnisMerken(bool abgeschlossen) {
     const int zeilen = ergebnisse.Anzahl();
     keinEulerkreis =
-        !zustand.Hamiltonmodus && abgeschlossen &&
+        !Graph().Hamiltonmodus && abgeschlossen &&
         (zeilen == 0 || (zeilen == 1 && ergebnisse.Zeile(0) == KeinEulerkreisMeldung()));
 }
 
@@ -65,23 +65,14 @@ void Tfeuler::WiedergabeZeigen(const QString& zeile) {
                                     // In the presentation view, the pace chosen there.
                                     Warten(static_cast<quint32>(Schrittpause()));
                                 }};
-    if (KreisAbspielen(zustand, zeile, kp2->size(), haken, Bilddarstellung()) ==
+    if (KreisAbspielen(Graph(), zeile, kp2->size(), haken, Bilddarstellung()) ==
         Wiedergabeende::Abgelehnt) {
         return;
     }
     // kp2 keeps the steps shown; they are drawn again from the graph, which the replay held.
-    if (const std::optional<std::vector<int>> knoten = Wiedergabeknoten(zustand, zeile)) {
-        kp2Inhalt = Wiedergabeseite(zustand, *knoten, gezeigt, kp2->size());
+    if (const std::optional<std::vector<int>> knoten = Wiedergabeknoten(Graph(), zeile)) {
+        kp2Inhalt = Wiedergabeseite(Graph(), *knoten, gezeigt, kp2->size());
     }
-}
-
-bool Tfeuler::ListeVeraltet() const {
-    if (!listenherkunft) {
-        return false;
-    }
-    const Graphstand jetzt = Graphstand::Von(zustand);
-    const Graphstand& damals = listenherkunft->graph;
-    return jetzt.kanten != damals.kanten || jetzt.knoten.count('\n') != damals.knoten.count('\n');
 }
 
 std::optional<Bildseite> Tfeuler::GewaehlteWiedergabe() const {
@@ -90,11 +81,11 @@ std::optional<Bildseite> Tfeuler::GewaehlteWiedergabe() const {
         return std::nullopt;
     }
     const std::optional<std::vector<int>> knoten =
-        Wiedergabeknoten(zustand, ergebnisse.Zeile(gewaehlt));
+        Wiedergabeknoten(Graph(), ergebnisse.Zeile(gewaehlt));
     if (!knoten) {
         return std::nullopt;
     }
-    return Wiedergabeseite(zustand, *knoten, knoten->size(), kp2->size());
+    return Wiedergabeseite(Graph(), *knoten, knoten->size(), kp2->size());
 }
 
 void Tfeuler::BildSpeichernC(Bildquelle quelle) {
@@ -104,7 +95,7 @@ void Tfeuler::BildSpeichernC(Bildquelle quelle) {
     std::optional<Bildseite> seite;
     switch (quelle) {
     case Bildquelle::Graph:
-        seite = Graphseite(zustand, kp1->size(), C_Punkte->isChecked());
+        seite = Graphseite(Graph(), kp1->size(), C_Punkte->isChecked());
         break;
     case Bildquelle::Wiedergabe:
         seite = kp2Inhalt;
@@ -155,7 +146,7 @@ void Tfeuler::DruckenC() {
     if (!AusgabenFrei()) {
         return;
     }
-    QList<Bildseite> seiten{Graphseite(zustand, kp1->size(), C_Punkte->isChecked())};
+    QList<Bildseite> seiten{Graphseite(Graph(), kp1->size(), C_Punkte->isChecked())};
     if (kp2Inhalt) {
         seiten.append(*kp2Inhalt);
     }
@@ -223,11 +214,11 @@ void Tfeuler::WarumKeinEulerkreisC() {
     }
     // Always the graph shown now: the picture is drawn over it.
     QStringList vorweg;
-    if (ListeVeraltet()) {
+    if (laeufe.ListeVeraltet()) {
         // Two short lines: the caption is not wrapped, and kp2 is narrow.
         vorweg.append(QStringLiteral("Die Liste gehört zu einem früheren Graphen."));
         vorweg.append(QStringLiteral("Erklärt ist der Graph, wie er jetzt ist:"));
     }
-    kp2Inhalt = Diagnoseseite(zustand, kp2->size(), vorweg);
+    kp2Inhalt = Diagnoseseite(Graph(), kp2->size(), vorweg);
     kp2->BildZeigen(Bildschirmbild(*kp2Inhalt));
 }

@@ -67,11 +67,12 @@ void Tfeuler::LinkeSpalteEinpassen(int hoehe) {
 }
 
 void Tfeuler::MassstabEinpassen() {
-    const int rand = static_cast<int>(std::ceil(Buchstabenrand * zustand.Anzeigestrich));
+    const int rand = static_cast<int>(std::ceil(Buchstabenrand * Graph().Anzeigestrich));
     // Both views show the graph at one scale, so that a replay stands where the graph does.
     // In kp2 a watched search's line covers the bottom edge; the graph stays clear of it.
     const int kp2Hoehe = kp2->height() - 2 * kp2->Streifenhoehe();
-    zustand.Anzeigemassstab = std::min(Einpassmassstab(zustand, kp1->width(), kp1->height(), rand),
-                                       Einpassmassstab(zustand, kp2->width(), kp2Hoehe, rand));
+    tor.AnzeigeSetzen(std::min(Einpassmassstab(Graph(), kp1->width(), kp1->height(), rand),
+                               Einpassmassstab(Graph(), kp2->width(), kp2Hoehe, rand)),
+                      Graph().Anzeigestrich);
     kp1->update();
 }

@@ -20,13 +20,13 @@ QSize Fenstergroesse(QSize gebaut, QMargins rahmen, QRect verfuegbar) {
 }
 
 Fensteranzeige::Fensteranzeige(Tfeuler& fenster) : fenster(fenster) {
-    fenster.PraesentationUmschalten = [this] { PraesentationUmschalten(); };
+    fenster.PraesentationsschalterSetzen([this] { PraesentationUmschalten(); });
     fenster.installEventFilter(this);
 }
 
 Fensteranzeige::~Fensteranzeige() {
     fenster.removeEventFilter(this);
-    fenster.PraesentationUmschalten = nullptr;
+    fenster.PraesentationsschalterSetzen(nullptr);
 }
 
 QScreen* Fensteranzeige::Bildschirm() const {

@@ -31,7 +31,7 @@ void Tfeuler::GenauZaehlenEinrichten() {
 }
 
 void Tfeuler::GenauZaehlenC() {
-    GenauZaehlen(zustand.Hamiltonmodus, CB_Pfad->isChecked(), LKnoten->GewaehlteZeile());
+    GenauZaehlen(Graph().Hamiltonmodus, CB_Pfad->isChecked(), LKnoten->GewaehlteZeile());
 }
 
 void Tfeuler::NachDerSucheZaehlen(bool hamilton, bool nurPfad, int auswahl) {
@@ -46,54 +46,41 @@ void Tfeuler::NachDerSucheZaehlen(bool hamilton, bool nurPfad, int auswahl) {
     });
 }
 
-std::optional<int> Tfeuler::GanzGelistet(bool hamilton, bool nurPfad, int auswahl) const {
-    if (!listenherkunft || !listenherkunft->ganz || hamilton != listenherkunft->hamilton) {
-        return std::nullopt;
-    }
-    // The Hamilton start as the search picks it: the selected node, else the first.
-    const int n = listenherkunft->graph.knoten.count('\n');
-    auto start = [n](int zeile) { return zeile >= 0 && zeile < n ? zeile : 0; };
-    if (hamilton &&
-        (nurPfad != listenherkunft->nurPfad || start(auswahl) != start(listenherkunft->auswahl))) {
-        return std::nullopt;
-    }
-    return listenherkunft->ganz;
-}
-
 void Tfeuler::GenauZaehlen(bool hamilton, bool nurPfad, int auswahl) {
-    if (!zustand.Fertig || ZuTiefVerschachtelt()) {
+    if (!Graph().Fertig || laeufe.ZuTiefVerschachtelt()) {
         return; // a search or a replay runs, or too many stopped ones still unwind
     }
     // A list found before the graph's nodes or edges changed is counted in its own
     // graph: the total then never contradicts the list beside it.
-    const bool veraltet = ListeVeraltet();
+    const bool veraltet = laeufe.ListeVeraltet();
     Graphzustand listengraph;
     if (veraltet) {
-        listenherkunft->graph.Einsetzen(listengraph);
-        hamilton = listenherkunft->hamilton;
-        nurPfad = listenherkunft->nurPfad;
-        auswahl = listenherkunft->auswahl;
+        const Laufsteuerung::Listenherkunft& herkunft = *laeufe.Herkunft();
+        herkunft.graph.Einsetzen(listengraph);
+        hamilton = herkunft.hamilton;
+        nurPfad = herkunft.nurPfad;
+        auswahl = herkunft.auswahl;
     }
-    const Graphzustand& graph = veraltet ? listengraph : zustand;
+    const Graphzustand& graph = veraltet ? listengraph : Graph();
     Gesamtzahl zahl;
     zahl.Stand = Zaehlstand::Gestoppt;
-    if (const std::optional<int> gelistet = GanzGelistet(hamilton, nurPfad, auswahl)) {
+    if (const std::optional<int> gelistet = laeufe.GanzGelistet(hamilton, nurPfad, auswahl)) {
         // The search listed every line of this graph, mode and start: that is the total.
         Behandeln(this, [&] {
             zahl =
                 GelisteteZahl(graph, hamilton, nurPfad, auswahl, static_cast<Genauzahl>(*gelistet));
         });
     } else {
-        const Lauf lauf(*this, QStringLiteral("zählt …"));
-        zustand.Fertig = false;
+        const Lauf lauf(laeufe, QStringLiteral("zählt …"));
+        tor.Fertig() = false;
         B_Suchen->setText(QStringLiteral("Zählen stoppen"));
         SuchKnoepfe(false);
         Behandeln(this, [&] {
             zahl = ErgebnisseZaehlen(
-                graph, hamilton, nurPfad, auswahl, zustand.Fertig,
+                graph, hamilton, nurPfad, auswahl, tor.Fertig(),
                 [] { QCoreApplication::processEvents(); }, zaehlgrenzen);
         });
-        zustand.Fertig = true;
+        tor.Fertig() = true;
         B_Suchen->setText(Moduswort() + QStringLiteral("kreis suchen"));
         SuchKnoepfe(true);
     }

@@ -13,20 +13,10 @@
 #include <QPushButton>
 #include <QToolButton>
 
-Tfeuler::Lauf::Lauf(Tfeuler& fenster, const QString& taetigkeit)
-    : fenster(fenster), halt(fenster.tor) {
-    fenster.taetigkeiten.append(taetigkeit);
-    fenster.TitelSetzen();
-}
-
-Tfeuler::Lauf::~Lauf() {
-    fenster.taetigkeiten.removeLast();
-    fenster.TitelSetzen();
-}
-
 void Tfeuler::GraphaenderungAnbinden() {
     tor.Geaendert = [this](bool) { GraphGeaendert(); };
     tor.HaltGeaendert = [this](bool gehalten) { GraphSperren(gehalten); };
+    laeufe.LaeufeGeaendert = [this] { TitelSetzen(); };
     // Over unsaved edits a typed name would ask at its first letter, and the letters
     // after it would answer the question: the name is chosen when the typing ends.
     Liste->Aufschieben = [this] { return tor.Historie().Geaendert(); };
@@ -68,8 +58,8 @@ void Tfeuler::TitelSetzen() {
     if (!datei.isEmpty()) {
         titel = QFileInfo(datei).fileName() + stern + QStringLiteral(" – Zyklomat");
     }
-    if (!taetigkeiten.isEmpty()) {
-        titel += QStringLiteral(" – ") + taetigkeiten.last();
+    if (const QString taetigkeit = laeufe.Taetigkeit(); !taetigkeit.isEmpty()) {
+        titel += QStringLiteral(" – ") + taetigkeit;
     }
     setWindowTitle(titel);
 }

@@ -37,7 +37,8 @@ void MenueZeigen(Tfeuler& fenster, void (*fuellen)(QMenu&, Tfeuler&), const QPoi
 /// that moves is no click, so both leave the menu closed.
 class Rechtsklickwaechter : public QObject {
 public:
-    Rechtsklickwaechter(Tfeuler& fenster) : QObject(fenster.kp1), fenster(fenster) {}
+    Rechtsklickwaechter(Tfeuler& fenster, QWidget* ansicht)
+        : QObject(ansicht), fenster(fenster), ansicht(ansicht) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* ereignis) override {
@@ -45,11 +46,10 @@ protected:
         case QEvent::MouseButtonPress: {
             const auto* maus = static_cast<QMouseEvent*>(ereignis);
             const QPoint p = maus->position().toPoint();
-            const Graphzustand& z = fenster.zustand;
-            klick =
-                maus->button() == Qt::RightButton && maus->buttons() == Qt::RightButton &&
-                !z.Ziehen && !z.Kantenzug &&
-                KnotenUnterMaus(z, p.x(), p.y(), fenster.kp1->width(), fenster.kp1->height()) == 0;
+            const Graphzustand& z = fenster.Zustand();
+            klick = maus->button() == Qt::RightButton && maus->buttons() == Qt::RightButton &&
+                    !z.Ziehen && !z.Kantenzug &&
+                    KnotenUnterMaus(z, p.x(), p.y(), ansicht->width(), ansicht->height()) == 0;
             start = p;
             break;
         }
@@ -84,6 +84,7 @@ protected:
 
 private:
     Tfeuler& fenster;
+    QWidget* ansicht;
     bool klick = false;
     QPoint start;
 };
@@ -139,7 +140,7 @@ void WiedergabemenueFuellen(QMenu& menue, Tfeuler& f) {
 }
 
 void KontextmenuesEinrichten(Tfeuler& f) {
-    f.kp1->installEventFilter(new Rechtsklickwaechter(f));
+    f.kp1->installEventFilter(new Rechtsklickwaechter(f, f.kp1));
 
     f.kp2->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(f.kp2, &QWidget::customContextMenuRequested, &f, [&f](const QPoint& p) {

@@ -75,8 +75,7 @@ void Tfeuler::PraesentationAnbinden() {
 void Tfeuler::AnzeigeSetzen(bool an) {
     praesentation = an;
     TempotastenSetzen();
-    zustand.Anzeigestrich = an ? Praesentationsstrich : 1.0;
-    zustand.Anzeigemassstab = 1.0;
+    tor.AnzeigeSetzen(1.0, an ? Praesentationsstrich : 1.0);
     QFont gross = font();
     gross.setPixelSize(Praesentationsschrift);
     // An empty font takes the window's again; the pace in kp2's corner follows kp2.
@@ -84,13 +83,13 @@ void Tfeuler::AnzeigeSetzen(bool an) {
         w->setFont(an ? gross : QFont());
     }
     Label1->resize(Label1->width(), Label1->sizeHint().height());
-    kp1->DarstellungSetzen(Darstellung{1.0, zustand.Anzeigestrich});
+    kp1->DarstellungSetzen(Darstellung{1.0, Graph().Anzeigestrich});
     Einteilen();
     kp1Paint();
 }
 
 Darstellung Tfeuler::Bilddarstellung() const {
-    return Darstellung{devicePixelRatioF(), zustand.Anzeigestrich};
+    return Darstellung{devicePixelRatioF(), Graph().Anzeigestrich};
 }
 
 void Tfeuler::TempoZeigen(const QString& text) {
@@ -108,17 +107,15 @@ int Tfeuler::Schrittpause() const {
 
 void Tfeuler::TempotastenSetzen() {
     for (QShortcut* tempo : std::as_const(tempokuerzel)) {
-        tempo->setEnabled(praesentation || verfolgungen > 0);
+        tempo->setEnabled(praesentation || laeufe.Verfolgungen() > 0);
     }
 }
 
 void Tfeuler::TempoAendern(bool schneller) {
-    if (verfolgungen > 0) {
+    if (laeufe.Verfolgungen() > 0) {
         // A watched search's own pace: the wait after each step halves or doubles.
-        using V = Verfolgungstakt;
-        takt.Wartezeit = schneller ? std::max(V::Kuerzeste, takt.Wartezeit / 2)
-                                   : std::min(V::Laengste, takt.Wartezeit * 2);
-        TempoZeigen(QStringLiteral("Tempo: %1 s je Schritt").arg(Sekunden(takt.Wartezeit)));
+        const int wartezeit = laeufe.TaktAendern(schneller);
+        TempoZeigen(QStringLiteral("Tempo: %1 s je Schritt").arg(Sekunden(wartezeit)));
         return;
     }
     const auto* stufe = std::find(Pausen.begin(), Pausen.end(), praesentationspause);

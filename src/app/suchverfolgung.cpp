@@ -51,22 +51,18 @@ void Tfeuler::TaktkuerzelEinrichten() {
             taktkuerzel.append(k);
         }
     };
-    kuerzel({QKeySequence(Qt::Key_Space)}, [this] { takt.Angehalten = !takt.Angehalten; });
-    kuerzel({QKeySequence(Qt::Key_Right)}, [this] {
-        if (takt.Angehalten) {
-            takt.Einzelschritt = true;
-        }
-    });
+    kuerzel({QKeySequence(Qt::Key_Space)}, [this] { laeufe.AnhaltenUmschalten(); });
+    kuerzel({QKeySequence(Qt::Key_Right)}, [this] { laeufe.EinzelschrittVerlangen(); });
 }
 
 void Tfeuler::VerfolgungWarten() {
     QElapsedTimer seit;
     seit.start();
-    while (!zustand.Fertig) {
-        if (takt.Einzelschritt) {
-            takt.Einzelschritt = false;
+    while (!Graph().Fertig) {
+        if (laeufe.EinzelschrittNehmen()) {
             return;
         }
+        const Laufsteuerung::Verfolgungstakt& takt = laeufe.Takt();
         const qint64 rest = takt.Wartezeit - seit.elapsed();
         if (!takt.Angehalten && rest <= 0) {
             return;
@@ -77,27 +73,25 @@ void Tfeuler::VerfolgungWarten() {
 }
 
 void Tfeuler::SucheVerfolgenC() {
-    if (!zustand.Fertig || ZuTiefVerschachtelt()) {
+    if (!Graph().Fertig || laeufe.ZuTiefVerschachtelt()) {
         return; // a search, replay or count runs, or too many stopped ones still unwind
     }
     TaktkuerzelEinrichten();
     const bool nurPfad = CB_Pfad->isChecked();
-    const bool hamilton = zustand.Hamiltonmodus;
+    const bool hamilton = Graph().Hamiltonmodus;
     const int auswahl = LKnoten->GewaehlteZeile();
     bool abgeschlossen = false;
-    const Lauf lauf(*this, QStringLiteral("verfolgt die Suche …"));
+    const Lauf lauf(laeufe, QStringLiteral("verfolgt die Suche …"));
     {
         SucheBeginnen(nurPfad, auswahl);
         kp2Inhalt.reset();
-        takt.Angehalten = false;
-        takt.Einzelschritt = false;
         QList<bool> vorher;
         for (QShortcut* k : taktkuerzel) {
             vorher.append(k->isEnabled());
             k->setEnabled(true);
         }
         // + and - set this run's pace (the presentation view's keys, which serve both).
-        ++verfolgungen;
+        laeufe.VerfolgungBeginnen();
         TempotastenSetzen();
         // The keys reach the window's shortcuts from kp2; a text field would take + and -.
         kp2->setFocusPolicy(Qt::ClickFocus);
@@ -106,7 +100,7 @@ void Tfeuler::SucheVerfolgenC() {
         int nummer = 0;
         Suchschrittart vorige = Suchschrittart::Hin;
         Verfolger verfolger([&](const Suchschritt& s) {
-            if (zustand.Fertig) {
+            if (Graph().Fertig) {
                 return;
             }
             ++nummer;
@@ -122,7 +116,7 @@ void Tfeuler::SucheVerfolgenC() {
             QImage bild = Bildflaeche(kp2->size().expandedTo(QSize(1, 1)), darstellung);
             {
                 QPainter maler(&bild);
-                VerfolgungsbildZeichnen(maler, zustand, pfad,
+                VerfolgungsbildZeichnen(maler, Graph(), pfad,
                                         s.Art == Suchschrittart::Zurueck ? s.Weg[s.Tiefe + 1] : 0,
                                         kp2->size(), darstellung.Strichfaktor);
             }
@@ -131,7 +125,7 @@ void Tfeuler::SucheVerfolgenC() {
             VerfolgungWarten();
         });
         Behandeln(this, [&] {
-            abgeschlossen = SucheVerfolgen(zustand, auswahl, nurPfad, ergebnisse, zustand.Fertig,
+            abgeschlossen = SucheVerfolgen(Graph(), auswahl, nurPfad, ergebnisse, tor.Fertig(),
                                            Pausenhaken(), verfolger);
         });
         Liste_E->ZeileWaehlen(-1);
@@ -150,7 +144,7 @@ void Tfeuler::SucheVerfolgenC() {
         for (int i = 0; i < taktkuerzel.size(); ++i) {
             taktkuerzel[i]->setEnabled(vorher[i]);
         }
-        --verfolgungen;
+        laeufe.VerfolgungBeendet();
         TempotastenSetzen();
     }
     SucheAbschliessen(nurPfad, abgeschlossen);
@@ -162,7 +156,7 @@ std::optional<Bildseite> Tfeuler::SuchbaumDesGraphen() {
     QString meldung;
     std::optional<Suchbaum> baum;
     Behandeln(this, [&] {
-        baum = SuchbaumErstellen(zustand, LKnoten->GewaehlteZeile(), nurPfad, meldung);
+        baum = SuchbaumErstellen(Graph(), LKnoten->GewaehlteZeile(), nurPfad, meldung);
     });
     if (!baum) {
         if (!meldung.isEmpty()) {
@@ -175,5 +169,5 @@ std::optional<Bildseite> Tfeuler::SuchbaumDesGraphen() {
     const Herkunft& herkunft = tor.Historie().HerkunftJetzt();
     const QString name =
         !herkunft.beispiel.isEmpty() ? herkunft.beispiel : QFileInfo(herkunft.datei).baseName();
-    return Suchbaumseite(*baum, Suchbaumtitel(*baum, name, zustand.Hamiltonmodus, nurPfad));
+    return Suchbaumseite(*baum, Suchbaumtitel(*baum, name, Graph().Hamiltonmodus, nurPfad));
 }

@@ -24,7 +24,7 @@ void Tfeuler::kp1DK(int x, int y) {
     if (tor.Gehalten()) {
         return;
     }
-    if (const int knoten = KnotenUnterMaus(zustand, x, y, kp1->width(), kp1->height())) {
+    if (const int knoten = KnotenUnterMaus(Graph(), x, y, kp1->width(), kp1->height())) {
         // The first tap of the double tap caught the node and put it under the finger:
         // an edge is wanted, not that nudge.
         if (letzterZug && letzterZug->knoten == knoten &&
@@ -32,23 +32,30 @@ void Tfeuler::kp1DK(int x, int y) {
             tor.Rueckgaengig();
         }
         letzterZug.reset();
-        if (tor.GesteBeginnen() && TafelkanteBeginnen(zustand, x, y, kp1->width(), kp1->height())) {
+        bool begonnen = false;
+        tor.GesteBeginnen([&](Graphzustand& graph) {
+            begonnen = TafelkanteBeginnen(graph, x, y, kp1->width(), kp1->height());
+        });
+        if (begonnen) {
             kp1Paint();
         }
         return;
     }
     const std::optional<Koordinatentexte> punkt =
-        Rasterpunkt(zustand, x, y, kp1->width(), kp1->height());
-    if (punkt && KnotenAmRasterpunkt(zustand, *punkt) == 0) {
-        Bearbeiten([&] { return KnotenHinzufuegen(zustand, punkt->x, punkt->y); });
+        Rasterpunkt(Graph(), x, y, kp1->width(), kp1->height());
+    if (punkt && KnotenAmRasterpunkt(Graph(), *punkt) == 0) {
+        Bearbeiten(
+            [&](Graphzustand& graph) { return KnotenHinzufuegen(graph, punkt->x, punkt->y); });
     }
 }
 
 bool Tfeuler::TafelkanteAbbrechenC() {
-    if (!TafelkanteOffen(zustand)) {
+    if (!TafelkanteOffen(Graph())) {
         return false;
     }
-    MausfolgeAnwenden(TafelkanteAbbrechen(zustand));
+    Mausfolge folge;
+    tor.Geste([&](Graphzustand& graph) { folge = TafelkanteAbbrechen(graph); });
+    MausfolgeAnwenden(folge);
     tor.GesteAbschliessen();
     return true;
 }

@@ -54,7 +54,10 @@ void Tfeuler::resizeEvent(QResizeEvent* ereignis) {
 }
 
 void Tfeuler::FormShow() {
-    zustand.Zuruecksetzen();
+    tor.Aendern(Schrittart::Leeren, [](Graphzustand& graph) {
+        graph.Zuruecksetzen();
+        return true;
+    });
     Liste->Fuellen(Beispielnamen());
     Liste->Waehlen(Startbeispiel);
     // The right column takes half of what the left leaves: 459 pixels as built.
@@ -70,12 +73,12 @@ void Tfeuler::closeEvent(QCloseEvent* ereignis) {
     }
     // A running search or replay sees the flag at its next pause and unwinds;
     // the program ends once control is back in the event loop.
-    zustand.Fertig = true;
+    tor.Fertig() = true;
     ereignis->accept();
 }
 
 QString Tfeuler::Moduswort() const {
-    return zustand.Hamiltonmodus ? QStringLiteral("Hamilton") : QStringLiteral("Euler");
+    return Graph().Hamiltonmodus ? QStringLiteral("Hamilton") : QStringLiteral("Euler");
 }
 
 void Tfeuler::LabelZuruecksetzen() {
@@ -88,8 +91,8 @@ void Tfeuler::ErgebnisseZuruecksetzen() {
 }
 
 void Tfeuler::R1C() {
-    zustand.Hamiltonmodus = R1Hamilton->isChecked();
-    CB_Pfad->setVisible(zustand.Hamiltonmodus);
+    tor.ModusSetzen(R1Hamilton->isChecked());
+    CB_Pfad->setVisible(Graph().Hamiltonmodus);
     const QString wort = Moduswort();
     B_Suchen->setText(wort + QStringLiteral("kreis suchen"));
     B_Anzeige->setText(wort + QStringLiteral("kreis anzeigen"));
@@ -112,9 +115,9 @@ void Tfeuler::Beispielrufen() {
     const bool geladen = !tor.Gehalten() && ErsetzenBestaetigt() &&
                          tor.Aendern(
                              Schrittart::Laden,
-                             [&] {
+                             [&](Graphzustand& graph) {
                                  ErgebnisseZuruecksetzen();
-                                 BeispielLaden(zustand, name);
+                                 BeispielLaden(graph, name);
                                  return true;
                              },
                              Herkunft{QString(), name}, tippfolge);
@@ -132,7 +135,8 @@ void Tfeuler::kp1Paint() {
 }
 
 void Tfeuler::SGroesse(Zoomknopf knopf) {
-    kp1->SGroesse(knopf);
+    tor.ZoomSetzen(NeuerZoom(Graph().Zoom, knopf));
+    kp1Paint();
 }
 
 // --- Search -------------------------------------------------------------------
@@ -144,24 +148,19 @@ void Tfeuler::SuchKnoepfe(bool frei) {
     }
 }
 
-bool Tfeuler::ZuTiefVerschachtelt() const {
-    // With Fertig set, every run on the stack has been stopped and is unwinding.
-    return zustand.Fertig && LaufendeLaeufe() >= LaufgrenzeVerschachtelt;
-}
-
 void Tfeuler::B_SuchenC() {
     const bool nurPfad = CB_Pfad->isChecked();
-    if (!zustand.Fertig) {
+    if (!Graph().Fertig) {
         // The stop click: the running search unwinds at its next test of the flag.
-        zustand.Fertig = true;
+        tor.Fertig() = true;
         SucheAbschliessen(nurPfad, false);
         return;
     }
-    if (ZuTiefVerschachtelt()) {
+    if (laeufe.ZuTiefVerschachtelt()) {
         return;
     }
-    const Lauf lauf(*this, QStringLiteral("sucht …"));
-    const bool hamilton = zustand.Hamiltonmodus;
+    const Lauf lauf(laeufe, QStringLiteral("sucht …"));
+    const bool hamilton = Graph().Hamiltonmodus;
     const int auswahl = LKnoten->GewaehlteZeile();
     SucheBeginnen(nurPfad, auswahl);
 
@@ -194,37 +193,36 @@ void Tfeuler::B_SuchenC() {
     bool abgeschlossen = false;
     Behandeln(this, [&] {
         abgeschlossen =
-            SucheDurchfuehren(zustand, auswahl, nurPfad, ergebnisse, zustand.Fertig, pause);
+            SucheDurchfuehren(Graph(), auswahl, nurPfad, ergebnisse, tor.Fertig(), pause);
     });
     SucheAbschliessen(nurPfad, abgeschlossen);
     NachDerSucheZaehlen(hamilton, nurPfad, auswahl);
 }
 
 void Tfeuler::SucheBeginnen(bool nurPfad, int auswahl) {
-    zustand.Fertig = false;
+    tor.Fertig() = false;
     B_Suchen->setText(QStringLiteral("Suche stoppen"));
     SuchKnoepfe(false);
     ergebnisse.Leeren();
-    listenherkunft = Listenherkunft{Graphstand::Von(zustand), zustand.Hamiltonmodus, nurPfad,
-                                    auswahl, std::nullopt};
+    laeufe.ListeBegonnen(nurPfad, auswahl);
 }
 
 void Tfeuler::SucheAbschliessen(bool nurPfad, bool abgeschlossen) {
-    zustand.Fertig = true;
+    tor.Fertig() = true;
     B_Suchen->setText(Moduswort() + QStringLiteral("kreis suchen"));
     SuchKnoepfe(true);
-    Label1->setText(SucheBerichten(ergebnisse, zustand.Hamiltonmodus, nurPfad, abgeschlossen));
+    Label1->setText(SucheBerichten(ergebnisse, Graph().Hamiltonmodus, nurPfad, abgeschlossen));
     SuchergebnisMerken(abgeschlossen);
     // A list that ran to its end is its graph's whole total.
-    if (abgeschlossen && listenherkunft) {
-        listenherkunft->ganz = Ergebniszeilen(ergebnisse);
+    if (abgeschlossen) {
+        laeufe.ListeBeendet(Ergebniszeilen(ergebnisse));
     }
 }
 
 // --- Replay -------------------------------------------------------------------
 
 void Tfeuler::AnzeigeKnoepfe(bool frei) {
-    zustand.Fertig = frei;
+    tor.Fertig() = frei;
     for (QPushButton* knopf :
          {B_Knoten, B_Loeschen, B_Kante, B_KanteLoeschen, B_Suchen, B_Aendern}) {
         knopf->setEnabled(frei);
@@ -232,16 +230,16 @@ void Tfeuler::AnzeigeKnoepfe(bool frei) {
 }
 
 void Tfeuler::B_AnzeigeC() {
-    if (!zustand.Fertig) {
-        zustand.Fertig = true;
+    if (!Graph().Fertig) {
+        tor.Fertig() = true;
         return;
     }
-    if (ZuTiefVerschachtelt()) {
+    if (laeufe.ZuTiefVerschachtelt()) {
         return;
     }
     const int gewaehlt = Liste_E->GewaehlteZeile();
     if (gewaehlt >= 0 && gewaehlt < ergebnisse.Anzahl()) {
-        const Lauf lauf(*this, QStringLiteral("spielt ab …"));
+        const Lauf lauf(laeufe, QStringLiteral("spielt ab …"));
         B_Anzeige->setText(QStringLiteral("Anzeigen stoppen"));
         AnzeigeKnoepfe(false);
         WiedergabeZeigen(ergebnisse.Zeile(gewaehlt));
@@ -269,10 +267,10 @@ void Tfeuler::FolgeAnwenden(const Bearbeitungsfolge& folge) {
     }
 }
 
-void Tfeuler::Bearbeiten(const std::function<Bearbeitungsfolge()>& befehl) {
+void Tfeuler::Bearbeiten(const std::function<Bearbeitungsfolge(Graphzustand&)>& befehl) {
     std::optional<Bearbeitungsfolge> folge;
-    tor.Aendern(Schrittart::Bearbeitung, [&] {
-        folge = befehl();
+    tor.Aendern(Schrittart::Bearbeitung, [&](Graphzustand& graph) {
+        folge = befehl(graph);
         if (folge->ErgebnisseZuruecksetzen) {
             ErgebnisseZuruecksetzen();
         }
@@ -287,37 +285,40 @@ void Tfeuler::Bearbeiten(const std::function<Bearbeitungsfolge()>& befehl) {
 }
 
 void Tfeuler::B_KnotenC() {
-    Bearbeiten([&] { return KnotenHinzufuegen(zustand, EditX->text(), EditY->text()); });
+    Bearbeiten([&](Graphzustand& graph) {
+        return KnotenHinzufuegen(graph, EditX->text(), EditY->text());
+    });
 }
 
 void Tfeuler::B_AendernC() {
-    Bearbeiten([&] {
-        return KnotenAendern(zustand, LKnoten->GewaehlteZeile(), EditX->text(), EditY->text());
+    Bearbeiten([&](Graphzustand& graph) {
+        return KnotenAendern(graph, LKnoten->GewaehlteZeile(), EditX->text(), EditY->text());
     });
 }
 
 void Tfeuler::B_LoeschenC() {
-    Bearbeiten([&] {
-        Bearbeitungsfolge folge = KnotenLoeschen(zustand, LKnoten->GewaehlteZeile());
+    Bearbeiten([&](Graphzustand& graph) {
+        Bearbeitungsfolge folge = KnotenLoeschen(graph, LKnoten->GewaehlteZeile());
         LKnoten->ZeileWaehlen(-1);
         return folge;
     });
 }
 
 void Tfeuler::B_KanteC() {
-    Bearbeiten([&] { return KanteHinzufuegen(zustand, Edit1->text(), Edit2->text()); });
+    Bearbeiten(
+        [&](Graphzustand& graph) { return KanteHinzufuegen(graph, Edit1->text(), Edit2->text()); });
 }
 
 void Tfeuler::B_KanteLoeschenC() {
-    Bearbeiten([&] {
-        Bearbeitungsfolge folge = KanteLoeschen(zustand, LKanten->GewaehlteZeile());
+    Bearbeiten([&](Graphzustand& graph) {
+        Bearbeitungsfolge folge = KanteLoeschen(graph, LKanten->GewaehlteZeile());
         LKanten->ZeileWaehlen(-1);
         return folge;
     });
 }
 
 void Tfeuler::LB7C() {
-    if (const auto texte = KoordinatenUebernehmen(zustand, LKnoten->GewaehlteZeile())) {
+    if (const auto texte = KoordinatenUebernehmen(Graph(), LKnoten->GewaehlteZeile())) {
         EditX->setText(texte->x);
         EditY->setText(texte->y);
     }
@@ -339,30 +340,40 @@ void Tfeuler::MausfolgeAnwenden(const Mausfolge& folge) {
 }
 
 void Tfeuler::kp1MD(Qt::MouseButton knopf, int x, int y) {
-    if (!tor.GesteBeginnen()) {
-        return; // a run holds the graph: no drag, no edge
-    }
     // The click that ends an edge begun by a double-click ends its gesture too.
-    const bool tafelkante = TafelkanteOffen(zustand);
+    const bool tafelkante = TafelkanteOffen(Graph());
     const Maustaste taste = knopf == Qt::LeftButton    ? Maustaste::Links
                             : knopf == Qt::RightButton ? Maustaste::Rechts
                                                        : Maustaste::Mitte;
-    MausfolgeAnwenden(MausGedrueckt(zustand, taste, x, y, kp1->width(), kp1->height()));
+    Mausfolge folge;
+    if (!tor.GesteBeginnen([&](Graphzustand& graph) {
+            folge = MausGedrueckt(graph, taste, x, y, kp1->width(), kp1->height());
+        })) {
+        return; // a run holds the graph: no drag, no edge
+    }
+    MausfolgeAnwenden(folge);
     if (tafelkante) {
         tor.GesteAbschliessen();
     }
 }
 
 void Tfeuler::kp1MM(int x, int y) {
-    MausfolgeAnwenden(MausBewegt(zustand, x, y, kp1->width(), kp1->height()));
+    Mausfolge folge;
+    tor.Geste(
+        [&](Graphzustand& graph) { folge = MausBewegt(graph, x, y, kp1->width(), kp1->height()); });
+    MausfolgeAnwenden(folge);
 }
 
 void Tfeuler::kp1MU(Qt::MouseButton, int x, int y) {
-    const bool geste = (zustand.Ziehen || zustand.Kantenzug) && !TafelkanteOffen(zustand);
-    const bool zug = zustand.Ziehen;
-    const int knoten = zustand.Griffknoten;
+    const bool geste = (Graph().Ziehen || Graph().Kantenzug) && !TafelkanteOffen(Graph());
+    const bool zug = Graph().Ziehen;
+    const int knoten = Graph().Griffknoten;
     const int stelle = tor.Historie().Stelle();
-    MausfolgeAnwenden(MausLosgelassen(zustand, x, y, kp1->width(), kp1->height()));
+    Mausfolge folge;
+    tor.Geste([&](Graphzustand& graph) {
+        folge = MausLosgelassen(graph, x, y, kp1->width(), kp1->height());
+    });
+    MausfolgeAnwenden(folge);
     if (geste) {
         tor.GesteAbschliessen();
     }
@@ -413,7 +424,7 @@ void Tfeuler::SSpeichern() {
 bool Tfeuler::GraphSpeichern() {
     const QString pfad = DateiWaehlen(Dateidialog::Speichern);
     if (pfad.isEmpty() || !Behandeln(
-                              this, [&] { GraphdateiSpeichern(zustand, pfad); }, pfad)) {
+                              this, [&] { GraphdateiSpeichern(Graph(), pfad); }, pfad)) {
         return false;
     }
     letzteGraphdatei = pfad;
@@ -435,11 +446,11 @@ void Tfeuler::SLaden() {
 void Tfeuler::DateiOeffnen(const QString& pfad) {
     const bool geladen = tor.Aendern(
         Schrittart::Laden,
-        [&] {
-            zustand.Hamiltonmodus = R1Hamilton->isChecked();
+        [&](Graphzustand& graph) {
+            graph.Hamiltonmodus = R1Hamilton->isChecked();
             ErgebnisseZuruecksetzen();
             return Behandeln(
-                this, [&] { GraphdateiLaden(zustand, pfad); }, pfad);
+                this, [&] { GraphdateiLaden(graph, pfad); }, pfad);
         },
         Herkunft{pfad, QString()});
     if (geladen) {
@@ -448,8 +459,22 @@ void Tfeuler::DateiOeffnen(const QString& pfad) {
 }
 
 void Tfeuler::SLoeschen() {
-    tor.Aendern(Schrittart::Leeren, [&] {
-        GraphLeeren(zustand);
+    tor.Aendern(Schrittart::Leeren, [&](Graphzustand& graph) {
+        GraphLeeren(graph);
         return true;
     });
+}
+
+// --- What tests and the window's owner put in place ---------------------------
+
+void Tfeuler::DateidialogErsetzen(std::function<QString(Dateidialog)> waehlen) {
+    DateiWaehlen = std::move(waehlen);
+}
+
+void Tfeuler::DruckdialogErsetzen(std::function<bool(QPrinter&)> waehlen) {
+    DruckerWaehlen = std::move(waehlen);
+}
+
+void Tfeuler::PraesentationsschalterSetzen(std::function<void()> umschalten) {
+    PraesentationUmschalten = std::move(umschalten);
 }

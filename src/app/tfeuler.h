@@ -6,6 +6,7 @@
 #include "ergebnisliste.h"
 #include "graphtor.h"
 #include "graphzustand.h"
+#include "laufsteuerung.h"
 #include "wiedergabe.h"
 #include "zaehlaufsicht.h"
 #include "zeichenmittel.h"
@@ -28,6 +29,7 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPrinter;
 class QPushButton;
 class QShortcut;
@@ -44,20 +46,27 @@ public:
     explicit Tfeuler(QWidget* eltern = nullptr);
     ~Tfeuler() override;
 
-    Graphzustand zustand;
+    /// The graph shown, for reading: every change passes the gate.
+    const Graphzustand& Zustand() const { return tor.Zustand(); }
+    /// The undo history and whether a run holds the graph.
+    const Graphtor& Tor() const { return tor; }
+    /// The runs on the stack, the result list's origin and a watched search's pace.
+    const Laufsteuerung& Laeufe() const { return laeufe; }
     /// The lines of the result list Liste_E.
-    Ergebnisliste ergebnisse;
-    /// Every change of the graph passes here; while a run holds the graph, none does.
-    /// It keeps the undo history and whether the graph holds unsaved edits.
-    Graphtor tor{zustand};
+    const Ergebnisliste& Ergebnisse() const { return ergebnisse; }
 
     /// Asks for a graph file's name; an empty text means the dialog was cancelled.
-    /// Tests put their own in place of the file dialogs.
     enum class Dateidialog { Laden, Speichern, BildSpeichern, ListeSpeichern };
-    std::function<QString(Dateidialog)> DateiWaehlen;
+    /// Puts another way of asking in place of the file dialogs (tests, a window that
+    /// opens a file given on the command line).
+    void DateidialogErsetzen(std::function<QString(Dateidialog)> waehlen);
+    /// The window's own file dialog, as it asks when nothing has replaced it.
+    QString DateidialogZeigen(Dateidialog art);
+    /// Lets the user set up the printer; false when the dialog was cancelled.
+    void DruckdialogErsetzen(std::function<bool(QPrinter&)> waehlen);
     /// Into the presentation view and out of it (F11, Esc, the graph view's menu); none
     /// where nothing shows the window full screen.
-    std::function<void()> PraesentationUmschalten;
+    void PraesentationsschalterSetzen(std::function<void()> umschalten);
     /// The client area as built; a smaller screen gets a smaller window (Fensteranzeige),
     /// whose drawing areas, and if need be the node list, give up the missing pixels.
     static constexpr QSize Baugroesse{1120, 749};
@@ -72,91 +81,21 @@ public:
     int Schrittpause() const;
     /// The replay's pause outside the presentation view: the built pace; a test that only
     /// wants a replay's end sets 0 instead of waiting it out.
-    int wiedergabetakt = static_cast<int>(Wiedergabepause);
-
-    /// Lets the user set up the printer; false when the dialog was cancelled.
-    /// Tests put their own in place of the print dialog.
-    std::function<bool(QPrinter&)> DruckerWaehlen;
+    void WiedergabetaktSetzen(int millisekunden) { wiedergabetakt = millisekunden; }
+    /// The wait after each step of a watched search; + and - change it as they go.
+    void VerfolgungstaktSetzen(int millisekunden) { laeufe.TaktSetzen(millisekunden); }
+    /// The bounds of an exact count ("Genau zählen"); tests set small ones to reach them.
+    void ZaehlgrenzenSetzen(const Zaehlgrenzen& grenzen) { zaehlgrenzen = grenzen; }
 
     /// The picture "Bild speichern …" saves: the graph of kp1, what kp2 shows, or the
     /// finished replay of the selected result line; "Suchbaum speichern …" the search tree.
     enum class Bildquelle { Graph, Wiedergabe, GewaehlteZeile, Suchbaum };
 
-    /// A search or replay can start inside the pause of a stopped one, which unwinds
-    /// only when the new one has ended. While this many stopped runs wait on the stack,
-    /// a further start is ignored, as if its button were disabled: so the stack, and
-    /// the pictures of stopped replays, stay bounded however fast the user clicks.
-    static constexpr int LaufgrenzeVerschachtelt = 8;
+    /// While this many stopped runs wait on the stack, a further start is ignored, as if
+    /// its button were disabled.
+    static constexpr int LaufgrenzeVerschachtelt = Laufsteuerung::GrenzeVerschachtelt;
     /// Searches, replays and counts on the stack, the running one included.
-    int LaufendeLaeufe() const { return static_cast<int>(taetigkeiten.size()); }
-
-    /// One search, replay or count on the stack: it holds the graph, and the window shows
-    /// that it is working (the title says what it does, the views show a busy cursor).
-    class Lauf {
-    public:
-        Lauf(Tfeuler& fenster, const QString& taetigkeit);
-        ~Lauf();
-        Lauf(const Lauf&) = delete;
-        Lauf& operator=(const Lauf&) = delete;
-
-    private:
-        Tfeuler& fenster;
-        Graphtor::Halt halt;
-    };
-
-    // Containers.
-    QWidget* Panel2;
-    QWidget* Panel4;
-    QWidget* eulergraph;
-    QWidget* Panel12;
-    QWidget* Panel1;
-    QFrame* Panel10;
-    QWidget* Panel6;
-    QLabel* Panel8;
-    QWidget* Panel11;
-    QFrame* Panel9;
-    QWidget* Panel5;
-
-    // Tool bar.
-    QToolButton* S5;
-    QToolButton* S6;
-    QToolButton* S3;
-    QToolButton* S4;
-    QToolButton* S1;
-    QToolButton* S2;
-
-    // Left column.
-    QWidget* R1;
-    QRadioButton* R1Euler;
-    QRadioButton* R1Hamilton;
-    QLabel* Label3;
-    Zeilenansicht* LKnoten;
-    QLabel* Label4;
-    QLineEdit* EditX;
-    QLabel* Label5;
-    QLineEdit* EditY;
-    QPushButton* B_Knoten;
-    QPushButton* B_Loeschen;
-    QPushButton* B_Aendern;
-    QLabel* Label6;
-    Zeilenansicht* LKanten;
-    QLabel* Label7;
-    QLineEdit* Edit1;
-    QLineEdit* Edit2;
-    QPushButton* B_Kante;
-    QPushButton* B_KanteLoeschen;
-    QCheckBox* C_Punkte;
-    QCheckBox* CB_Pfad;
-    QPushButton* B_Suchen;
-    QPushButton* B_Anzeige;
-
-    // Views and the bottom row.
-    Animationsansicht* kp2;
-    Ergebnisansicht* Liste_E;
-    Graphansicht* kp1;
-    QLabel* Label1;
-    QLabel* Label2;
-    Beispielbox* Liste;
+    int LaufendeLaeufe() const { return laeufe.Laufende(); }
 
 public slots:
     void FormShow();
@@ -214,7 +153,7 @@ public slots:
 
 public:
     /// Nothing runs: the list and the pictures stand still and may be read.
-    bool AusgabenFrei() const { return zustand.Fertig; }
+    bool AusgabenFrei() const { return Zustand().Fertig; }
     /// The last search was an Euler search that ran to its end and found nothing.
     bool KeinEulerkreis() const { return keinEulerkreis; }
     /// The picture of the selected result line's finished replay; none when the line
@@ -222,40 +161,7 @@ public:
     std::optional<Bildseite> GewaehlteWiedergabe() const;
     /// What kp2 shows, to be saved or printed: the last replay as it ended, or why no
     /// Euler trail exists; none before either, and none once the graph has changed.
-    std::optional<Bildseite> kp2Inhalt;
-
-    /// The graph, the mode and the chosen start the result list was found for.
-    struct Listenherkunft {
-        Graphstand graph;
-        bool hamilton = false;
-        bool nurPfad = false;
-        int auswahl = -1;
-        /// The result lines of a search that ran to its end (a lone "kein" line as 0):
-        /// the exact total of that graph, mode and start. None for a stopped search.
-        std::optional<int> ganz;
-    };
-    /// None while the list is empty.
-    std::optional<Listenherkunft> listenherkunft;
-
-    /// The pace of a watched search: the wait after each step in milliseconds (+ halves
-    /// it, - doubles it), paused by the space bar, and one step at a time with the right
-    /// arrow while paused.
-    struct Verfolgungstakt {
-        static constexpr int Kuerzeste = 25;
-        static constexpr int Laengste = 3200;
-        int Wartezeit = 400;
-        bool Angehalten = false;
-        bool Einzelschritt = false;
-    };
-    Verfolgungstakt takt;
-    /// The bounds of an exact count ("Genau zählen"); tests set small ones to reach them.
-    Zaehlgrenzen zaehlgrenzen;
-    /// The list stems from a graph whose nodes or edges have changed since (mouse edits,
-    /// changed coordinates and clearing leave the list as it is).
-    bool ListeVeraltet() const;
-    /// The lines of the list when its search ran to its end and was the search of this
-    /// mode and start (in the list's own graph): the exact total, known without counting.
-    std::optional<int> GanzGelistet(bool hamilton, bool nurPfad, int auswahl) const;
+    const std::optional<Bildseite>& Kp2Inhalt() const { return kp2Inhalt; }
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
@@ -263,6 +169,82 @@ protected:
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
+    // The context menus and their shortcuts (kontextmenues.cpp) are the window's own.
+    friend void ErgebnismenueFuellen(QMenu& menue, Tfeuler& fenster);
+    friend void GraphmenueFuellen(QMenu& menue, Tfeuler& fenster);
+    friend void WiedergabemenueFuellen(QMenu& menue, Tfeuler& fenster);
+    friend void KontextmenuesEinrichten(Tfeuler& fenster);
+
+    /// The graph, for the handlers' reading.
+    const Graphzustand& Graph() const { return tor.Zustand(); }
+
+    /// Every change of the graph passes here; while a run holds the graph, none does.
+    /// It keeps the graph, the undo history and whether the graph holds unsaved edits.
+    Graphtor tor;
+    Laufsteuerung laeufe{tor};
+    using Lauf = Laufsteuerung::Lauf;
+    Ergebnisliste ergebnisse;
+    std::optional<Bildseite> kp2Inhalt;
+    std::function<QString(Dateidialog)> DateiWaehlen;
+    std::function<bool(QPrinter&)> DruckerWaehlen;
+    std::function<void()> PraesentationUmschalten;
+    int wiedergabetakt = static_cast<int>(Wiedergabepause);
+    Zaehlgrenzen zaehlgrenzen;
+
+    // Containers.
+    QWidget* Panel2;
+    QWidget* Panel4;
+    QWidget* eulergraph;
+    QWidget* Panel12;
+    QWidget* Panel1;
+    QFrame* Panel10;
+    QWidget* Panel6;
+    QLabel* Panel8;
+    QWidget* Panel11;
+    QFrame* Panel9;
+    QWidget* Panel5;
+
+    // Tool bar.
+    QToolButton* S5;
+    QToolButton* S6;
+    QToolButton* S3;
+    QToolButton* S4;
+    QToolButton* S1;
+    QToolButton* S2;
+
+    // Left column.
+    QWidget* R1;
+    QRadioButton* R1Euler;
+    QRadioButton* R1Hamilton;
+    QLabel* Label3;
+    Zeilenansicht* LKnoten;
+    QLabel* Label4;
+    QLineEdit* EditX;
+    QLabel* Label5;
+    QLineEdit* EditY;
+    QPushButton* B_Knoten;
+    QPushButton* B_Loeschen;
+    QPushButton* B_Aendern;
+    QLabel* Label6;
+    Zeilenansicht* LKanten;
+    QLabel* Label7;
+    QLineEdit* Edit1;
+    QLineEdit* Edit2;
+    QPushButton* B_Kante;
+    QPushButton* B_KanteLoeschen;
+    QCheckBox* C_Punkte;
+    QCheckBox* CB_Pfad;
+    QPushButton* B_Suchen;
+    QPushButton* B_Anzeige;
+
+    // Views and the bottom row.
+    Animationsansicht* kp2;
+    Ergebnisansicht* Liste_E;
+    Graphansicht* kp1;
+    QLabel* Label1;
+    QLabel* Label2;
+    Beispielbox* Liste;
+
     void Aufbauen();
     void LinkeSpalteAufbauen();
     void RechteSpalteAufbauen();
@@ -299,9 +281,8 @@ private:
     void GenauZaehlen(bool hamilton, bool nurPfad, int auswahl);
     void FolgeAnwenden(const Bearbeitungsfolge& folge);
     /// A command of the fields and buttons, through the gate; its messages follow.
-    void Bearbeiten(const std::function<Bearbeitungsfolge()>& befehl);
+    void Bearbeiten(const std::function<Bearbeitungsfolge(Graphzustand&)>& befehl);
     void MausfolgeAnwenden(const Mausfolge& folge);
-    QString DateidialogZeigen(Dateidialog art);
     /// Asks for a name and writes the graph. @return whether the graph was written.
     bool GraphSpeichern();
 
@@ -338,10 +319,6 @@ private:
 
     Dockanordnung* eulergraphDock = nullptr;
     bool gezeigt = false;
-    /// What each search, replay and count on the stack does, for the title; one entry a run.
-    QStringList taetigkeiten;
-    /// Whether a start now would nest too deep (see LaufgrenzeVerschachtelt).
-    bool ZuTiefVerschachtelt() const;
     /// The graph file last loaded or saved: where the graph file dialogs start.
     QString letzteGraphdatei;
     QString letzteBilddatei;
@@ -382,8 +359,6 @@ private:
     Darstellung Bilddarstellung() const;
     /// The replay's pause chosen in the presentation view, one of its steps.
     int praesentationspause = static_cast<int>(Wiedergabepause);
-    /// Watched searches on the stack: while one goes, + and - set its pace.
-    int verfolgungen = 0;
     /// The + and - keys: on in the presentation view and while a search is watched.
     QList<QShortcut*> tempokuerzel;
     void TempotastenSetzen();

@@ -24,7 +24,12 @@ void Graphtor::Melden(bool zoomGesetzt) {
     }
 }
 
-bool Graphtor::Aendern(Schrittart art, const std::function<bool()>& aenderung,
+void Graphtor::AnzeigeSetzen(double massstab, double strich) {
+    zustand.Anzeigemassstab = massstab;
+    zustand.Anzeigestrich = strich;
+}
+
+bool Graphtor::Aendern(Schrittart art, const std::function<bool(Graphzustand&)>& aenderung,
                        std::optional<Herkunft> herkunft, int tippfolge) {
     if (Gehalten()) {
         return false;
@@ -35,7 +40,7 @@ bool Graphtor::Aendern(Schrittart art, const std::function<bool()>& aenderung,
         zustand.Kantenzug = false;
     }
     Graphstand vorher = Graphstand::Von(zustand);
-    if (!aenderung()) {
+    if (!aenderung(zustand)) {
         return false;
     }
     if (art == Schrittart::Leeren && !herkunft) {
@@ -57,13 +62,22 @@ bool Graphtor::Aendern(Schrittart art, const std::function<bool()>& aenderung,
     return true;
 }
 
-bool Graphtor::GesteBeginnen() {
+bool Graphtor::GesteBeginnen(const std::function<void(Graphzustand&)>& druck) {
     if (Gehalten()) {
         return false;
     }
     if (!zustand.Ziehen && !zustand.Kantenzug) {
         gesteVorher = Graphstand::Von(zustand);
     }
+    druck(zustand);
+    return true;
+}
+
+bool Graphtor::Geste(const std::function<void(Graphzustand&)>& schritt) {
+    if (Gehalten()) {
+        return false;
+    }
+    schritt(zustand);
     return true;
 }
 

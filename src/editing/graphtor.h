@@ -9,6 +9,9 @@
 //
 // Every change that passes becomes one step of the undo history, and the window hears
 // of it once, to redraw and to drop what it showed of the graph before.
+//
+// The gate owns the graph: everyone else reads it, and a change reaches it only as a
+// function the gate calls, so that no path around the gate can exist.
 #pragma once
 
 #include "graphzustand.h"
@@ -19,7 +22,7 @@
 
 class Graphtor {
 public:
-    explicit Graphtor(Graphzustand& zustand) : zustand(zustand) {}
+    Graphtor() = default;
     Graphtor(const Graphtor&) = delete;
     Graphtor& operator=(const Graphtor&) = delete;
 
@@ -39,6 +42,19 @@ public:
     /// A run holds the graph.
     bool Gehalten() const { return halte > 0; }
 
+    /// The graph, for reading.
+    const Graphzustand& Zustand() const { return zustand; }
+
+    /// What only changes how the graph is searched or shown, so that no run needs to be
+    /// kept from it and no step of the history records it: the mode, the zoom buttons'
+    /// zoom and the presentation view's display scale.
+    void ModusSetzen(bool hamilton) { zustand.Hamiltonmodus = hamilton; }
+    void ZoomSetzen(double zoom) { zustand.Zoom = zoom; }
+    void AnzeigeSetzen(double massstab, double strich);
+    /// The run flag: true while nothing runs. A run clears it and hands it to the search,
+    /// which sets it when it gives up; a stop click sets it. Neither changes the graph.
+    bool& Fertig() { return zustand.Fertig; }
+
     /// Makes one change, unless a run holds the graph, and records it as one step.
     /// @param aenderung changes the graph; returns false when it failed and changed nothing.
     /// @param herkunft where the graph comes from afterwards (loads); edits keep it,
@@ -46,12 +62,15 @@ public:
     /// @param tippfolge non-zero for a load while a name is typed: the loads of one
     ///        typed name make one step.
     /// @return whether the change ran and succeeded.
-    bool Aendern(Schrittart art, const std::function<bool()>& aenderung,
+    bool Aendern(Schrittart art, const std::function<bool(Graphzustand&)>& aenderung,
                  std::optional<Herkunft> herkunft = std::nullopt, int tippfolge = 0);
 
-    /// A mouse press that may begin a drag or an edge. @return false while the graph is
-    /// held: the press must not reach the graph.
-    bool GesteBeginnen();
+    /// A mouse press that may begin a drag or an edge: druck sees the graph unless a run
+    /// holds it. @return whether it did.
+    bool GesteBeginnen(const std::function<void(Graphzustand&)>& druck);
+    /// A later step of a gesture (a move, a release, an edge dropped): schritt sees the
+    /// graph unless a run holds it. @return whether it did.
+    bool Geste(const std::function<void(Graphzustand&)>& schritt);
     /// The mouse was released: what the gesture changed becomes one step.
     void GesteAbschliessen();
 
@@ -77,7 +96,7 @@ private:
     void Melden(bool zoomGesetzt);
     bool StandZeigen(const Graphstand* stand, Schrittart art);
 
-    Graphzustand& zustand;
+    Graphzustand zustand;
     Verlauf verlauf;
     int halte = 0;
     /// The graph when the mouse gesture in progress began.

@@ -13,7 +13,7 @@
 
 #include <vector>
 
-Wiedergabeende KreisAbspielen(Graphzustand& zustand, const QString& zeile, QSize kp2Groesse,
+Wiedergabeende KreisAbspielen(const Graphzustand& zustand, const QString& zeile, QSize kp2Groesse,
                               const Wiedergabehaken& haken, const Darstellung& darstellung) {
     const std::optional<std::vector<int>> schritte = Wiedergabeknoten(zustand, zeile);
     if (!schritte) {

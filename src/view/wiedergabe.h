@@ -39,7 +39,7 @@ enum class Wiedergabeende {
 /// The caller clears Fertig before (AnzeigeKnoepfe) and sets it again afterwards.
 /// @param kp2Groesse the size of kp2 at the start of the run
 /// @param darstellung how many pixels the pictures have, and how thick they draw
-Wiedergabeende KreisAbspielen(Graphzustand& zustand, const QString& zeile, QSize kp2Groesse,
+Wiedergabeende KreisAbspielen(const Graphzustand& zustand, const QString& zeile, QSize kp2Groesse,
                               const Wiedergabehaken& haken, const Darstellung& darstellung = {});
 
 /// Returns after that many milliseconds, handling the window's events all the

@@ -18,7 +18,7 @@ QPoint Bildpixel(const QMouseEvent& ereignis) {
 
 } // namespace
 
-Graphansicht::Graphansicht(Graphzustand& zustand, std::function<bool()> beschriftet,
+Graphansicht::Graphansicht(const Graphzustand& zustand, std::function<bool()> beschriftet,
                            QWidget* eltern)
     : QWidget(eltern), zustand(zustand), beschriftet(std::move(beschriftet)) {
     setMouseTracking(true);
@@ -38,11 +38,6 @@ void Graphansicht::DarstellungSetzen(const Darstellung& neu) {
 
 void Graphansicht::kp1Paint() {
     repaint();
-}
-
-void Graphansicht::SGroesse(Zoomknopf knopf) {
-    zustand.Zoom = NeuerZoom(zustand.Zoom, knopf);
-    kp1Paint();
 }
 
 void Graphansicht::paintEvent(QPaintEvent*) {

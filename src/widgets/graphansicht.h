@@ -3,7 +3,6 @@
 #pragma once
 
 #include "zeichenmittel.h"
-#include "zoomschritt.h"
 
 #include <QWidget>
 
@@ -15,7 +14,7 @@ class Graphansicht : public QWidget {
     Q_OBJECT
 public:
     /// @param beschriftet tells at each redraw whether "Punkte beschriften" is ticked
-    Graphansicht(Graphzustand& zustand, std::function<bool()> beschriftet,
+    Graphansicht(const Graphzustand& zustand, std::function<bool()> beschriftet,
                  QWidget* eltern = nullptr);
 
     /// The picture a redraw would show now, at the view's own pixels.
@@ -27,8 +26,6 @@ public:
 public slots:
     /// Redraws at once: when it returns the view shows the new picture.
     void kp1Paint();
-    /// One click on a zoom button, then the redraw.
-    void SGroesse(Zoomknopf knopf);
 
 signals:
     /// A button went down over the view.
@@ -52,7 +49,7 @@ private:
     /// Qt grabs the mouse for every button; the view only holds it for the left one.
     bool Melden(const QMouseEvent& ereignis) const;
 
-    Graphzustand& zustand;
+    const Graphzustand& zustand;
     std::function<bool()> beschriftet;
     Darstellung darstellung;
 };

@@ -9,6 +9,7 @@
 #include "ansichtstransformation.h"
 #include "beispielbox.h"
 #include "ergebnisansicht.h"
+#include "fensterteile.h"
 #include "graphansicht.h"
 #include "tfeuler.h"
 #include "zeilenansicht.h"
@@ -57,9 +58,9 @@ protected:
 
     /// Chooses the example in the box and loads it, as the box does when one is picked.
     void Laden(const QString& name) {
-        const int index = feuler->Liste->findText(name);
+        const int index = Teile(feuler).Liste->findText(name);
         QVERIFY(index >= 0);
-        feuler->Liste->Waehlen(index);
+        Teile(feuler).Liste->Waehlen(index);
         feuler->Beispielrufen();
     }
 
@@ -77,9 +78,9 @@ protected:
     void BoxAnklicken() {
         feuler->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(feuler.get()));
-        QLineEdit* text = feuler->Liste->lineEdit();
+        QLineEdit* text = Teile(feuler).Liste->lineEdit();
         QTest::mouseClick(text, Qt::LeftButton, {}, text->rect().center());
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(feuler->Liste));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Teile(feuler).Liste));
     }
 
     /// Runs the action at the search's first pause: the search processes events
@@ -147,8 +148,8 @@ protected:
             meldung.zusatz = box->informativeText();
             meldung.symbol = box->icon();
             meldung.knoepfe = box->standardButtons();
-            meldung.ergebnisseDabei = feuler->ergebnisse.Anzahl();
-            meldung.labelDabei = feuler->Label1->text();
+            meldung.ergebnisseDabei = feuler->Ergebnisse().Anzahl();
+            meldung.labelDabei = Teile(feuler).Label1->text();
             box->accept();
         });
         handlung();
@@ -176,8 +177,8 @@ protected:
 
     /// Where the node (counted from 1) is drawn in the graph view.
     QPoint Pixel(int knoten) const {
-        const Bildpunkt p =
-            Knotenbildpunkt(feuler->zustand, knoten, feuler->kp1->width(), feuler->kp1->height());
+        const Bildpunkt p = Knotenbildpunkt(feuler->Zustand(), knoten, Teile(feuler).kp1->width(),
+                                            Teile(feuler).kp1->height());
         return {p.x, p.y};
     }
 
@@ -189,11 +190,11 @@ protected:
         }
         for (int i = 0; i < zeilen; ++i) {
             zeile[0] = static_cast<char>('A' + i % 26);
-            feuler->ergebnisse.Anhaengen(zeile.constData(), laenge);
+            Teile(feuler).ergebnisse.Anhaengen(zeile.constData(), laenge);
         }
-        feuler->ergebnisse.Bekanntgeben();
+        Teile(feuler).ergebnisse.Bekanntgeben();
     }
 
-    QStringList Knotenzeilen() const { return feuler->zustand.LKnoten.Zeilen(); }
-    QStringList Kantenzeilen() const { return feuler->zustand.LKanten.Zeilen(); }
+    QStringList Knotenzeilen() const { return feuler->Zustand().LKnoten.Zeilen(); }
+    QStringList Kantenzeilen() const { return feuler->Zustand().LKanten.Zeilen(); }
 };

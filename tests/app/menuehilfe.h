@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ergebnisansicht.h"
+#include "fensterteile.h"
 #include "tfeuler.h"
 
 #include <QAction>
@@ -81,7 +82,7 @@ inline void MenueeintragWaehlen(Tfeuler& fenster, const QString& eintrag) {
         }
         menue->close();
     });
-    QWidget* flaeche = fenster.Liste_E->viewport();
+    QWidget* flaeche = Teile(fenster).Liste_E->viewport();
     const QPoint punkt(20, 10);
     QContextMenuEvent ereignis(QContextMenuEvent::Mouse, punkt, flaeche->mapToGlobal(punkt));
     QApplication::sendEvent(flaeche, &ereignis);
@@ -90,8 +91,8 @@ inline void MenueeintragWaehlen(Tfeuler& fenster, const QString& eintrag) {
 
 /// The result list's menu, opened on the selected row (or the first).
 inline QList<Menueeintrag> ErgebnismenueLesen(Tfeuler& fenster, const QString& ausloesen = {}) {
-    QWidget* zeilen = fenster.Liste_E->viewport();
-    const int zeile = std::max(0, fenster.Liste_E->GewaehlteZeile());
+    QWidget* zeilen = Teile(fenster).Liste_E->viewport();
+    const int zeile = std::max(0, Teile(fenster).Liste_E->GewaehlteZeile());
     const QPoint p(20, zeile * Ergebnisansicht::Zeilenhoehe + Ergebnisansicht::Zeilenhoehe / 2);
     return MenueLesen([&] { Rechtsklick(zeilen, p); }, ausloesen);
 }

@@ -8,6 +8,7 @@
 #include "beispielbox.h"
 #include "ergebnisansicht.h"
 #include "fensteranzeige.h"
+#include "fensterteile.h"
 #include "graphansicht.h"
 #include "tastatur.h"
 #include "tfeuler.h"
@@ -116,25 +117,25 @@ void BildschirmTest::passtAufDenBildschirm() {
     QCOMPARE(fenster->minimumSize(), fenster->maximumSize());
     // Fonts and controls keep their size on every screen.
     QCOMPARE(fenster->font().pixelSize(), 12);
-    QCOMPARE(fenster->B_Suchen->size(), QSize(169, 25));
-    QCOMPARE(fenster->Liste->size(), QSize(269, 22));
+    QCOMPARE(Teile(fenster).B_Suchen->size(), QSize(169, 25));
+    QCOMPARE(Teile(fenster).Liste->size(), QSize(269, 22));
     if (PasstGebaut()) {
         QCOMPARE(fenster->size(), Tfeuler::Baugroesse);
-        QCOMPARE(fenster->kp1->size(), QSize(458, 663));
-        QCOMPARE(fenster->kp2->size(), QSize(457, 617));
-        QCOMPARE(fenster->Panel10->width(), 459);
-        QCOMPARE(fenster->LKnoten->height(), 100);
+        QCOMPARE(Teile(fenster).kp1->size(), QSize(458, 663));
+        QCOMPARE(Teile(fenster).kp2->size(), QSize(457, 617));
+        QCOMPARE(Teile(fenster).Panel10->width(), 459);
+        QCOMPARE(Teile(fenster).LKnoten->height(), 100);
         return;
     }
     // The drawing areas give up what is missing; the right column is half of what the
     // left one leaves, as at the built size.
     const QSize fehlt = Tfeuler::Baugroesse - fenster->size();
     QVERIFY(fehlt.width() > 0 || fehlt.height() > 0);
-    QCOMPARE(fenster->kp1->height(), 663 - fehlt.height());
-    QCOMPARE(fenster->kp2->height(), 617 - fehlt.height());
+    QCOMPARE(Teile(fenster).kp1->height(), 663 - fehlt.height());
+    QCOMPARE(Teile(fenster).kp2->height(), 617 - fehlt.height());
     const int spalte = fenster->findChild<QScrollArea*>(QStringLiteral("LinkeSpalte"))->width();
-    QCOMPARE(fenster->Panel10->width(), (fenster->width() - spalte) / 2);
-    QVERIFY(fenster->kp1->width() < 458 || fehlt.width() == 0);
+    QCOMPARE(Teile(fenster).Panel10->width(), (fenster->width() - spalte) / 2);
+    QVERIFY(Teile(fenster).kp1->width() < 458 || fehlt.width() == 0);
 }
 
 void BildschirmTest::linkeSpalteGanzErreichbar() {
@@ -143,38 +144,40 @@ void BildschirmTest::linkeSpalteGanzErreichbar() {
     // and where even that is not enough, the column scrolls to each control.
     QWidget* spalte = fenster->findChild<QScrollArea*>(QStringLiteral("LinkeSpalte"));
     QVERIFY(spalte);
-    const QList<QWidget*> folge = {fenster->LKnoten,  fenster->EditX,    fenster->B_Knoten,
-                                   fenster->LKanten,  fenster->B_Kante,  fenster->C_Punkte,
-                                   fenster->B_Suchen, fenster->B_Anzeige};
+    const QList<QWidget*> folge = {Teile(fenster).LKnoten,  Teile(fenster).EditX,
+                                   Teile(fenster).B_Knoten, Teile(fenster).LKanten,
+                                   Teile(fenster).B_Kante,  Teile(fenster).C_Punkte,
+                                   Teile(fenster).B_Suchen, Teile(fenster).B_Anzeige};
     int oben = 0;
     for (QWidget* w : folge) {
-        const QRect ort(w->mapTo(fenster->Panel12, QPoint()), w->size());
+        const QRect ort(w->mapTo(Teile(fenster).Panel12, QPoint()), w->size());
         QVERIFY2(ort.top() >= oben, qPrintable(w->objectName()));
-        QVERIFY2(fenster->Panel12->rect().contains(ort), qPrintable(w->objectName()));
+        QVERIFY2(Teile(fenster).Panel12->rect().contains(ort), qPrintable(w->objectName()));
         oben = ort.bottom();
     }
     if (fenster->height() < 666) {
-        QVERIFY(fenster->LKnoten->height() < 100);
-        QVERIFY(fenster->LKnoten->height() >= 44);
+        QVERIFY(Teile(fenster).LKnoten->height() < 100);
+        QVERIFY(Teile(fenster).LKnoten->height() >= 44);
     }
     // Tab to the last button: it comes into view.
-    fenster->B_Suchen->setFocus();
+    Teile(fenster).B_Suchen->setFocus();
     Taste(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), fenster->B_Anzeige);
-    const QRect sichtbar(fenster->B_Anzeige->mapTo(fenster.get(), QPoint()),
-                         fenster->B_Anzeige->size());
+    QCOMPARE(QApplication::focusWidget(), Teile(fenster).B_Anzeige);
+    const QRect sichtbar(Teile(fenster).B_Anzeige->mapTo(fenster.get(), QPoint()),
+                         Teile(fenster).B_Anzeige->size());
     QVERIFY(fenster->rect().contains(sichtbar));
 }
 
 void BildschirmTest::mausImFensterMass() {
     // A double tap on empty ground of the graph view adds the node where the finger is.
-    Graphzustand& z = fenster->zustand;
+    const Graphzustand& z = fenster->Zustand();
     QCOMPARE(z.Knotenzahl(), 8);
     const QPoint leer(40, 40);
-    QTest::mouseMove(fenster->kp1, leer);
-    QTest::mouseDClick(fenster->kp1, Qt::LeftButton, {}, leer);
+    QTest::mouseMove(Teile(fenster).kp1, leer);
+    QTest::mouseDClick(Teile(fenster).kp1, Qt::LeftButton, {}, leer);
     QCOMPARE(z.Knotenzahl(), 9);
-    const Bildpunkt neu = Knotenbildpunkt(z, 9, fenster->kp1->width(), fenster->kp1->height());
+    const Bildpunkt neu =
+        Knotenbildpunkt(z, 9, Teile(fenster).kp1->width(), Teile(fenster).kp1->height());
     // The half-unit grid is 25 pixels at the start zoom: the node is at most half of that off.
     QVERIFY(std::abs(neu.x - leer.x()) <= 13 && std::abs(neu.y - leer.y()) <= 13);
     Taste(Qt::Key_Z, Qt::ControlModifier);
@@ -185,11 +188,11 @@ void BildschirmTest::knotenDaWoDieMausSieFindet() {
     // What the screen shows of each node lies where the mouse catches it, before and in
     // the presentation view, where the graph is drawn larger.
     for (int mal = 0; mal < 2; ++mal) {
-        const Graphzustand& z = fenster->zustand;
-        const QImage schirm = fenster->kp1->grab().toImage();
+        const Graphzustand& z = fenster->Zustand();
+        const QImage schirm = Teile(fenster).kp1->grab().toImage();
         for (int i = 1; i <= z.Knotenzahl(); ++i) {
             const Bildpunkt p =
-                Knotenbildpunkt(z, i, fenster->kp1->width(), fenster->kp1->height());
+                Knotenbildpunkt(z, i, Teile(fenster).kp1->width(), Teile(fenster).kp1->height());
             const QPoint pixel = (QPointF(p.x, p.y) * schirm.devicePixelRatio()).toPoint();
             const QColor farbe = schirm.pixelColor(pixel);
             QVERIFY2(farbe.red() > 180 && farbe.green() > 180 && farbe.blue() < 120,
@@ -214,7 +217,7 @@ void BildschirmTest::praesentationUndZurueck_data() {
 void BildschirmTest::praesentationUndZurueck() {
     QFETCH(Qt::Key, zurueck);
     const QRect vorher = fenster->geometry();
-    const int statusschrift = fenster->Label1->fontMetrics().height();
+    const int statusschrift = Teile(fenster).Label1->fontMetrics().height();
     Taste(Qt::Key_F11);
     QVERIFY(anzeige->Praesentation());
     QVERIFY(fenster->Praesentation());
@@ -223,25 +226,26 @@ void BildschirmTest::praesentationUndZurueck() {
     QTRY_COMPARE(fenster->geometry(), Bildschirm()->geometry());
     // The graph fills its area as far as it can, thick, and the status line is large;
     // the controls keep their size.
-    QVERIFY(fenster->zustand.Anzeigemassstab >= 1.0);
-    QCOMPARE(fenster->zustand.Anzeigestrich, 2.0);
-    QVERIFY(fenster->Label1->fontMetrics().height() > statusschrift);
-    QVERIFY(fenster->Label1->height() >= fenster->Label1->fontMetrics().height());
-    QCOMPARE(fenster->B_Suchen->size(), QSize(169, 25));
+    QVERIFY(fenster->Zustand().Anzeigemassstab >= 1.0);
+    QCOMPARE(fenster->Zustand().Anzeigestrich, 2.0);
+    QVERIFY(Teile(fenster).Label1->fontMetrics().height() > statusschrift);
+    QVERIFY(Teile(fenster).Label1->height() >= Teile(fenster).Label1->fontMetrics().height());
+    QCOMPARE(Teile(fenster).B_Suchen->size(), QSize(169, 25));
     int weitestes = 0;
-    for (int i = 1; i <= fenster->zustand.Knotenzahl(); ++i) {
-        const Bildpunkt p =
-            Knotenbildpunkt(fenster->zustand, i, fenster->kp1->width(), fenster->kp1->height());
-        QVERIFY(fenster->kp1->rect().contains(p.x, p.y));
-        weitestes = std::max({weitestes, std::abs(p.x - fenster->kp1->width() / 2),
-                              std::abs(p.y - fenster->kp1->height() / 2)});
+    for (int i = 1; i <= fenster->Zustand().Knotenzahl(); ++i) {
+        const Bildpunkt p = Knotenbildpunkt(fenster->Zustand(), i, Teile(fenster).kp1->width(),
+                                            Teile(fenster).kp1->height());
+        QVERIFY(Teile(fenster).kp1->rect().contains(p.x, p.y));
+        weitestes = std::max({weitestes, std::abs(p.x - Teile(fenster).kp1->width() / 2),
+                              std::abs(p.y - Teile(fenster).kp1->height() / 2)});
     }
-    QVERIFY(fenster->zustand.Anzeigemassstab == HoechsterAnzeigemassstab ||
-            weitestes > std::min(fenster->kp2->width(), fenster->kp2->height()) / 2 - 60);
+    QVERIFY(fenster->Zustand().Anzeigemassstab == HoechsterAnzeigemassstab ||
+            weitestes >
+                std::min(Teile(fenster).kp2->width(), Teile(fenster).kp2->height()) / 2 - 60);
 
     // The pace changes with + and - only here, wherever the focus is but in a text
     // field, and says what it is.
-    Anklicken(fenster->Liste_E);
+    Anklicken(Teile(fenster).Liste_E);
     QCOMPARE(fenster->Schrittpause(), 300);
     auto* tempo = fenster->findChild<QLabel*>(QStringLiteral("Tempoanzeige"));
     QVERIFY(tempo);
@@ -261,30 +265,31 @@ void BildschirmTest::praesentationUndZurueck() {
     QVERIFY(fenster->isVisible());
     QVERIFY(!fenster->isFullScreen());
     QCOMPARE(fenster->minimumSize(), fenster->maximumSize());
-    QCOMPARE(fenster->zustand.Anzeigemassstab, 1.0);
-    QCOMPARE(fenster->zustand.Anzeigestrich, 1.0);
-    QCOMPARE(fenster->Label1->fontMetrics().height(), statusschrift);
+    QCOMPARE(fenster->Zustand().Anzeigemassstab, 1.0);
+    QCOMPARE(fenster->Zustand().Anzeigestrich, 1.0);
+    QCOMPARE(Teile(fenster).Label1->fontMetrics().height(), statusschrift);
     QCOMPARE(fenster->Schrittpause(), 300);
     // A minus typed in a coordinate field stays a minus.
-    fenster->EditX->setFocus();
+    Teile(fenster).EditX->setFocus();
     Taste(Qt::Key_F11);
     Tippen(QStringLiteral("-2"));
-    QCOMPARE(fenster->EditX->text(), QStringLiteral("-2"));
+    QCOMPARE(Teile(fenster).EditX->text(), QStringLiteral("-2"));
     Taste(Qt::Key_F11);
 }
 
 void BildschirmTest::bilderHabenDieBildschirmpixel() {
     // A replay's picture has as many pixels as kp2 covers on the screen: sharp on a
     // dense screen.
-    fenster->wiedergabetakt = 0;
-    Anklicken(fenster->B_Suchen);
-    QVERIFY(fenster->ergebnisse.Anzahl() > 0);
-    fenster->Liste_E->ZeileWaehlen(0);
-    Anklicken(fenster->B_Anzeige);
-    const QImage& bild = fenster->kp2->Bild();
+    fenster->WiedergabetaktSetzen(0);
+    Anklicken(Teile(fenster).B_Suchen);
+    QVERIFY(fenster->Ergebnisse().Anzahl() > 0);
+    Teile(fenster).Liste_E->ZeileWaehlen(0);
+    Anklicken(Teile(fenster).B_Anzeige);
+    const QImage& bild = Teile(fenster).kp2->Bild();
     const qreal erwartet = std::max(1.0, fenster->devicePixelRatioF());
     QCOMPARE(bild.devicePixelRatio(), erwartet);
-    QCOMPARE(bild.width(), static_cast<int>(std::ceil(fenster->kp2->width() * erwartet - 1e-6)));
+    QCOMPARE(bild.width(),
+             static_cast<int>(std::ceil(Teile(fenster).kp2->width() * erwartet - 1e-6)));
 }
 
 QTEST_MAIN(BildschirmTest)

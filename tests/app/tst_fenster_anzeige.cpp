@@ -3,8 +3,10 @@
 // left button's double-click only, and arrow heads outlined at every corner.
 #include "animationsansicht.h"
 #include "fensterhilfe.h"
+#include "fensterteile.h"
 #include "pfeil.h"
 #include "textformen.h"
+#include "verlauf.h"
 #include "wiedergabe.h"
 #include "zeichenmittel.h"
 
@@ -37,115 +39,116 @@ private:
 
 void FensterAnzeigeTest::NikolausKreise() {
     Laden(QStringLiteral("Haus des Nikolaus"));
-    feuler->R1Hamilton->click();
-    feuler->B_Suchen->click();
-    QCOMPARE(feuler->ergebnisse.Anzahl(), 4);
+    Teile(feuler).R1Hamilton->click();
+    Teile(feuler).B_Suchen->click();
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), 4);
 }
 
 QImage FensterAnzeigeTest::Erwartet(const QString& zeile) {
     QImage letztes;
     const Wiedergabehaken haken{[&](const QImage& bild) { letztes = bild.copy(); }, [] {},
                                 [](quint32) {}};
-    const bool fertig = feuler->zustand.Fertig;
-    feuler->zustand.Fertig = false;
-    KreisAbspielen(feuler->zustand, zeile, feuler->kp2->size(), haken);
-    feuler->zustand.Fertig = fertig;
+    // A replay of a copy of the graph, which runs to its end.
+    Graphzustand graph;
+    Graphstand::Von(feuler->Zustand()).Einsetzen(graph);
+    graph.Fertig = false;
+    KreisAbspielen(graph, zeile, Teile(feuler).kp2->size(), haken);
     return letztes;
 }
 
 void FensterAnzeigeTest::laufUndEnde() {
     NikolausKreise();
-    feuler->Liste_E->ZeileWaehlen(1);
-    const QString zeile = feuler->ergebnisse.Zeile(1);
+    Teile(feuler).Liste_E->ZeileWaehlen(1);
+    const QString zeile = feuler->Ergebnisse().Zeile(1);
     QCOMPARE(zeile, QStringLiteral("ACEBDA"));
 
     QString beschriftung;
     QList<bool> frei;
     QTimer::singleShot(100, this, [&] {
-        beschriftung = feuler->B_Anzeige->text();
-        for (QWidget* w :
-             {feuler->B_Knoten, feuler->B_Loeschen, feuler->B_Kante, feuler->B_KanteLoeschen,
-              feuler->B_Suchen, feuler->B_Aendern, feuler->B_Anzeige}) {
+        beschriftung = Teile(feuler).B_Anzeige->text();
+        for (QWidget* w : {Teile(feuler).B_Knoten, Teile(feuler).B_Loeschen, Teile(feuler).B_Kante,
+                           Teile(feuler).B_KanteLoeschen, Teile(feuler).B_Suchen,
+                           Teile(feuler).B_Aendern, Teile(feuler).B_Anzeige}) {
             frei.append(w->isEnabled());
         }
     });
-    QTest::mouseClick(feuler->B_Anzeige, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).B_Anzeige, Qt::LeftButton);
     QCOMPARE(beschriftung, QStringLiteral("Anzeigen stoppen"));
     QCOMPARE(frei, QList<bool>({false, false, false, false, false, false, true}));
-    QVERIFY(feuler->zustand.Fertig);
-    QCOMPARE(feuler->B_Anzeige->text(), QStringLiteral("Hamiltonkreis anzeigen"));
-    QVERIFY(feuler->B_Suchen->isEnabled());
-    QVERIFY(feuler->B_Knoten->isEnabled());
-    QCOMPARE(feuler->kp2->Bild(), Erwartet(zeile));
+    QVERIFY(feuler->Zustand().Fertig);
+    QCOMPARE(Teile(feuler).B_Anzeige->text(), QStringLiteral("Hamiltonkreis anzeigen"));
+    QVERIFY(Teile(feuler).B_Suchen->isEnabled());
+    QVERIFY(Teile(feuler).B_Knoten->isEnabled());
+    QCOMPARE(Teile(feuler).kp2->Bild(), Erwartet(zeile));
     // What the window shows is that picture.
-    QCOMPARE(feuler->kp2->grab().toImage().pixel(0, 0), QColor(Qt::white).rgb());
+    QCOMPARE(Teile(feuler).kp2->grab().toImage().pixel(0, 0), QColor(Qt::white).rgb());
 }
 
 void FensterAnzeigeTest::stoppWaehrendDesWartens() {
     NikolausKreise();
-    feuler->Liste_E->ZeileWaehlen(0);
-    QCOMPARE(feuler->ergebnisse.Zeile(0), QStringLiteral("ABECDA"));
+    Teile(feuler).Liste_E->ZeileWaehlen(0);
+    QCOMPARE(feuler->Ergebnisse().Zeile(0), QStringLiteral("ABECDA"));
     // Watch the pictures the run shows; 100 ms into the wait after the second
     // step, double-click the result list to stop it.
     int schritte = 0;
-    qint64 letztes = feuler->kp2->Bild().cacheKey();
+    qint64 letztes = Teile(feuler).kp2->Bild().cacheKey();
     QTimer beobachter;
     connect(&beobachter, &QTimer::timeout, this, [&] {
-        if (feuler->kp2->Bild().cacheKey() != letztes) {
-            letztes = feuler->kp2->Bild().cacheKey();
+        if (Teile(feuler).kp2->Bild().cacheKey() != letztes) {
+            letztes = Teile(feuler).kp2->Bild().cacheKey();
             if (++schritte == 2) {
                 QTimer::singleShot(100, this, [&] {
-                    QTest::mouseDClick(feuler->Liste_E->viewport(), Qt::LeftButton, {},
+                    QTest::mouseDClick(Teile(feuler).Liste_E->viewport(), Qt::LeftButton, {},
                                        QPoint(20, 5));
                 });
             }
         }
     });
     beobachter.start(5);
-    QTest::mouseClick(feuler->B_Anzeige, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).B_Anzeige, Qt::LeftButton);
     beobachter.stop();
     // The wait runs out and one more arrow is drawn: three letters' worth.
-    QCOMPARE(feuler->kp2->Bild(), Erwartet(QStringLiteral("ABE")));
-    QVERIFY(feuler->zustand.Fertig);
-    QCOMPARE(feuler->B_Anzeige->text(), QStringLiteral("Hamiltonkreis anzeigen"));
-    QVERIFY(feuler->B_Suchen->isEnabled());
+    QCOMPARE(Teile(feuler).kp2->Bild(), Erwartet(QStringLiteral("ABE")));
+    QVERIFY(feuler->Zustand().Fertig);
+    QCOMPARE(Teile(feuler).B_Anzeige->text(), QStringLiteral("Hamiltonkreis anzeigen"));
+    QVERIFY(Teile(feuler).B_Suchen->isEnabled());
 }
 
 void FensterAnzeigeTest::meldezeileWirdAbgelehnt() {
     Laden(QStringLiteral("Königsberger Brückengraph"));
-    feuler->B_Suchen->click();
-    QCOMPARE(feuler->ergebnisse.Zeile(0), QStringLiteral("kein Eulerkreis möglich"));
-    feuler->Liste_E->ZeileWaehlen(0);
-    const QImage vorher = feuler->kp2->Bild();
-    QTest::mouseClick(feuler->B_Anzeige, Qt::LeftButton);
-    QCOMPARE(feuler->kp2->Bild(), vorher);
-    QVERIFY(feuler->zustand.Fertig);
-    QCOMPARE(feuler->B_Anzeige->text(), QStringLiteral("Eulerkreis anzeigen"));
-    QVERIFY(feuler->B_Knoten->isEnabled());
+    Teile(feuler).B_Suchen->click();
+    QCOMPARE(feuler->Ergebnisse().Zeile(0), QStringLiteral("kein Eulerkreis möglich"));
+    Teile(feuler).Liste_E->ZeileWaehlen(0);
+    const QImage vorher = Teile(feuler).kp2->Bild();
+    QTest::mouseClick(Teile(feuler).B_Anzeige, Qt::LeftButton);
+    QCOMPARE(Teile(feuler).kp2->Bild(), vorher);
+    QVERIFY(feuler->Zustand().Fertig);
+    QCOMPARE(Teile(feuler).B_Anzeige->text(), QStringLiteral("Eulerkreis anzeigen"));
+    QVERIFY(Teile(feuler).B_Knoten->isEnabled());
 }
 
 void FensterAnzeigeTest::neuerLaufBeginntWeiss() {
-    feuler->wiedergabetakt = 0;
+    feuler->WiedergabetaktSetzen(0);
     NikolausKreise();
-    feuler->Liste_E->ZeileWaehlen(3);
-    QTest::mouseClick(feuler->B_Anzeige, Qt::LeftButton);
-    QCOMPARE(feuler->kp2->Bild(), Erwartet(feuler->ergebnisse.Zeile(3)));
+    Teile(feuler).Liste_E->ZeileWaehlen(3);
+    QTest::mouseClick(Teile(feuler).B_Anzeige, Qt::LeftButton);
+    QCOMPARE(Teile(feuler).kp2->Bild(), Erwartet(feuler->Ergebnisse().Zeile(3)));
     // A double-click on another line starts its replay; nothing of the first remains.
     const QPoint zeile0(20, Ergebnisansicht::Zeilenhoehe / 2);
-    QTest::mouseClick(feuler->Liste_E->viewport(), Qt::LeftButton, {}, zeile0);
-    QTest::mouseDClick(feuler->Liste_E->viewport(), Qt::LeftButton, {}, zeile0);
-    QCOMPARE(feuler->Liste_E->GewaehlteZeile(), 0);
-    QCOMPARE(feuler->kp2->Bild(), Erwartet(feuler->ergebnisse.Zeile(0)));
-    QVERIFY(feuler->kp2->Bild() != Erwartet(feuler->ergebnisse.Zeile(3)));
+    QTest::mouseClick(Teile(feuler).Liste_E->viewport(), Qt::LeftButton, {}, zeile0);
+    QTest::mouseDClick(Teile(feuler).Liste_E->viewport(), Qt::LeftButton, {}, zeile0);
+    QCOMPARE(Teile(feuler).Liste_E->GewaehlteZeile(), 0);
+    QCOMPARE(Teile(feuler).kp2->Bild(), Erwartet(feuler->Ergebnisse().Zeile(0)));
+    QVERIFY(Teile(feuler).kp2->Bild() != Erwartet(feuler->Ergebnisse().Zeile(3)));
 }
 
 void FensterAnzeigeTest::ohneGewaehlteZeile() {
-    feuler->R1Hamilton->click();
-    feuler->B_Anzeige->setText(QStringLiteral("etwas anderes"));
-    QTest::mouseClick(feuler->B_Anzeige, Qt::LeftButton);
-    QCOMPARE(feuler->B_Anzeige->text(), QStringLiteral("Hamiltonkreis anzeigen"));
-    QVERIFY(feuler->kp2->Bild().isNull());
-    QVERIFY(feuler->zustand.Fertig);
+    Teile(feuler).R1Hamilton->click();
+    Teile(feuler).B_Anzeige->setText(QStringLiteral("etwas anderes"));
+    QTest::mouseClick(Teile(feuler).B_Anzeige, Qt::LeftButton);
+    QCOMPARE(Teile(feuler).B_Anzeige->text(), QStringLiteral("Hamiltonkreis anzeigen"));
+    QVERIFY(Teile(feuler).kp2->Bild().isNull());
+    QVERIFY(feuler->Zustand().Fertig);
 }
 
 void FensterAnzeigeTest::doppelklickNurMitLinks_data() {
@@ -160,54 +163,54 @@ void FensterAnzeigeTest::doppelklickNurMitLinks() {
     QFETCH(Qt::MouseButton, knopf);
     QFETCH(bool, laeuft);
     NikolausKreise();
-    feuler->Liste_E->ZeileWaehlen(0);
+    Teile(feuler).Liste_E->ZeileWaehlen(0);
     QString beschriftung;
     QTimer::singleShot(0, feuler.get(), [&] {
-        beschriftung = feuler->B_Anzeige->text();
-        if (!feuler->zustand.Fertig) {
-            feuler->B_Anzeige->click();
+        beschriftung = Teile(feuler).B_Anzeige->text();
+        if (!feuler->Zustand().Fertig) {
+            Teile(feuler).B_Anzeige->click();
         }
     });
     const QPoint zeile0(20, Ergebnisansicht::Zeilenhoehe / 2);
-    QTest::mouseDClick(feuler->Liste_E->viewport(), knopf, {}, zeile0);
+    QTest::mouseDClick(Teile(feuler).Liste_E->viewport(), knopf, {}, zeile0);
     QTRY_VERIFY(!beschriftung.isEmpty());
     QCOMPARE(beschriftung == QStringLiteral("Anzeigen stoppen"), laeuft);
-    QCOMPARE(!feuler->kp2->Bild().isNull(), laeuft);
-    QVERIFY(feuler->zustand.Fertig);
-    QCOMPARE(feuler->B_Anzeige->text(), QStringLiteral("Hamiltonkreis anzeigen"));
+    QCOMPARE(!Teile(feuler).kp2->Bild().isNull(), laeuft);
+    QVERIFY(feuler->Zustand().Fertig);
+    QCOMPARE(Teile(feuler).B_Anzeige->text(), QStringLiteral("Hamiltonkreis anzeigen"));
 }
 
 void FensterAnzeigeTest::pfeilkoepfeImQuadrat() {
     // The square A(0|0), B(2|0), C(2|-2), D(0|-2) replayed as ABCDA: each arrow's head is
     // outlined through both barbs and the tip, leftwards and upwards too. The upward arrow
     // D to A would have its right barb under A's letter: it stops below the letter.
-    feuler->wiedergabetakt = 0;
-    QTest::mouseClick(feuler->S2, Qt::LeftButton);
+    feuler->WiedergabetaktSetzen(0);
+    QTest::mouseClick(Teile(feuler).S2, Qt::LeftButton);
     const QPointF ecken[] = {{0, 0}, {2, 0}, {2, -2}, {0, -2}};
     for (const QPointF& p : ecken) {
-        feuler->EditX->setText(QString::number(p.x()));
-        feuler->EditY->setText(QString::number(p.y()));
-        QTest::mouseClick(feuler->B_Knoten, Qt::LeftButton);
+        Teile(feuler).EditX->setText(QString::number(p.x()));
+        Teile(feuler).EditY->setText(QString::number(p.y()));
+        QTest::mouseClick(Teile(feuler).B_Knoten, Qt::LeftButton);
     }
-    QCOMPARE(feuler->zustand.Knotenzahl(), 4);
+    QCOMPARE(feuler->Zustand().Knotenzahl(), 4);
     for (const char* kante : {"AB", "BC", "CD", "AD"}) {
-        feuler->Edit1->setText(QString(QLatin1Char(kante[0])));
-        feuler->Edit2->setText(QString(QLatin1Char(kante[1])));
-        QTest::mouseClick(feuler->B_Kante, Qt::LeftButton);
+        Teile(feuler).Edit1->setText(QString(QLatin1Char(kante[0])));
+        Teile(feuler).Edit2->setText(QString(QLatin1Char(kante[1])));
+        QTest::mouseClick(Teile(feuler).B_Kante, Qt::LeftButton);
     }
-    QTest::mouseClick(feuler->R1Hamilton, Qt::LeftButton);
-    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
-    QCOMPARE(feuler->ergebnisse.Zeile(0), QStringLiteral("ABCDA"));
-    feuler->Liste_E->ZeileWaehlen(0);
-    QTest::mouseClick(feuler->B_Anzeige, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).R1Hamilton, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
+    QCOMPARE(feuler->Ergebnisse().Zeile(0), QStringLiteral("ABCDA"));
+    Teile(feuler).Liste_E->ZeileWaehlen(0);
+    QTest::mouseClick(Teile(feuler).B_Anzeige, Qt::LeftButton);
 
-    const QImage bild = feuler->kp2->Bild();
-    const QSize groesse = feuler->kp2->size();
+    const QImage bild = Teile(feuler).kp2->Bild();
+    const QSize groesse = Teile(feuler).kp2->size();
     const QString zeile = QStringLiteral("ABCDA");
     for (int i = 1; i < zeile.size(); ++i) {
-        const Bildpunkt von = Knotenbildpunkt(feuler->zustand, BuchstabenKnoten(zeile[i - 1]),
+        const Bildpunkt von = Knotenbildpunkt(feuler->Zustand(), BuchstabenKnoten(zeile[i - 1]),
                                               groesse.width(), groesse.height());
-        const Bildpunkt bis = Knotenbildpunkt(feuler->zustand, BuchstabenKnoten(zeile[i]),
+        const Bildpunkt bis = Knotenbildpunkt(feuler->Zustand(), BuchstabenKnoten(zeile[i]),
                                               groesse.width(), groesse.height());
         // The tip lies under the node's circle, or short of the letter: the first blue
         // from the node back along the arrow.

@@ -5,6 +5,7 @@
 #include "dateisystem.h"
 #include "fensteraufruf.h"
 #include "fensterhilfe.h"
+#include "fensterteile.h"
 #include "graphansicht.h"
 #include "rohnamen.h"
 
@@ -115,22 +116,23 @@ void FensterAufrufTest::startdatei() {
     // The start as always, the mode as after any start; the examples box and the title
     // name what is shown: the start example, or the file loaded over it.
     const bool beispiel = knoten.first() == QStringLiteral("A\t(2|-1)");
-    QCOMPARE(feuler->Liste->currentText(),
+    QCOMPARE(Teile(feuler).Liste->currentText(),
              beispiel ? QStringLiteral("Haus des Nikolaus (doppelt)") : QString());
     QCOMPARE(feuler->windowTitle(),
              beispiel ? QStringLiteral("Zyklomat") : name + QStringLiteral(" – Zyklomat"));
-    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
-    QCOMPARE(feuler->ergebnisse.Anzahl(), 0);
+    QCOMPARE(Teile(feuler).Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), 0);
     QCOMPARE(Knotenzeilen(), knoten);
-    QCOMPARE(feuler->zustand.Knotenzahl(), static_cast<int>(knoten.size()));
-    QCOMPARE(feuler->zustand.Kantenzahl(), kanten);
-    QCOMPARE(feuler->zustand.Zoom, 1.0);
+    QCOMPARE(feuler->Zustand().Knotenzahl(), static_cast<int>(knoten.size()));
+    QCOMPARE(feuler->Zustand().Kantenzahl(), kanten);
+    QCOMPARE(feuler->Zustand().Zoom, 1.0);
     // The view has drawn the graph that was loaded.
     for (int i = 1; i <= knoten.size(); ++i) {
-        const Punkt& p = feuler->zustand.Punkte[i];
-        QCOMPARE(Bildpunkte(feuler->zustand, feuler->kp1->width(),
-                            feuler->kp1->height())[static_cast<std::size_t>(i)],
-                 WeltZuPixel(p.x, p.y, 1.0, feuler->kp1->width(), feuler->kp1->height()));
+        const Punkt& p = feuler->Zustand().Punkte[i];
+        QCOMPARE(
+            Bildpunkte(feuler->Zustand(), Teile(feuler).kp1->width(),
+                       Teile(feuler).kp1->height())[static_cast<std::size_t>(i)],
+            WeltZuPixel(p.x, p.y, 1.0, Teile(feuler).kp1->width(), Teile(feuler).kp1->height()));
     }
 }
 
@@ -140,17 +142,17 @@ void FensterAufrufTest::wieDerLadeknopf() {
     const QString pfad = Schreiben(QStringLiteral("haus.egr"), Nikolausdatei);
     Starten({pfad});
     const QStringList kantenAusAufruf = Kantenzeilen();
-    const auto punkteAusAufruf = feuler->zustand.Punkte;
+    const auto punkteAusAufruf = feuler->Zustand().Punkte;
     FensterSchliessen();
 
     Starten({});
-    feuler->DateiWaehlen = [&pfad](Tfeuler::Dateidialog) { return pfad; };
-    QTest::mouseClick(feuler->S4, Qt::LeftButton);
+    feuler->DateidialogErsetzen([&pfad](Tfeuler::Dateidialog) { return pfad; });
+    QTest::mouseClick(Teile(feuler).S4, Qt::LeftButton);
     QCOMPARE(Kantenzeilen(), kantenAusAufruf);
     QCOMPARE(Kantenzeilen().first(), QStringLiteral("A-B")); // sorted as the button loads
     for (int i = 1; i <= 5; ++i) {
-        QCOMPARE(feuler->zustand.Punkte[i].x, punkteAusAufruf[i].x);
-        QCOMPARE(feuler->zustand.Punkte[i].y, punkteAusAufruf[i].y);
+        QCOMPARE(feuler->Zustand().Punkte[i].x, punkteAusAufruf[i].x);
+        QCOMPARE(feuler->Zustand().Punkte[i].y, punkteAusAufruf[i].y);
     }
 }
 
@@ -164,7 +166,7 @@ void FensterAufrufTest::nameOhneUtf8() {
     const char* argv[] = {"zyklomat", pfad.constData()};
     const Meldung m = Starten(Programmargumente(2, argv).mid(1));
     QVERIFY2(!m.gesehen, qPrintable(m.text));
-    QCOMPARE(feuler->zustand.Knotenzahl(), 5);
+    QCOMPARE(feuler->Zustand().Knotenzahl(), 5);
     QCOMPARE(Knotenzeilen().last(), QStringLiteral("E\t(0|4.5)"));
     QCOMPARE(Systembytes(feuler->windowTitle()), QByteArray("w\xfcrfel.egr \xe2\x80\x93 Zyklomat"));
 }

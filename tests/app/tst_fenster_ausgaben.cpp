@@ -8,6 +8,7 @@
 #include "druckbild.h"
 #include "feindlicheziele.h"
 #include "fensterhilfe.h"
+#include "fensterteile.h"
 #include "graphansicht.h"
 #include "kleinplatte.h"
 #include "kontextmenues.h"
@@ -101,29 +102,29 @@ private:
 
 void FensterAusgabenTest::NikolausSuchen() {
     Laden(QStringLiteral("Haus des Nikolaus"));
-    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
-    QCOMPARE(feuler->ergebnisse.Anzahl(), 44);
+    QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), 44);
 }
 
 void FensterAusgabenTest::strgCKopiertDieGewaehlteZeile() {
     NikolausSuchen();
     QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
-    QTest::mouseClick(feuler->Liste_E->viewport(), Qt::LeftButton, {},
+    QTest::mouseClick(Teile(feuler).Liste_E->viewport(), Qt::LeftButton, {},
                       QPoint(20, 2 * Ergebnisansicht::Zeilenhoehe + 3));
-    QCOMPARE(feuler->Liste_E->GewaehlteZeile(), 2);
-    QVERIFY(feuler->Liste_E->hasFocus());
-    QTest::keyClick(feuler->Liste_E, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), feuler->ergebnisse.Zeile(2));
+    QCOMPARE(Teile(feuler).Liste_E->GewaehlteZeile(), 2);
+    QVERIFY(Teile(feuler).Liste_E->hasFocus());
+    QTest::keyClick(Teile(feuler).Liste_E, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), feuler->Ergebnisse().Zeile(2));
 
     // In a coordinate field Ctrl+C stays the field's own.
-    feuler->EditX->setFocus();
-    feuler->EditX->setText(QStringLiteral("1,5"));
-    feuler->EditX->selectAll();
-    QTest::keyClick(feuler->EditX, Qt::Key_C, Qt::ControlModifier);
+    Teile(feuler).EditX->setFocus();
+    Teile(feuler).EditX->setText(QStringLiteral("1,5"));
+    Teile(feuler).EditX->selectAll();
+    QTest::keyClick(Teile(feuler).EditX, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1,5"));
 
     // The menu's entry copies the row under the mouse.
-    feuler->Liste_E->ZeileWaehlen(0);
+    Teile(feuler).Liste_E->ZeileWaehlen(0);
     const QList<Menueeintrag> menue = ErgebnismenueLesen(QStringLiteral("Zeile kopieren"));
     QVERIFY(!menue.isEmpty());
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("DABCDBECA"));
@@ -148,9 +149,9 @@ void FensterAusgabenTest::alleZeilenUndListeSpeichern() {
     QCOMPARE(kopiert[43], QStringLiteral("DCEBDACBA"));
 
     const QString pfad = ordner.filePath(QStringLiteral("liste.txt"));
-    feuler->DateiWaehlen = [&](Tfeuler::Dateidialog art) {
+    feuler->DateidialogErsetzen([&](Tfeuler::Dateidialog art) {
         return art == Tfeuler::Dateidialog::ListeSpeichern ? pfad : QString();
-    };
+    });
     ErgebnismenueLesen(QStringLiteral("Liste speichern …"));
     const QStringList gespeichert = QString::fromUtf8(DateiInhalt(pfad)).split(u'\n');
     QCOMPARE(gespeichert.size(), 46);
@@ -164,15 +165,15 @@ void FensterAusgabenTest::waehrendDerSucheZurueckgehalten() {
     QList<Menueeintrag> menue;
     QString kopiert;
     bool gedruckt = false;
-    feuler->DruckerWaehlen = [&](QPrinter&) {
+    feuler->DruckdialogErsetzen([&](QPrinter&) {
         gedruckt = true;
         return false;
-    };
+    });
     InDerPause([&] {
-        feuler->Liste_E->ZeileWaehlen(0);
-        feuler->Liste_E->setFocus();
+        Teile(feuler).Liste_E->ZeileWaehlen(0);
+        Teile(feuler).Liste_E->setFocus();
         QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
-        QTest::keyClick(feuler->Liste_E, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(Teile(feuler).Liste_E, Qt::Key_C, Qt::ControlModifier);
         QTest::keyClick(feuler.get(), Qt::Key_P, Qt::ControlModifier);
         kopiert = QGuiApplication::clipboard()->text();
         QMenu m;
@@ -187,9 +188,9 @@ void FensterAusgabenTest::waehrendDerSucheZurueckgehalten() {
         for (QAction* a : g.actions()) {
             menue.append({a->text(), a->isEnabled()});
         }
-        feuler->B_Suchen->click(); // stop
+        Teile(feuler).B_Suchen->click(); // stop
     });
-    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
     QCOMPARE(menue.size(), 9);
     for (const Menueeintrag& e : menue) {
         QVERIFY2(!e.frei, qPrintable(e.text));
@@ -205,22 +206,22 @@ void FensterAusgabenTest::rechtsklickAufLeereFlaeche() {
     Laden(QStringLiteral("Haus des Nikolaus"));
     const QPoint leer(10, 10);
     const QList<Menueeintrag> menue =
-        MenueLesen([&] { QTest::mouseClick(feuler->kp1, Qt::RightButton, {}, leer); });
+        MenueLesen([&] { QTest::mouseClick(Teile(feuler).kp1, Qt::RightButton, {}, leer); });
     QCOMPARE(menue.size(), 2);
     QCOMPARE(menue[0].text, QStringLiteral("Bild speichern …"));
     QCOMPARE(menue[1].text, QStringLiteral("Drucken …"));
     QVERIFY(menue[0].frei && menue[1].frei);
     const QString pfad = ordner.filePath(QStringLiteral("haus.png"));
-    feuler->DateiWaehlen = [&](Tfeuler::Dateidialog) { return pfad; };
-    MenueLesen([&] { QTest::mouseClick(feuler->kp1, Qt::RightButton, {}, leer); },
+    feuler->DateidialogErsetzen([&](Tfeuler::Dateidialog) { return pfad; });
+    MenueLesen([&] { QTest::mouseClick(Teile(feuler).kp1, Qt::RightButton, {}, leer); },
                QStringLiteral("Bild speichern …"));
     QVERIFY(DateiInhalt(pfad).startsWith("\x89PNG"));
 
     // Moving between press and release is no click.
     const QList<Menueeintrag> gezogen = MenueLesen([&] {
-        QTest::mousePress(feuler->kp1, Qt::RightButton, {}, leer);
-        QTest::mouseMove(feuler->kp1, leer + QPoint(30, 0));
-        QTest::mouseRelease(feuler->kp1, Qt::RightButton, {}, leer);
+        QTest::mousePress(Teile(feuler).kp1, Qt::RightButton, {}, leer);
+        QTest::mouseMove(Teile(feuler).kp1, leer + QPoint(30, 0));
+        QTest::mouseRelease(Teile(feuler).kp1, Qt::RightButton, {}, leer);
     });
     QVERIFY(gezogen.isEmpty());
 }
@@ -230,15 +231,15 @@ void FensterAusgabenTest::rechtsziehenVomKnotenZiehtKante() {
     // A and E are not joined in the house.
     QVERIFY(!Kantenzeilen().contains(QStringLiteral("A-E")));
     const QList<Menueeintrag> menue = MenueLesen([&] {
-        QTest::mousePress(feuler->kp1, Qt::RightButton, {}, Pixel(1));
-        QTest::mouseMove(feuler->kp1, Pixel(5));
-        QTest::mouseRelease(feuler->kp1, Qt::RightButton, {}, Pixel(5));
+        QTest::mousePress(Teile(feuler).kp1, Qt::RightButton, {}, Pixel(1));
+        QTest::mouseMove(Teile(feuler).kp1, Pixel(5));
+        QTest::mouseRelease(Teile(feuler).kp1, Qt::RightButton, {}, Pixel(5));
     });
     QVERIFY(menue.isEmpty());
     QVERIFY(Kantenzeilen().contains(QStringLiteral("A-E")));
     // A right click on a node without moving adds nothing and opens nothing.
     const QList<Menueeintrag> aufKnoten =
-        MenueLesen([&] { QTest::mouseClick(feuler->kp1, Qt::RightButton, {}, Pixel(2)); });
+        MenueLesen([&] { QTest::mouseClick(Teile(feuler).kp1, Qt::RightButton, {}, Pixel(2)); });
     QVERIFY(aufKnoten.isEmpty());
 }
 
@@ -260,9 +261,9 @@ void FensterAusgabenTest::bildSpeichern() {
     QFETCH(QString, fehler);
     Laden(QStringLiteral("Haus des Nikolaus"));
     const QString pfad = ordner.filePath(name);
-    feuler->DateiWaehlen = [&](Tfeuler::Dateidialog art) {
+    feuler->DateidialogErsetzen([&](Tfeuler::Dateidialog art) {
         return art == Tfeuler::Dateidialog::BildSpeichern ? pfad : QString();
-    };
+    });
     const Meldung meldung =
         MeldungLesen([&] { feuler->BildSpeichernC(Tfeuler::Bildquelle::Graph); });
     fehler.replace(QStringLiteral("%ORDNER%"), ordner.path());
@@ -278,7 +279,7 @@ void FensterAusgabenTest::bildSpeichern() {
         QImage bild;
         QVERIFY(bild.loadFromData(daten, "PNG"));
         // The graph view's own picture, pixel for pixel.
-        QCOMPARE(bild.convertToFormat(QImage::Format_RGB32), feuler->kp1->Bild());
+        QCOMPARE(bild.convertToFormat(QImage::Format_RGB32), Teile(feuler).kp1->Bild());
     } else if (name.endsWith(QLatin1String(".svg"))) {
         QCOMPARE(daten.count("<ellipse") + daten.count("<circle"), 5);
     } else {
@@ -289,19 +290,19 @@ void FensterAusgabenTest::bildSpeichern() {
 void FensterAusgabenTest::druckenGraphUndWiedergabe() {
     NikolausSuchen();
     const QString pfad = ordner.filePath(QStringLiteral("druck.pdf"));
-    feuler->DruckerWaehlen = [&](QPrinter& drucker) {
+    feuler->DruckdialogErsetzen([&](QPrinter& drucker) {
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(pfad);
         return true;
-    };
+    });
     QTest::keyClick(feuler.get(), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(PdfSeiten(DateiInhalt(pfad)), 1);
     // On paper the edges are dark lines at least half a point wide, the graph view's
     // picture in the middle of the page inside margins of 15 mm.
     const QImage seite = PdfGerastert(DateiInhalt(pfad));
     QVERIFY2(!seite.isNull(), "nicht gerastert (pdftoppm aus scripts/abhaengigkeiten.sh testen)");
-    const QSize kp1 = feuler->kp1->size();
-    const std::vector<Bildpunkt> punkte = Bildpunkte(feuler->zustand, kp1.width(), kp1.height());
+    const QSize kp1 = Teile(feuler).kp1->size();
+    const std::vector<Bildpunkt> punkte = Bildpunkte(feuler->Zustand(), kp1.width(), kp1.height());
     const auto mitte = [&](std::size_t a, std::size_t b) {
         const QPointF p((punkte[a].x + punkte[b].x) / 2.0, (punkte[a].y + punkte[b].y) / 2.0);
         return AufDerSeite(kp1, seite.size(), DruckpixelAusMm(15), p);
@@ -310,13 +311,13 @@ void FensterAusgabenTest::druckenGraphUndWiedergabe() {
     QVERIFY(Strichdicke(seite, mitte(3, 4), false) >= Mindestdicke); // C-D, upright
 
     // After a replay the replay's picture is printed on a second page.
-    feuler->Liste_E->ZeileWaehlen(0);
+    Teile(feuler).Liste_E->ZeileWaehlen(0);
     QTimer::singleShot(50, feuler.get(), [this] { feuler->B_AnzeigeC(); }); // stop it
     feuler->B_AnzeigeC();
-    QVERIFY(feuler->kp2Inhalt.has_value());
+    QVERIFY(feuler->Kp2Inhalt().has_value());
     QFile::remove(pfad);
-    const QList<Menueeintrag> menue =
-        MenueLesen([&] { Rechtsklick(feuler->kp2, QPoint(10, 10)); }, QStringLiteral("Drucken …"));
+    const QList<Menueeintrag> menue = MenueLesen(
+        [&] { Rechtsklick(Teile(feuler).kp2, QPoint(10, 10)); }, QStringLiteral("Drucken …"));
     QStringList texte;
     for (const Menueeintrag& e : menue) {
         texte.append(e.text);
@@ -378,12 +379,12 @@ void FensterAusgabenTest::druckenInDatei() {
             .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     Laden(QStringLiteral("Haus des Nikolaus"));
     int gewaehlt = 0;
-    feuler->DruckerWaehlen = [&](QPrinter& drucker) {
+    feuler->DruckdialogErsetzen([&](QPrinter& drucker) {
         ++gewaehlt;
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(pfad);
         return true;
-    };
+    });
     const Pipenleser leser(hier.filePath(QStringLiteral("rohr.pdf")));
     const auto signal = std::signal(SIGXFSZ, SIG_DFL);
     DateigrenzeAlsFehler();
@@ -518,29 +519,29 @@ void FensterAusgabenTest::druckdialogPrueftErst() {
 
 void FensterAusgabenTest::koenigsbergDoppelklickZeigtWarum() {
     Laden(QStringLiteral("Königsberger Brückengraph"));
-    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
-    QCOMPARE(feuler->ergebnisse.Zeile(0), QStringLiteral("kein Eulerkreis möglich"));
-    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
+    QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
+    QCOMPARE(feuler->Ergebnisse().Zeile(0), QStringLiteral("kein Eulerkreis möglich"));
+    QCOMPARE(Teile(feuler).Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
     QVERIFY(feuler->KeinEulerkreis());
 
     const QPoint zeile0(20, Ergebnisansicht::Zeilenhoehe / 2);
-    QTest::mouseClick(feuler->Liste_E->viewport(), Qt::LeftButton, {}, zeile0);
-    QTest::mouseDClick(feuler->Liste_E->viewport(), Qt::LeftButton, {}, zeile0);
-    const QImage bild = feuler->kp2->Bild();
+    QTest::mouseClick(Teile(feuler).Liste_E->viewport(), Qt::LeftButton, {}, zeile0);
+    QTest::mouseDClick(Teile(feuler).Liste_E->viewport(), Qt::LeftButton, {}, zeile0);
+    const QImage bild = Teile(feuler).kp2->Bild();
     QVERIFY(RotePixel(bild) > 100);
-    QVERIFY(feuler->zustand.Fertig);
-    QCOMPARE(feuler->B_Anzeige->text(), QStringLiteral("Eulerkreis anzeigen"));
+    QVERIFY(feuler->Zustand().Fertig);
+    QCOMPARE(Teile(feuler).B_Anzeige->text(), QStringLiteral("Eulerkreis anzeigen"));
     // The list and the label stay as the search left them.
-    QCOMPARE(feuler->ergebnisse.Anzahl(), 1);
-    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), 1);
+    QCOMPARE(Teile(feuler).Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
 
     // The menu entry shows the same, and the picture saved is that picture.
-    feuler->kp2->BildZeigen(QImage());
+    Teile(feuler).kp2->BildZeigen(QImage());
     const QList<Menueeintrag> menue = ErgebnismenueLesen(QStringLiteral("Warum kein Eulerkreis?"));
     QVERIFY(menue.last().frei);
-    QCOMPARE(feuler->kp2->Bild(), bild);
+    QCOMPARE(Teile(feuler).kp2->Bild(), bild);
     const QString pfad = ordner.filePath(QStringLiteral("warum.svg"));
-    feuler->DateiWaehlen = [&](Tfeuler::Dateidialog) { return pfad; };
+    feuler->DateidialogErsetzen([&](Tfeuler::Dateidialog) { return pfad; });
     feuler->BildSpeichernC(Tfeuler::Bildquelle::Wiedergabe);
     QVERIFY(DateiInhalt(pfad).contains("4 Knoten mit ungeradem Grad: A, B, E, F"));
 
@@ -558,30 +559,30 @@ void FensterAusgabenTest::warumBeiGetrenntemGraphen() {
             "A-B\r\nA-C\r\nB-C\r\nD-E\r\nD-F\r\nE-F\r\n#\r\n");
     f.close();
     const QString bildpfad = ordner.filePath(QStringLiteral("getrennt.svg"));
-    feuler->DateiWaehlen = [&](Tfeuler::Dateidialog art) {
+    feuler->DateidialogErsetzen([&](Tfeuler::Dateidialog art) {
         return art == Tfeuler::Dateidialog::Laden ? datei : bildpfad;
-    };
+    });
     feuler->SLaden();
-    QCOMPARE(feuler->zustand.Knotenzahl(), 6);
-    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
-    QCOMPARE(feuler->ergebnisse.Anzahl(), 0);
-    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
+    QCOMPARE(feuler->Zustand().Knotenzahl(), 6);
+    QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), 0);
+    QCOMPARE(Teile(feuler).Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
 
     const QList<Menueeintrag> menue = ErgebnismenueLesen(QStringLiteral("Warum kein Eulerkreis?"));
     QVERIFY(menue.last().frei);
-    QVERIFY(RotePixel(feuler->kp2->Bild()) > 100);
+    QVERIFY(RotePixel(Teile(feuler).kp2->Bild()) > 100);
     // The start node A is ringed in blue: pupils see which part the search began in.
-    const Bildpunkt a =
-        Knotenbildpunkt(feuler->zustand, 1, feuler->kp2->width(), feuler->kp2->height());
-    QCOMPARE(feuler->kp2->Bild().pixelColor(a.x + 8, a.y), QColor(0, 0, 255));
+    const Bildpunkt a = Knotenbildpunkt(feuler->Zustand(), 1, Teile(feuler).kp2->width(),
+                                        Teile(feuler).kp2->height());
+    QCOMPARE(Teile(feuler).kp2->Bild().pixelColor(a.x + 8, a.y), QColor(0, 0, 255));
     feuler->BildSpeichernC(Tfeuler::Bildquelle::Wiedergabe);
     QVERIFY(QString::fromUtf8(DateiInhalt(bildpfad))
                 .contains(QStringLiteral("Der Graph ist nicht zusammenhängend.")));
 
     // A Hamilton search that finds nothing has no such picture.
-    feuler->R1Hamilton->click();
-    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
-    QCOMPARE(feuler->ergebnisse.Zeile(0), QStringLiteral("kein Hamiltonkreis möglich"));
+    Teile(feuler).R1Hamilton->click();
+    QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
+    QCOMPARE(feuler->Ergebnisse().Zeile(0), QStringLiteral("kein Hamiltonkreis möglich"));
     QVERIFY(!ErgebnismenueLesen().last().frei);
 }
 
@@ -594,39 +595,39 @@ void FensterAusgabenTest::erklaerungGehoertZumGraphen() {
     f.close();
     const QString bildpfad = ordner.filePath(QStringLiteral("erklaerung.svg"));
     const QString druckpfad = ordner.filePath(QStringLiteral("erklaerung.pdf"));
-    feuler->DateiWaehlen = [&](Tfeuler::Dateidialog art) {
+    feuler->DateidialogErsetzen([&](Tfeuler::Dateidialog art) {
         return art == Tfeuler::Dateidialog::Laden ? datei : bildpfad;
-    };
-    feuler->DruckerWaehlen = [&](QPrinter& drucker) {
+    });
+    feuler->DruckdialogErsetzen([&](QPrinter& drucker) {
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(druckpfad);
         return true;
-    };
-    QTest::mouseClick(feuler->S4, Qt::LeftButton);
-    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
-    QCOMPARE(feuler->ergebnisse.Zeile(0), QStringLiteral("kein Eulerkreis möglich"));
+    });
+    QTest::mouseClick(Teile(feuler).S4, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
+    QCOMPARE(feuler->Ergebnisse().Zeile(0), QStringLiteral("kein Eulerkreis möglich"));
     const auto warum = [this] {
         const QPoint zeile0(20, Ergebnisansicht::Zeilenhoehe / 2);
-        QTest::mouseClick(feuler->Liste_E->viewport(), Qt::LeftButton, {}, zeile0);
-        QTest::mouseDClick(feuler->Liste_E->viewport(), Qt::LeftButton, {}, zeile0);
+        QTest::mouseClick(Teile(feuler).Liste_E->viewport(), Qt::LeftButton, {}, zeile0);
+        QTest::mouseDClick(Teile(feuler).Liste_E->viewport(), Qt::LeftButton, {}, zeile0);
     };
     warum();
-    QVERIFY(feuler->kp2Inhalt.has_value());
-    QVERIFY(RotePixel(feuler->kp2->Bild()) > 100);
+    QVERIFY(feuler->Kp2Inhalt().has_value());
+    QVERIFY(RotePixel(Teile(feuler).kp2->Bild()) > 100);
 
     // An edge B-C drawn with the mouse keeps the list, but the picture explained the
     // graph before: it goes.
-    QTest::mousePress(feuler->kp1, Qt::RightButton, {}, Pixel(2));
-    QTest::mouseMove(feuler->kp1, Pixel(3));
-    QTest::mouseRelease(feuler->kp1, Qt::RightButton, {}, Pixel(3));
-    QCOMPARE(feuler->zustand.Kantenzahl(), 4);
-    QCOMPARE(feuler->ergebnisse.Anzahl(), 1);
-    QVERIFY(!feuler->kp2Inhalt.has_value());
-    QVERIFY(feuler->kp2->Bild().isNull());
+    QTest::mousePress(Teile(feuler).kp1, Qt::RightButton, {}, Pixel(2));
+    QTest::mouseMove(Teile(feuler).kp1, Pixel(3));
+    QTest::mouseRelease(Teile(feuler).kp1, Qt::RightButton, {}, Pixel(3));
+    QCOMPARE(feuler->Zustand().Kantenzahl(), 4);
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), 1);
+    QVERIFY(!feuler->Kp2Inhalt().has_value());
+    QVERIFY(Teile(feuler).kp2->Bild().isNull());
 
     // Asked again, it explains the graph shown, and says that the list is older.
     warum();
-    QVERIFY(feuler->kp2Inhalt.has_value());
+    QVERIFY(feuler->Kp2Inhalt().has_value());
     feuler->BildSpeichernC(Tfeuler::Bildquelle::Wiedergabe);
     const QString svg = QString::fromUtf8(DateiInhalt(bildpfad));
     QVERIFY(svg.contains(QStringLiteral("Die Liste gehört zu einem früheren Graphen.")));
@@ -634,18 +635,18 @@ void FensterAusgabenTest::erklaerungGehoertZumGraphen() {
     QVERIFY(!svg.contains(QStringLiteral("ungeradem Grad")));
 
     // Another graph: nothing of the old one is left to print beside it.
-    feuler->Liste->setFocus();
+    Teile(feuler).Liste->setFocus();
     Antworten(QStringLiteral("Verwerfen"));
-    QTest::keyClick(feuler->Liste, Qt::Key_Down);
-    QVERIFY(feuler->zustand.Knotenzahl() != 4);
-    QVERIFY(!feuler->kp2Inhalt.has_value());
+    QTest::keyClick(Teile(feuler).Liste, Qt::Key_Down);
+    QVERIFY(feuler->Zustand().Knotenzahl() != 4);
+    QVERIFY(!feuler->Kp2Inhalt().has_value());
     int gedruckt = 0;
-    feuler->DruckerWaehlen = [&](QPrinter& drucker) {
+    feuler->DruckdialogErsetzen([&](QPrinter& drucker) {
         ++gedruckt;
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(druckpfad);
         return true;
-    };
+    });
     feuler->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(feuler.get()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
@@ -655,22 +656,22 @@ void FensterAusgabenTest::erklaerungGehoertZumGraphen() {
 
 void FensterAusgabenTest::rechtsklickImLaufLaesstDieAuswahl() {
     NikolausSuchen();
-    feuler->Liste_E->ZeileWaehlen(0);
+    Teile(feuler).Liste_E->ZeileWaehlen(0);
     int gewaehltImLauf = -1;
     InDerPause([&] {
         // Row 3 under the pointer: its menu opens, but the line replayed stays chosen.
         const QPoint zeile3(20,
                             Ergebnisansicht::Zeilenhoehe * 3 + Ergebnisansicht::Zeilenhoehe / 2);
-        MenueLesen([&] { Rechtsklick(feuler->Liste_E->viewport(), zeile3); });
-        gewaehltImLauf = feuler->Liste_E->GewaehlteZeile();
-        QTest::mouseClick(feuler->B_Anzeige, Qt::LeftButton); // stop
+        MenueLesen([&] { Rechtsklick(Teile(feuler).Liste_E->viewport(), zeile3); });
+        gewaehltImLauf = Teile(feuler).Liste_E->GewaehlteZeile();
+        QTest::mouseClick(Teile(feuler).B_Anzeige, Qt::LeftButton); // stop
     });
-    QTest::mouseClick(feuler->B_Anzeige, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).B_Anzeige, Qt::LeftButton);
     QCOMPARE(gewaehltImLauf, 0);
     // Without a run the right click chooses the row, as before.
     const QPoint zeile3(20, Ergebnisansicht::Zeilenhoehe * 3 + Ergebnisansicht::Zeilenhoehe / 2);
-    MenueLesen([&] { Rechtsklick(feuler->Liste_E->viewport(), zeile3); });
-    QCOMPARE(feuler->Liste_E->GewaehlteZeile(), 3);
+    MenueLesen([&] { Rechtsklick(Teile(feuler).Liste_E->viewport(), zeile3); });
+    QCOMPARE(Teile(feuler).Liste_E->GewaehlteZeile(), 3);
 }
 
 void FensterAusgabenTest::graphdialogBeginntBeiDerLetztenDatei() {
@@ -681,9 +682,9 @@ void FensterAusgabenTest::graphdialogBeginntBeiDerLetztenDatei() {
     f.write("A\t(0|0)\r\nB\t(1|0)\r\n#\r\nA-B\r\n#\r\n");
     f.close();
     feuler->DateiOeffnen(datei);
-    QCOMPARE(feuler->zustand.Knotenzahl(), 2);
+    QCOMPARE(feuler->Zustand().Knotenzahl(), 2);
     // The save dialog offers the file loaded, in its folder; so does the open dialog.
-    for (QToolButton* knopf : {feuler->S1, feuler->S4}) {
+    for (QToolButton* knopf : {Teile(feuler).S1, Teile(feuler).S4}) {
         QString ordnerImDialog;
         QStringList gewaehlt;
         DialogBeantworten<QFileDialog>([&](QFileDialog* dialog) {

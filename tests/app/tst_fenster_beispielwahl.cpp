@@ -3,6 +3,7 @@
 // the box takes the name; each answer, and typing again after "Abbrechen"; typing
 // without unsaved edits loads letter by letter; and the title's star for an example.
 #include "fensterhilfe.h"
+#include "fensterteile.h"
 #include "graphabbild.h"
 #include "tastatur.h"
 
@@ -71,10 +72,10 @@ void FensterBeispielwahlTest::init() {
     tippt = false;
     knopf = QStringLiteral("Abbrechen");
     FensterOeffnen([this](Tfeuler& f) {
-        f.DateiWaehlen = [this](Tfeuler::Dateidialog) {
+        f.DateidialogErsetzen([this](Tfeuler::Dateidialog) {
             ++dateidialoge;
             return datei;
-        };
+        });
     });
     Beantworten([this](QMessageBox* box) {
         fragen.append(box->text());
@@ -89,12 +90,12 @@ void FensterBeispielwahlTest::init() {
 }
 
 void FensterBeispielwahlTest::KnotenVerschieben() {
-    ZeileAnklicken(feuler->LKnoten, 0);
-    QTest::mouseClick(feuler->EditX, Qt::LeftButton);
+    ZeileAnklicken(Teile(feuler).LKnoten, 0);
+    QTest::mouseClick(Teile(feuler).EditX, Qt::LeftButton);
     Tippen(QStringLiteral("2,5"));
-    QTest::mouseClick(feuler->EditY, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).EditY, Qt::LeftButton);
     Tippen(QStringLiteral("-1"));
-    QTest::mouseClick(feuler->B_Aendern, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).B_Aendern, Qt::LeftButton);
     QCOMPARE(Knotenzeilen().first(), QStringLiteral("A\t(2,5|-1)"));
 }
 
@@ -135,7 +136,7 @@ void FensterBeispielwahlTest::tippenUeberAenderungen() {
     QFETCH(Wahl, wahl);
     QFETCH(QString, antwort);
     QFETCH(bool, ersetzt);
-    const Graphzustand& z = feuler->zustand;
+    const Graphzustand& z = feuler->Zustand();
     KnotenVerschieben();
     const Abbild bearbeitet(z);
     knopf = antwort;
@@ -143,7 +144,7 @@ void FensterBeispielwahlTest::tippenUeberAenderungen() {
     // "H" names the Hanoi graph on the way, and the space after "Haus" would answer.
     NameTippen(QStringLiteral("Haus des Nikolaus"));
     QCOMPARE(fragen, QStringList());
-    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Haus des Nikolaus"));
+    QCOMPARE(Teile(feuler).Liste->currentText(), QStringLiteral("Haus des Nikolaus"));
     Vergleichen(z, bearbeitet);
 
     switch (wahl) {
@@ -155,9 +156,9 @@ void FensterBeispielwahlTest::tippenUeberAenderungen() {
         break;
     case Wahl::Liste:
         Druecken(Qt::Key_F4);
-        QTRY_VERIFY(feuler->Liste->view()->isVisible());
+        QTRY_VERIFY(Teile(feuler).Liste->view()->isVisible());
         Druecken(Qt::Key_Return);
-        QTRY_VERIFY(!feuler->Liste->view()->isVisible());
+        QTRY_VERIFY(!Teile(feuler).Liste->view()->isVisible());
         break;
     }
     // A question waits for its answer: it has come and gone by now.
@@ -170,21 +171,21 @@ void FensterBeispielwahlTest::tippenUeberAenderungen() {
     if (!ersetzt) {
         Vergleichen(z, bearbeitet);
         // The box names the example shown, not the one declined.
-        QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Haus des Nikolaus (doppelt)"));
+        QCOMPARE(Teile(feuler).Liste->currentText(), QStringLiteral("Haus des Nikolaus (doppelt)"));
         return;
     }
     QCOMPARE(z.Knotenzahl(), 5);
     QCOMPARE(z.Kantenzahl(), 8);
-    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Haus des Nikolaus"));
+    QCOMPARE(Teile(feuler).Liste->currentText(), QStringLiteral("Haus des Nikolaus"));
     // The edits are one undo away.
-    feuler->LKnoten->setFocus();
+    Teile(feuler).LKnoten->setFocus();
     Druecken(Qt::Key_Z, Qt::ControlModifier);
     Vergleichen(z, bearbeitet);
     QCOMPARE(fragen.size(), 1);
 }
 
 void FensterBeispielwahlTest::nachAbbrechenFragtDieNaechsteWahl() {
-    const Graphzustand& z = feuler->zustand;
+    const Graphzustand& z = feuler->Zustand();
     KnotenVerschieben();
     const Abbild bearbeitet(z);
     BoxAnklicken();
@@ -192,30 +193,30 @@ void FensterBeispielwahlTest::nachAbbrechenFragtDieNaechsteWahl() {
     Druecken(Qt::Key_Return);
     QCOMPARE(fragen.size(), 1);
     Vergleichen(z, bearbeitet);
-    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Haus des Nikolaus (doppelt)"));
+    QCOMPARE(Teile(feuler).Liste->currentText(), QStringLiteral("Haus des Nikolaus (doppelt)"));
 
     // The same name again: completed, held back, and asked for on Return.
     knopf = QStringLiteral("Verwerfen");
     Zurueckkehren();
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(feuler->Liste));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Teile(feuler).Liste));
     NameTippen(QStringLiteral("Haus des Nikolaus"));
-    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Haus des Nikolaus"));
+    QCOMPARE(Teile(feuler).Liste->currentText(), QStringLiteral("Haus des Nikolaus"));
     QCOMPARE(fragen.size(), 1);
     Vergleichen(z, bearbeitet);
     Druecken(Qt::Key_Return);
     QCOMPARE(fragen.size(), 2);
     QCOMPARE(beimTippen, 0);
     QCOMPARE(z.Knotenzahl(), 5);
-    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Haus des Nikolaus"));
+    QCOMPARE(Teile(feuler).Liste->currentText(), QStringLiteral("Haus des Nikolaus"));
 }
 
 void FensterBeispielwahlTest::ohneAenderungenLaedtJederBuchstabe() {
     // The example shown as loaded: each letter that names another example loads it.
-    const Graphzustand& z = feuler->zustand;
+    const Graphzustand& z = feuler->Zustand();
     const Abbild start(z);
     BoxAnklicken();
     NameTippen(QStringLiteral("H"));
-    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Hanoi-Graph"));
+    QCOMPARE(Teile(feuler).Liste->currentText(), QStringLiteral("Hanoi-Graph"));
     QCOMPARE(z.Knotenzahl(), 9);
     NameTippen(QStringLiteral("Haus des Nikolaus 2"));
     QCOMPARE(z.Knotenzahl(), 6);
@@ -224,10 +225,10 @@ void FensterBeispielwahlTest::ohneAenderungenLaedtJederBuchstabe() {
     QCOMPARE(fragen, QStringList());
     QCOMPARE(z.Knotenzahl(), 6);
     // A typed name is one step.
-    feuler->LKnoten->setFocus();
+    Teile(feuler).LKnoten->setFocus();
     Druecken(Qt::Key_Z, Qt::ControlModifier);
     Vergleichen(z, start);
-    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Haus des Nikolaus (doppelt)"));
+    QCOMPARE(Teile(feuler).Liste->currentText(), QStringLiteral("Haus des Nikolaus (doppelt)"));
 }
 
 void FensterBeispielwahlTest::titelstern_data() {
@@ -236,8 +237,8 @@ void FensterBeispielwahlTest::titelstern_data() {
     QTest::addColumn<QString>("titel");
     const auto verschieben = [this] { KnotenVerschieben(); };
     const auto rueckgaengig = [this] { Druecken(Qt::Key_Z, Qt::ControlModifier); };
-    const auto speichern = [this] { QTest::mouseClick(feuler->S1, Qt::LeftButton); };
-    const auto leeren = [this] { QTest::mouseClick(feuler->S2, Qt::LeftButton); };
+    const auto speichern = [this] { QTest::mouseClick(Teile(feuler).S1, Qt::LeftButton); };
+    const auto leeren = [this] { QTest::mouseClick(Teile(feuler).S2, Qt::LeftButton); };
     const auto zusammen = [](QList<Aenderung> schritte) {
         return Aenderung([schritte] {
             for (const Aenderung& schritt : schritte) {
@@ -270,16 +271,16 @@ void FensterBeispielwahlTest::titelstern() {
     QFETCH(Aenderung, aenderung);
     QFETCH(bool, imLauf);
     QFETCH(QString, titel);
-    feuler->LKnoten->setFocus();
+    Teile(feuler).LKnoten->setFocus();
     aenderung();
     QString gezeigt = feuler->windowTitle();
     if (imLauf) {
         InDerPause([&] {
             gezeigt = feuler->windowTitle();
-            QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+            QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
         });
-        QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
-        QVERIFY(feuler->zustand.Fertig);
+        QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
+        QVERIFY(feuler->Zustand().Fertig);
     }
     QCOMPARE(gezeigt, titel);
     // The star stands where closing asks; "Abbrechen" keeps the window open.

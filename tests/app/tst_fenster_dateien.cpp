@@ -6,6 +6,7 @@
 #include "dateizugriff.h"
 #include "fehleranzeige.h"
 #include "fensterhilfe.h"
+#include "fensterteile.h"
 #include "graphansicht.h"
 #include "kleinplatte.h"
 
@@ -94,11 +95,11 @@ void FensterDateienTest::init() {
     antwort.clear();
     gefragt.clear();
     FensterOeffnen([this](Tfeuler& f) {
-        echteDialoge = f.DateiWaehlen;
-        f.DateiWaehlen = [this](Tfeuler::Dateidialog art) {
+        echteDialoge = [&f](Tfeuler::Dateidialog art) { return f.DateidialogZeigen(art); };
+        f.DateidialogErsetzen([this](Tfeuler::Dateidialog art) {
             gefragt.append(art);
             return antwort;
-        };
+        });
     });
 }
 
@@ -122,27 +123,27 @@ QByteArray FensterDateienTest::Inhalt(const QString& pfad) {
 }
 
 void FensterDateienTest::Suchen() {
-    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
-    QVERIFY(feuler->ergebnisse.Anzahl() > 1);
-    QVERIFY(!feuler->Label1->text().startsWith(QLatin1String("0 ")));
+    QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
+    QVERIFY(feuler->Ergebnisse().Anzahl() > 1);
+    QVERIFY(!Teile(feuler).Label1->text().startsWith(QLatin1String("0 ")));
 }
 
 void FensterDateienTest::speichernUndLaden() {
-    Graphzustand& z = feuler->zustand;
+    const Graphzustand& z = feuler->Zustand();
     // A node with more decimals than its line shows.
-    feuler->EditX->setText(QStringLiteral("1,234"));
-    feuler->EditY->setText(QStringLiteral("-0.5"));
-    QTest::mouseClick(feuler->B_Knoten, Qt::LeftButton);
+    Teile(feuler).EditX->setText(QStringLiteral("1,234"));
+    Teile(feuler).EditY->setText(QStringLiteral("-0.5"));
+    QTest::mouseClick(Teile(feuler).B_Knoten, Qt::LeftButton);
     QCOMPARE(z.Punkte[9].x, 1.234);
-    QTest::mouseClick(feuler->S5, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).S5, Qt::LeftButton);
     QVERIFY(z.Zoom != 1.0);
     Suchen();
-    const QString bericht = feuler->Label1->text();
-    const int gefunden = feuler->ergebnisse.Anzahl();
+    const QString bericht = Teile(feuler).Label1->text();
+    const int gefunden = feuler->Ergebnisse().Anzahl();
     const Graphbild vorher(z);
 
     antwort = Pfad(QStringLiteral("haus.egr"));
-    QCOMPARE(Klicken(feuler->S1).text, QString());
+    QCOMPARE(Klicken(Teile(feuler).S1).text, QString());
     QCOMPARE(gefragt, Dialogliste{Tfeuler::Dateidialog::Speichern});
     const QByteArray inhalt = Inhalt(antwort);
     QVERIFY(inhalt.startsWith("A\t(2|-1)\r\nB\t(2|1)\r\n"));
@@ -152,48 +153,48 @@ void FensterDateienTest::speichernUndLaden() {
     QCOMPARE(inhalt.count('\n'), inhalt.count("\r\n"));
     // Saving changes nothing in the window.
     QVERIFY(Graphbild(z) == vorher);
-    QCOMPARE(feuler->Label1->text(), bericht);
-    QCOMPARE(feuler->ergebnisse.Anzahl(), gefunden);
+    QCOMPARE(Teile(feuler).Label1->text(), bericht);
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), gefunden);
 
     Laden(QStringLiteral("Haus des Nikolaus"));
-    QTest::mouseClick(feuler->S5, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).S5, Qt::LeftButton);
     Suchen();
-    QCOMPARE(Klicken(feuler->S4).text, QString());
+    QCOMPARE(Klicken(Teile(feuler).S4).text, QString());
     QCOMPARE(gefragt, Dialogliste({Tfeuler::Dateidialog::Speichern, Tfeuler::Dateidialog::Laden}));
     QCOMPARE(z.LKnoten.Zeilen(), vorher.knoten);
     QCOMPARE(z.LKanten.Zeilen(), vorher.kanten);
     QCOMPARE(z.Knotenzahl(), 9);
     QCOMPARE(z.Kantenzahl(), 15);
-    QCOMPARE(feuler->LKnoten->model()->rowCount(), 9);
-    QCOMPARE(feuler->LKanten->model()->rowCount(), 15);
+    QCOMPARE(Teile(feuler).LKnoten->model()->rowCount(), 9);
+    QCOMPARE(Teile(feuler).LKanten->model()->rowCount(), 15);
     // The table now holds the value the line shows.
     QCOMPARE(z.Punkte[9].x, 1.23);
     QCOMPARE(z.Punkte[9].y, -0.5);
     QCOMPARE(z.Zoom, 1.0);
-    QCOMPARE(feuler->ergebnisse.Anzahl(), 0);
-    QCOMPARE(feuler->Liste_E->model()->rowCount(), 0);
-    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), 0);
+    QCOMPARE(Teile(feuler).Liste_E->model()->rowCount(), 0);
+    QCOMPARE(Teile(feuler).Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
     // Redrawn at once, at zoom 1.
-    QCOMPARE(Bildpunkte(z, feuler->kp1->width(), feuler->kp1->height())[9],
-             WeltZuPixel(1.23, -0.5, 1.0, feuler->kp1->width(), feuler->kp1->height()));
+    QCOMPARE(Bildpunkte(z, Teile(feuler).kp1->width(), Teile(feuler).kp1->height())[9],
+             WeltZuPixel(1.23, -0.5, 1.0, Teile(feuler).kp1->width(), Teile(feuler).kp1->height()));
 }
 
 void FensterDateienTest::ladenImHamiltonmodus() {
-    Graphzustand& z = feuler->zustand;
-    feuler->R1Hamilton->click();
-    feuler->CB_Pfad->click();
+    const Graphzustand& z = feuler->Zustand();
+    Teile(feuler).R1Hamilton->click();
+    Teile(feuler).CB_Pfad->click();
     Suchen();
-    QVERIFY(feuler->Label1->text().endsWith(QLatin1String("Hamilton-Pfade gefunden")));
+    QVERIFY(Teile(feuler).Label1->text().endsWith(QLatin1String("Hamilton-Pfade gefunden")));
 
     // LF line ends, both decimal marks, edges out of order, a first line that
     // begins with "B", and text after the end mark.
     antwort = Schreiben(QStringLiteral("dreieck.egr"),
                         "B\t(1.5|2)\nA\t(-1,25|0)\r\nC\t(0|-3)\n#\nB-C\nA-C\nA-B\n#\nZ-Z\n");
-    QCOMPARE(Klicken(feuler->S4).text, QString());
+    QCOMPARE(Klicken(Teile(feuler).S4).text, QString());
     QVERIFY(z.Hamiltonmodus);
-    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Hamiltonkreise gefunden"));
-    QCOMPARE(feuler->ergebnisse.Anzahl(), 0);
-    QCOMPARE(feuler->B_Suchen->text(), QStringLiteral("Hamiltonkreis suchen"));
+    QCOMPARE(Teile(feuler).Label1->text(), QStringLiteral("0 Hamiltonkreise gefunden"));
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), 0);
+    QCOMPARE(Teile(feuler).B_Suchen->text(), QStringLiteral("Hamiltonkreis suchen"));
     QCOMPARE(z.LKnoten.Zeilen(),
              QStringList({QStringLiteral("B\t(1.5|2)"), QStringLiteral("A\t(-1,25|0)"),
                           QStringLiteral("C\t(0|-3)")}));
@@ -202,8 +203,8 @@ void FensterDateienTest::ladenImHamiltonmodus() {
     QCOMPARE(z.Punkte[1].x, 1.5);
     QCOMPARE(z.Punkte[2].x, -1.25);
     QCOMPARE(z.Punkte[3].y, -3.0);
-    QCOMPARE(Bildpunkte(z, feuler->kp1->width(), feuler->kp1->height())[1],
-             WeltZuPixel(1.5, 2.0, 1.0, feuler->kp1->width(), feuler->kp1->height()));
+    QCOMPARE(Bildpunkte(z, Teile(feuler).kp1->width(), Teile(feuler).kp1->height())[1],
+             WeltZuPixel(1.5, 2.0, 1.0, Teile(feuler).kp1->width(), Teile(feuler).kp1->height()));
 }
 
 void FensterDateienTest::abgebrocheneDialoge_data() {
@@ -214,20 +215,20 @@ void FensterDateienTest::abgebrocheneDialoge_data() {
 
 void FensterDateienTest::abgebrocheneDialoge() {
     QFETCH(bool, speichern);
-    feuler->R1Hamilton->click();
+    Teile(feuler).R1Hamilton->click();
     Suchen();
-    QTest::mouseClick(feuler->S6, Qt::LeftButton);
-    const Graphbild vorher(feuler->zustand);
-    const QString bericht = feuler->Label1->text();
-    const int gefunden = feuler->ergebnisse.Anzahl();
+    QTest::mouseClick(Teile(feuler).S6, Qt::LeftButton);
+    const Graphbild vorher(feuler->Zustand());
+    const QString bericht = Teile(feuler).Label1->text();
+    const int gefunden = feuler->Ergebnisse().Anzahl();
 
     antwort.clear();
-    QCOMPARE(Klicken(speichern ? feuler->S1 : feuler->S4).text, QString());
+    QCOMPARE(Klicken(speichern ? Teile(feuler).S1 : Teile(feuler).S4).text, QString());
     QCOMPARE(gefragt, Dialogliste{speichern ? Tfeuler::Dateidialog::Speichern
                                             : Tfeuler::Dateidialog::Laden});
-    QVERIFY(Graphbild(feuler->zustand) == vorher);
-    QCOMPARE(feuler->Label1->text(), bericht);
-    QCOMPARE(feuler->ergebnisse.Anzahl(), gefunden);
+    QVERIFY(Graphbild(feuler->Zustand()) == vorher);
+    QCOMPARE(Teile(feuler).Label1->text(), bericht);
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), gefunden);
     QVERIFY(QDir(ordner.path()).isEmpty());
 }
 
@@ -260,15 +261,15 @@ void FensterDateienTest::ladefehler() {
     QFETCH(QString, name);
     QFETCH(QByteArray, inhalt);
     QFETCH(QString, text);
-    Graphzustand& z = feuler->zustand;
+    const Graphzustand& z = feuler->Zustand();
     antwort = name.startsWith(QLatin1Char('/')) ? name
               : inhalt.isNull()                 ? Pfad(name)
                                                 : Schreiben(name, inhalt);
-    QTest::mouseClick(feuler->S5, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).S5, Qt::LeftButton);
     Suchen();
     const Graphbild vorher(z);
 
-    const Meldung meldung = Klicken(feuler->S4);
+    const Meldung meldung = Klicken(Teile(feuler).S4);
     QCOMPARE(meldung.text, text);
     QCOMPARE(meldung.titel, QStringLiteral("Zyklomat"));
     QCOMPARE(meldung.symbol, QMessageBox::Critical);
@@ -276,24 +277,24 @@ void FensterDateienTest::ladefehler() {
     QVERIFY(Graphbild(z) == vorher);
     QCOMPARE(z.Knotenzahl(), 8);
     QCOMPARE(z.Kantenzahl(), 15);
-    QCOMPARE(feuler->LKnoten->model()->rowCount(), 8);
-    QCOMPARE(feuler->ergebnisse.Anzahl(), 0);
-    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
+    QCOMPARE(Teile(feuler).LKnoten->model()->rowCount(), 8);
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), 0);
+    QCOMPARE(Teile(feuler).Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
 
     // The window carries on: a good file loads next.
     antwort = Schreiben(QStringLiteral("gut.egr"), "A\t(0|0)\r\n#\r\n#\r\n");
-    QCOMPARE(Klicken(feuler->S4).text, QString());
+    QCOMPARE(Klicken(Teile(feuler).S4).text, QString());
     QCOMPARE(z.Knotenzahl(), 1);
 }
 
 void FensterDateienTest::speicherfehler() {
-    const Graphbild vorher(feuler->zustand);
+    const Graphbild vorher(feuler->Zustand());
     antwort = Pfad(QStringLiteral("fehlt/graph.egr"));
-    const Meldung meldung = Klicken(feuler->S1);
+    const Meldung meldung = Klicken(Teile(feuler).S1);
     QCOMPARE(meldung.text, QStringLiteral("Ungültiger Dateiname."));
     QCOMPARE(meldung.titel, QStringLiteral("Zyklomat"));
     QCOMPARE(meldung.symbol, QMessageBox::Critical);
-    QVERIFY(Graphbild(feuler->zustand) == vorher);
+    QVERIFY(Graphbild(feuler->Zustand()) == vorher);
     QVERIFY(QDir(ordner.path()).isEmpty());
 }
 
@@ -342,7 +343,7 @@ void FensterDateienTest::speichernOhnePlatz() {
     }
     const QStringList eintraege = QDir(ort).entryList(QDir::Files);
     antwort = pfad;
-    const Meldung meldung = Klicken(feuler->S1);
+    const Meldung meldung = Klicken(Teile(feuler).S1);
     setrlimit(RLIMIT_FSIZE, &alt);
     std::signal(SIGXFSZ, vorher);
     QCOMPARE(meldung.text, text);
@@ -360,45 +361,45 @@ void FensterDateienTest::speichermangel() {
     QCOMPARE(meldung.text, QStringLiteral("Zu wenig Arbeitsspeicher."));
     QCOMPARE(meldung.titel, QStringLiteral("Zyklomat"));
     QCOMPARE(meldung.symbol, QMessageBox::Critical);
-    QCOMPARE(Klicken(feuler->S2).text, QString());
-    QCOMPARE(feuler->zustand.Knotenzahl(), 0);
+    QCOMPARE(Klicken(Teile(feuler).S2).text, QString());
+    QCOMPARE(feuler->Zustand().Knotenzahl(), 0);
 }
 
 void FensterDateienTest::leeren() {
-    Graphzustand& z = feuler->zustand;
-    QTest::mouseClick(feuler->S5, Qt::LeftButton);
+    const Graphzustand& z = feuler->Zustand();
+    QTest::mouseClick(Teile(feuler).S5, Qt::LeftButton);
     Suchen();
-    const QString bericht = feuler->Label1->text();
-    const int gefunden = feuler->ergebnisse.Anzahl();
+    const QString bericht = Teile(feuler).Label1->text();
+    const int gefunden = feuler->Ergebnisse().Anzahl();
     const double zoom = z.Zoom;
     const Punkt h = z.Punkte[8];
 
-    QCOMPARE(Klicken(feuler->S2).text, QString());
+    QCOMPARE(Klicken(Teile(feuler).S2).text, QString());
     QCOMPARE(z.Knotenzahl(), 0);
     QCOMPARE(z.Kantenzahl(), 0);
-    QCOMPARE(feuler->LKnoten->model()->rowCount(), 0);
-    QCOMPARE(feuler->LKanten->model()->rowCount(), 0);
+    QCOMPARE(Teile(feuler).LKnoten->model()->rowCount(), 0);
+    QCOMPARE(Teile(feuler).LKanten->model()->rowCount(), 0);
     // Results, status text, zoom and the coordinate table stay.
-    QCOMPARE(feuler->ergebnisse.Anzahl(), gefunden);
-    QCOMPARE(feuler->Label1->text(), bericht);
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), gefunden);
+    QCOMPARE(Teile(feuler).Label1->text(), bericht);
     QCOMPARE(z.Zoom, zoom);
     QCOMPARE(z.Punkte[8].y, h.y);
     QVERIFY(gefragt.isEmpty());
 
     // The empty graph goes to a file and comes back.
     antwort = Pfad(QStringLiteral("leer.egr"));
-    Klicken(feuler->S1);
+    Klicken(Teile(feuler).S1);
     QCOMPARE(Inhalt(antwort), QByteArray("#\r\n#\r\n"));
     Laden(QStringLiteral("Würfel-Graph"));
-    QTest::mouseClick(feuler->S5, Qt::LeftButton);
-    QCOMPARE(Klicken(feuler->S4).text, QString());
+    QTest::mouseClick(Teile(feuler).S5, Qt::LeftButton);
+    QCOMPARE(Klicken(Teile(feuler).S4).text, QString());
     QCOMPARE(z.Knotenzahl(), 0);
     QCOMPARE(z.Kantenzahl(), 0);
     QCOMPARE(z.Zoom, 1.0);
 }
 
 void FensterDateienTest::waehrendDerSuche() {
-    Graphzustand& z = feuler->zustand;
+    const Graphzustand& z = feuler->Zustand();
     Laden(QStringLiteral("Vollständiger Graph K7"));
     const Graphbild k7(z);
     antwort = Pfad(QStringLiteral("k7.egr"));
@@ -406,16 +407,16 @@ void FensterDateienTest::waehrendDerSuche() {
     InDerPause([&] {
         pause = !z.Fertig;
         // Clearing and loading would pull the graph from under the search.
-        QTest::mouseClick(feuler->S2, Qt::LeftButton);
-        QTest::mouseClick(feuler->S4, Qt::LeftButton);
+        QTest::mouseClick(Teile(feuler).S2, Qt::LeftButton);
+        QTest::mouseClick(Teile(feuler).S4, Qt::LeftButton);
         // Saving only reads it.
-        QTest::mouseClick(feuler->S1, Qt::LeftButton);
-        feuler->B_Suchen->click();
+        QTest::mouseClick(Teile(feuler).S1, Qt::LeftButton);
+        Teile(feuler).B_Suchen->click();
     });
-    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
     QVERIFY(pause);
     QVERIFY(z.Fertig);
-    QCOMPARE(feuler->ergebnisse.Anzahl(), 100);
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), 100);
     QVERIFY(Graphbild(z) == k7);
     QCOMPARE(gefragt, Dialogliste{Tfeuler::Dateidialog::Speichern});
     const QByteArray inhalt = Inhalt(antwort);
@@ -423,12 +424,12 @@ void FensterDateienTest::waehrendDerSuche() {
     QCOMPARE(inhalt.count("\r\n"), 7 + 1 + 21 + 1);
 
     // Once the search is over, both work again.
-    QVERIFY(feuler->S2->isEnabled());
-    QVERIFY(feuler->S4->isEnabled());
-    QTest::mouseClick(feuler->S4, Qt::LeftButton);
+    QVERIFY(Teile(feuler).S2->isEnabled());
+    QVERIFY(Teile(feuler).S4->isEnabled());
+    QTest::mouseClick(Teile(feuler).S4, Qt::LeftButton);
     QCOMPARE(z.Kantenzahl(), 21);
-    QCOMPARE(feuler->ergebnisse.Anzahl(), 0);
-    QTest::mouseClick(feuler->S2, Qt::LeftButton);
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), 0);
+    QTest::mouseClick(Teile(feuler).S2, Qt::LeftButton);
     QCOMPARE(z.Knotenzahl(), 0);
 }
 
@@ -436,7 +437,7 @@ void FensterDateienTest::dateidialoge() {
     // The real dialogs: their filter and extension, a name typed without the
     // extension, a missing name accepted for loading, an existing file replaced
     // without a question, and the name last chosen offered again.
-    feuler->DateiWaehlen = echteDialoge;
+    feuler->DateidialogErsetzen(echteDialoge);
     struct Gesehen {
         QStringList filter;
         QString endung;
@@ -473,7 +474,7 @@ void FensterDateienTest::dateidialoge() {
 
     Gesehen speichern;
     beantworten(speichern, QStringLiteral("ohneEndung"));
-    QCOMPARE(Klicken(feuler->S1).text, QString());
+    QCOMPARE(Klicken(Teile(feuler).S1).text, QString());
     QVERIFY(speichern.da);
     QCOMPARE(speichern.filter, QStringList{QStringLiteral("Graph (*.egr)")});
     QCOMPARE(speichern.endung, QStringLiteral("egr"));
@@ -485,20 +486,20 @@ void FensterDateienTest::dateidialoge() {
     Laden(QStringLiteral("Würfel-Graph"));
     Gesehen laden;
     beantworten(laden, QStringLiteral("ohneEndung"));
-    QCOMPARE(Klicken(feuler->S4).text, QString());
+    QCOMPARE(Klicken(Teile(feuler).S4).text, QString());
     QVERIFY(laden.da);
     QCOMPARE(laden.art, QFileDialog::AcceptOpen);
     QCOMPARE(laden.modus, QFileDialog::AnyFile);
     QCOMPARE(laden.filter, QStringList{QStringLiteral("Graph (*.egr)")});
     QCOMPARE(laden.endung, QStringLiteral("egr"));
-    QCOMPARE(feuler->zustand.Knotenzahl(), 8);
-    QCOMPARE(feuler->zustand.LKnoten.Zeile(0), QStringLiteral("A\t(2|-1)"));
+    QCOMPARE(feuler->Zustand().Knotenzahl(), 8);
+    QCOMPARE(feuler->Zustand().LKnoten.Zeile(0), QStringLiteral("A\t(2|-1)"));
 
     // The save dialog offers its last name; taking it replaces the file.
-    QTest::mouseClick(feuler->S2, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).S2, Qt::LeftButton);
     Gesehen wieder;
     beantworten(wieder, QString());
-    QCOMPARE(Klicken(feuler->S1).text, QString());
+    QCOMPARE(Klicken(Teile(feuler).S1).text, QString());
     QVERIFY(wieder.da);
     QCOMPARE(wieder.vorgeschlagen, QStringList{gespeichert});
     QCOMPARE(Inhalt(gespeichert), QByteArray("#\r\n#\r\n"));

@@ -3,6 +3,7 @@
 // label reset exactly by the commands that reset them (the mouse's commands included).
 #include "ansichtstransformation.h"
 #include "fensterhilfe.h"
+#include "fensterteile.h"
 #include "graphansicht.h"
 
 #include <QCheckBox>
@@ -45,13 +46,13 @@ void FensterFelderTest::Eintippen(QLineEdit* feld, const QString& text) {
 }
 
 void FensterFelderTest::KnotenEintippen(const QString& x, const QString& y) {
-    Eintippen(feuler->EditX, x);
-    Eintippen(feuler->EditY, y);
+    Eintippen(Teile(feuler).EditX, x);
+    Eintippen(Teile(feuler).EditY, y);
 }
 
 void FensterFelderTest::KanteEintippen(const QString& von, const QString& bis) {
-    Eintippen(feuler->Edit1, von);
-    Eintippen(feuler->Edit2, bis);
+    Eintippen(Teile(feuler).Edit1, von);
+    Eintippen(Teile(feuler).Edit2, bis);
 }
 
 // --- The result reset ------------------------------------------------------------
@@ -60,52 +61,52 @@ void FensterFelderTest::Ausfuehren(const QString& aktion) {
     const auto ist = [&aktion](const char* name) { return aktion == QString::fromUtf8(name); };
     if (ist("Knoten hinzufügen")) {
         KnotenEintippen(QStringLiteral("1"), QStringLiteral("1"));
-        Klicken(feuler->B_Knoten);
+        Klicken(Teile(feuler).B_Knoten);
     } else if (ist("Knoten hinzufügen, leeres Feld")) {
         KnotenEintippen(QString(), QStringLiteral("1"));
-        Klicken(feuler->B_Knoten);
+        Klicken(Teile(feuler).B_Knoten);
     } else if (ist("Ändern")) {
-        ZeileAnklicken(feuler->LKnoten, 2);
+        ZeileAnklicken(Teile(feuler).LKnoten, 2);
         KnotenEintippen(QStringLiteral("1"), QStringLiteral("1"));
-        Klicken(feuler->B_Aendern);
+        Klicken(Teile(feuler).B_Aendern);
     } else if (ist("Ändern, falsches Feld")) {
-        ZeileAnklicken(feuler->LKnoten, 2);
+        ZeileAnklicken(Teile(feuler).LKnoten, 2);
         KnotenEintippen(QStringLiteral("1"), QStringLiteral("x"));
-        Klicken(feuler->B_Aendern);
+        Klicken(Teile(feuler).B_Aendern);
     } else if (ist("Ändern ohne Auswahl")) {
         KnotenEintippen(QStringLiteral("1"), QStringLiteral("1"));
-        Klicken(feuler->B_Aendern);
+        Klicken(Teile(feuler).B_Aendern);
     } else if (ist("Löschen")) {
-        ZeileAnklicken(feuler->LKnoten, 2);
-        Klicken(feuler->B_Loeschen);
+        ZeileAnklicken(Teile(feuler).LKnoten, 2);
+        Klicken(Teile(feuler).B_Loeschen);
     } else if (ist("Löschen ohne Auswahl")) {
-        Klicken(feuler->B_Loeschen);
+        Klicken(Teile(feuler).B_Loeschen);
     } else if (ist("Kante hinzufügen")) {
         KanteEintippen(QStringLiteral("A"), QStringLiteral("E"));
-        Klicken(feuler->B_Kante);
+        Klicken(Teile(feuler).B_Kante);
     } else if (ist("Kante hinzufügen, schon da")) {
         KanteEintippen(QStringLiteral("A"), QStringLiteral("B"));
-        Klicken(feuler->B_Kante);
+        Klicken(Teile(feuler).B_Kante);
     } else if (ist("Kante hinzufügen, falsches Feld")) {
         KanteEintippen(QStringLiteral("a"), QStringLiteral("E"));
-        Klicken(feuler->B_Kante);
+        Klicken(Teile(feuler).B_Kante);
     } else if (ist("Kante löschen")) {
-        ZeileAnklicken(feuler->LKanten, 0);
-        Klicken(feuler->B_KanteLoeschen);
+        ZeileAnklicken(Teile(feuler).LKanten, 0);
+        Klicken(Teile(feuler).B_KanteLoeschen);
     } else if (ist("Kante löschen ohne Auswahl")) {
-        Klicken(feuler->B_KanteLoeschen);
+        Klicken(Teile(feuler).B_KanteLoeschen);
     } else if (ist("Doppelklick")) {
-        const QPoint p = ZeilenMitte(feuler->LKnoten, 1);
-        QTest::mouseClick(feuler->LKnoten->viewport(), Qt::LeftButton, {}, p);
-        QTest::mouseDClick(feuler->LKnoten->viewport(), Qt::LeftButton, {}, p);
+        const QPoint p = ZeilenMitte(Teile(feuler).LKnoten, 1);
+        QTest::mouseClick(Teile(feuler).LKnoten->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(Teile(feuler).LKnoten->viewport(), Qt::LeftButton, {}, p);
     } else if (ist("Knoten ziehen")) {
-        QTest::mousePress(feuler->kp1, Qt::LeftButton, {}, Pixel(1));
-        QTest::mouseMove(feuler->kp1, Pixel(1) + QPoint(20, 20));
-        QTest::mouseRelease(feuler->kp1, Qt::LeftButton, {}, Pixel(1) + QPoint(30, 20));
+        QTest::mousePress(Teile(feuler).kp1, Qt::LeftButton, {}, Pixel(1));
+        QTest::mouseMove(Teile(feuler).kp1, Pixel(1) + QPoint(20, 20));
+        QTest::mouseRelease(Teile(feuler).kp1, Qt::LeftButton, {}, Pixel(1) + QPoint(30, 20));
     } else if (ist("Kante ziehen")) {
-        QTest::mousePress(feuler->kp1, Qt::RightButton, {}, Pixel(1));
-        QTest::mouseMove(feuler->kp1, Pixel(5));
-        QTest::mouseRelease(feuler->kp1, Qt::RightButton, {}, Pixel(5));
+        QTest::mousePress(Teile(feuler).kp1, Qt::RightButton, {}, Pixel(1));
+        QTest::mouseMove(Teile(feuler).kp1, Pixel(5));
+        QTest::mouseRelease(Teile(feuler).kp1, Qt::RightButton, {}, Pixel(5));
     } else {
         QFAIL("unknown action");
     }
@@ -140,25 +141,26 @@ void FensterFelderTest::ergebnisseZuruecksetzen() {
     QFETCH(int, modus);
     QFETCH(bool, zurueckgesetzt);
     if (modus > 0) {
-        feuler->R1Hamilton->click();
-        feuler->CB_Pfad->setChecked(modus == 2);
+        Teile(feuler).R1Hamilton->click();
+        Teile(feuler).CB_Pfad->setChecked(modus == 2);
     }
-    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
-    const int gefunden = feuler->ergebnisse.Anzahl();
-    const QString bericht = feuler->Label1->text();
+    QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
+    const int gefunden = feuler->Ergebnisse().Anzahl();
+    const QString bericht = Teile(feuler).Label1->text();
     QVERIFY(gefunden > 1);
     QVERIFY(bericht.startsWith(QString::number(gefunden)));
 
     Ausfuehren(aktion);
     if (zurueckgesetzt) {
-        QCOMPARE(feuler->ergebnisse.Anzahl(), 0);
-        QCOMPARE(feuler->Liste_E->model()->rowCount(), 0);
+        QCOMPARE(feuler->Ergebnisse().Anzahl(), 0);
+        QCOMPARE(Teile(feuler).Liste_E->model()->rowCount(), 0);
         // The reset names the mode only, whatever the path box says.
-        QCOMPARE(feuler->Label1->text(), modus > 0 ? QStringLiteral("0 Hamiltonkreise gefunden")
+        QCOMPARE(Teile(feuler).Label1->text(), modus > 0
+                                                   ? QStringLiteral("0 Hamiltonkreise gefunden")
                                                    : QStringLiteral("0 Eulerkreise gefunden"));
     } else {
-        QCOMPARE(feuler->ergebnisse.Anzahl(), gefunden);
-        QCOMPARE(feuler->Label1->text(), bericht);
+        QCOMPARE(feuler->Ergebnisse().Anzahl(), gefunden);
+        QCOMPARE(Teile(feuler).Label1->text(), bericht);
     }
 }
 
@@ -188,33 +190,34 @@ void FensterFelderTest::knotenHinzufuegen() {
     QFETCH(QString, zeile);
     QFETCH(double, wertX);
     QFETCH(double, wertY);
-    const Graphzustand& z = feuler->zustand;
+    const Graphzustand& z = feuler->Zustand();
     const QStringList vorher = Knotenzeilen();
     KnotenEintippen(x, y);
-    QCOMPARE(Klicken(feuler->B_Knoten).text, QString());
+    QCOMPARE(Klicken(Teile(feuler).B_Knoten).text, QString());
 
     QCOMPARE(z.Knotenzahl(), 9);
-    QCOMPARE(feuler->LKnoten->model()->rowCount(), 9);
+    QCOMPARE(Teile(feuler).LKnoten->model()->rowCount(), 9);
     QCOMPARE(Knotenzeilen().mid(0, 8), vorher);
     QCOMPARE(z.LKnoten.Zeile(8), zeile);
     QCOMPARE(z.Punkte[9].x, wertX);
     QCOMPARE(z.Punkte[9].y, wertY);
     QCOMPARE(z.Kantenzahl(), 15);
     // Redrawn at once: the new node can be hit with the mouse.
-    QCOMPARE(Bildpunkte(z, feuler->kp1->width(), feuler->kp1->height())[9],
-             WeltZuPixel(wertX, wertY, z.Zoom, feuler->kp1->width(), feuler->kp1->height()));
+    QCOMPARE(
+        Bildpunkte(z, Teile(feuler).kp1->width(), Teile(feuler).kp1->height())[9],
+        WeltZuPixel(wertX, wertY, z.Zoom, Teile(feuler).kp1->width(), Teile(feuler).kp1->height()));
     // The fields keep what was typed.
-    QCOMPARE(feuler->EditX->text(), x);
-    QCOMPARE(feuler->EditY->text(), y);
+    QCOMPARE(Teile(feuler).EditX->text(), x);
+    QCOMPARE(Teile(feuler).EditY->text(), y);
 }
 
 void FensterFelderTest::zuVieleKnoten() {
-    const Graphzustand& z = feuler->zustand;
-    QTest::mouseClick(feuler->S2, Qt::LeftButton);
+    const Graphzustand& z = feuler->Zustand();
+    QTest::mouseClick(Teile(feuler).S2, Qt::LeftButton);
     QCOMPARE(z.Knotenzahl(), 0);
     KnotenEintippen(QStringLiteral("0,5"), QStringLiteral("1"));
     for (int i = 1; i <= 28; ++i) {
-        QCOMPARE(Klicken(feuler->B_Knoten).text, QString());
+        QCOMPARE(Klicken(Teile(feuler).B_Knoten).text, QString());
     }
     QCOMPARE(z.Knotenzahl(), 28);
     QCOMPARE(z.LKnoten.Zeile(26), QStringLiteral("[\t(0,5|1)"));
@@ -222,20 +225,20 @@ void FensterFelderTest::zuVieleKnoten() {
 
     // Results to be reset by the refused click.
     KanteEintippen(QStringLiteral("A"), QStringLiteral("\\"));
-    Klicken(feuler->B_Kante);
+    Klicken(Teile(feuler).B_Kante);
     QCOMPARE(z.LKanten.Zeile(0), QStringLiteral("A-\\"));
-    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
-    QVERIFY(feuler->ergebnisse.Anzahl() > 0);
-    QVERIFY(feuler->Label1->text() != QStringLiteral("0 Eulerkreise gefunden"));
+    QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
+    QVERIFY(feuler->Ergebnisse().Anzahl() > 0);
+    QVERIFY(Teile(feuler).Label1->text() != QStringLiteral("0 Eulerkreise gefunden"));
 
-    const Meldung meldung = Klicken(feuler->B_Knoten);
+    const Meldung meldung = Klicken(Teile(feuler).B_Knoten);
     QCOMPARE(meldung.text, QStringLiteral("Zu viele Knoten!"));
     QCOMPARE(meldung.titel, QStringLiteral("Zyklomat"));
     // The reset came first, before the box.
     QCOMPARE(meldung.ergebnisseDabei, 0);
     QCOMPARE(meldung.labelDabei, QStringLiteral("0 Eulerkreise gefunden"));
     QCOMPARE(z.Knotenzahl(), 28);
-    QCOMPARE(feuler->LKnoten->model()->rowCount(), 28);
+    QCOMPARE(Teile(feuler).LKnoten->model()->rowCount(), 28);
 }
 
 void FensterFelderTest::koordinatenfehler_data() {
@@ -268,14 +271,14 @@ void FensterFelderTest::koordinatenfehler() {
     QFETCH(QString, x);
     QFETCH(QString, y);
     QFETCH(QString, text);
-    const Graphzustand& z = feuler->zustand;
+    const Graphzustand& z = feuler->Zustand();
     const QStringList vorher = Knotenzeilen();
     const auto punkte = z.Punkte;
     if (aendern) {
-        ZeileAnklicken(feuler->LKnoten, 3);
+        ZeileAnklicken(Teile(feuler).LKnoten, 3);
     }
     KnotenEintippen(x, y);
-    const Meldung meldung = Klicken(aendern ? feuler->B_Aendern : feuler->B_Knoten);
+    const Meldung meldung = Klicken(aendern ? Teile(feuler).B_Aendern : Teile(feuler).B_Knoten);
     QCOMPARE(meldung.text, text);
     QCOMPARE(meldung.titel, QStringLiteral("Zyklomat"));
     QCOMPARE(meldung.symbol, QMessageBox::Critical);
@@ -287,84 +290,86 @@ void FensterFelderTest::koordinatenfehler() {
     }
     // The window carries on: the next valid click works.
     KnotenEintippen(QStringLiteral("3"), QStringLiteral("3"));
-    QCOMPARE(Klicken(aendern ? feuler->B_Aendern : feuler->B_Knoten).text, QString());
+    QCOMPARE(Klicken(aendern ? Teile(feuler).B_Aendern : Teile(feuler).B_Knoten).text, QString());
     QCOMPARE(aendern ? z.LKnoten.Zeile(3) : z.LKnoten.Zeile(8),
              aendern ? QStringLiteral("D\t(3|3)") : QStringLiteral("I\t(3|3)"));
 }
 
 void FensterFelderTest::knotenAendern() {
-    const Graphzustand& z = feuler->zustand;
+    const Graphzustand& z = feuler->Zustand();
     const QStringList kanten = Kantenzeilen();
-    ZeileAnklicken(feuler->LKnoten, 2);
+    ZeileAnklicken(Teile(feuler).LKnoten, 2);
     KnotenEintippen(QStringLiteral("3,456"), QStringLiteral("-0.5"));
-    QCOMPARE(Klicken(feuler->B_Aendern).text, QString());
+    QCOMPARE(Klicken(Teile(feuler).B_Aendern).text, QString());
     QCOMPARE(z.LKnoten.Zeile(2), QStringLiteral("C\t(3,46|-0,5)"));
     QCOMPARE(z.Punkte[3].x, 3.456);
     QCOMPARE(z.Punkte[3].y, -0.5);
-    QCOMPARE(Bildpunkte(z, feuler->kp1->width(), feuler->kp1->height())[3],
-             WeltZuPixel(3.456, -0.5, z.Zoom, feuler->kp1->width(), feuler->kp1->height()));
+    QCOMPARE(
+        Bildpunkte(z, Teile(feuler).kp1->width(), Teile(feuler).kp1->height())[3],
+        WeltZuPixel(3.456, -0.5, z.Zoom, Teile(feuler).kp1->width(), Teile(feuler).kp1->height()));
     QCOMPARE(z.Knotenzahl(), 8);
     QCOMPARE(Kantenzeilen(), kanten);
     // The changed line stays selected, so a second change needs no new click.
-    QCOMPARE(feuler->LKnoten->GewaehlteZeile(), 2);
+    QCOMPARE(Teile(feuler).LKnoten->GewaehlteZeile(), 2);
     KnotenEintippen(QStringLiteral("1"), QStringLiteral("1"));
-    Klicken(feuler->B_Aendern);
+    Klicken(Teile(feuler).B_Aendern);
     QCOMPARE(z.LKnoten.Zeile(2), QStringLiteral("C\t(1|1)"));
 
     // Without a selection nothing changes.
-    feuler->LKnoten->ZeileWaehlen(-1);
+    Teile(feuler).LKnoten->ZeileWaehlen(-1);
     const QStringList vorher = Knotenzeilen();
     KnotenEintippen(QStringLiteral("7"), QStringLiteral("7"));
-    QCOMPARE(Klicken(feuler->B_Aendern).text, QString());
+    QCOMPARE(Klicken(Teile(feuler).B_Aendern).text, QString());
     QCOMPARE(Knotenzeilen(), vorher);
 }
 
 void FensterFelderTest::knotenLoeschen() {
-    const Graphzustand& z = feuler->zustand;
-    QTest::mouseClick(feuler->S2, Qt::LeftButton);
+    const Graphzustand& z = feuler->Zustand();
+    QTest::mouseClick(Teile(feuler).S2, Qt::LeftButton);
     const QStringList koordinaten[] = {{QStringLiteral("1"), QStringLiteral("2")},
                                        {QStringLiteral("-1,5"), QStringLiteral("0")},
                                        {QStringLiteral("2.25"), QStringLiteral("-3")}};
     for (const QStringList& k : koordinaten) {
         KnotenEintippen(k[0], k[1]);
-        Klicken(feuler->B_Knoten);
+        Klicken(Teile(feuler).B_Knoten);
     }
     for (const char* kante : {"AB", "AC", "BC"}) {
         KanteEintippen(QString(QLatin1Char(kante[0])), QString(QLatin1Char(kante[1])));
-        Klicken(feuler->B_Kante);
+        Klicken(Teile(feuler).B_Kante);
     }
     QCOMPARE(Kantenzeilen(),
              QStringList({QStringLiteral("A-B"), QStringLiteral("A-C"), QStringLiteral("B-C")}));
-    const Bildpunkt pixelC = Bildpunkte(z, feuler->kp1->width(), feuler->kp1->height())[3];
+    const Bildpunkt pixelC =
+        Bildpunkte(z, Teile(feuler).kp1->width(), Teile(feuler).kp1->height())[3];
 
-    ZeileAnklicken(feuler->LKnoten, 1);
-    QCOMPARE(Klicken(feuler->B_Loeschen).text, QString());
+    ZeileAnklicken(Teile(feuler).LKnoten, 1);
+    QCOMPARE(Klicken(Teile(feuler).B_Loeschen).text, QString());
     QCOMPARE(Knotenzeilen(),
              QStringList({QStringLiteral("A\t(1|2)"), QStringLiteral("B\t(2,25|-3)")}));
     QCOMPARE(Kantenzeilen(), QStringList({QStringLiteral("A-B")}));
     QCOMPARE(z.Knotenzahl(), 2);
     QCOMPARE(z.Kantenzahl(), 1);
-    QCOMPARE(feuler->LKanten->model()->rowCount(), 1);
+    QCOMPARE(Teile(feuler).LKanten->model()->rowCount(), 1);
     QCOMPARE(z.Punkte[2].x, 2.25);
     QCOMPARE(z.Punkte[2].y, -3.0);
-    QCOMPARE(Bildpunkte(z, feuler->kp1->width(), feuler->kp1->height())[2], pixelC);
-    QCOMPARE(feuler->LKnoten->GewaehlteZeile(), -1);
+    QCOMPARE(Bildpunkte(z, Teile(feuler).kp1->width(), Teile(feuler).kp1->height())[2], pixelC);
+    QCOMPARE(Teile(feuler).LKnoten->GewaehlteZeile(), -1);
 
     // Nothing is selected now: a second click deletes nothing more.
-    Klicken(feuler->B_Loeschen);
+    Klicken(Teile(feuler).B_Loeschen);
     QCOMPARE(z.Knotenzahl(), 2);
 
     // The only node left takes its loop with it.
-    ZeileAnklicken(feuler->LKnoten, 0);
-    Klicken(feuler->B_Loeschen);
+    ZeileAnklicken(Teile(feuler).LKnoten, 0);
+    Klicken(Teile(feuler).B_Loeschen);
     KanteEintippen(QStringLiteral("A"), QStringLiteral("A"));
-    Klicken(feuler->B_Kante);
+    Klicken(Teile(feuler).B_Kante);
     QCOMPARE(Kantenzeilen(), QStringList({QStringLiteral("A-A")}));
-    ZeileAnklicken(feuler->LKnoten, 0);
-    Klicken(feuler->B_Loeschen);
+    ZeileAnklicken(Teile(feuler).LKnoten, 0);
+    Klicken(Teile(feuler).B_Loeschen);
     QCOMPARE(z.Knotenzahl(), 0);
     QCOMPARE(z.Kantenzahl(), 0);
-    QCOMPARE(feuler->LKnoten->model()->rowCount(), 0);
+    QCOMPARE(Teile(feuler).LKnoten->model()->rowCount(), 0);
 }
 
 // --- Edges through the fields ---------------------------------------------------
@@ -400,34 +405,34 @@ void FensterFelderTest::kanteHinzufuegen() {
     QFETCH(QString, von);
     QFETCH(QString, bis);
     QFETCH(QStringList, kanten);
-    const Graphzustand& z = feuler->zustand;
-    QTest::mouseClick(feuler->S2, Qt::LeftButton);
+    const Graphzustand& z = feuler->Zustand();
+    QTest::mouseClick(Teile(feuler).S2, Qt::LeftButton);
     KnotenEintippen(QStringLiteral("1"), QStringLiteral("1"));
     for (int i = 0; i < knoten; ++i) {
-        Klicken(feuler->B_Knoten);
+        Klicken(Teile(feuler).B_Knoten);
     }
     KanteEintippen(von, bis);
     for (int klick = 0; klick < 2; ++klick) {
-        QCOMPARE(Klicken(feuler->B_Kante).text, QString());
+        QCOMPARE(Klicken(Teile(feuler).B_Kante).text, QString());
         QCOMPARE(Kantenzeilen(), kanten);
         QCOMPARE(z.Kantenzahl(), kanten.size());
-        QCOMPARE(feuler->LKanten->model()->rowCount(), kanten.size());
+        QCOMPARE(Teile(feuler).LKanten->model()->rowCount(), kanten.size());
     }
     QCOMPARE(z.Knotenzahl(), knoten);
 }
 
 void FensterFelderTest::kanteLoeschen() {
-    const Graphzustand& z = feuler->zustand;
+    const Graphzustand& z = feuler->Zustand();
     const QStringList vorher = Kantenzeilen();
-    ZeileAnklicken(feuler->LKanten, 2);
-    QCOMPARE(Klicken(feuler->B_KanteLoeschen).text, QString());
+    ZeileAnklicken(Teile(feuler).LKanten, 2);
+    QCOMPARE(Klicken(Teile(feuler).B_KanteLoeschen).text, QString());
     QStringList erwartet = vorher;
     erwartet.removeAt(2);
     QCOMPARE(Kantenzeilen(), erwartet);
     QCOMPARE(z.Kantenzahl(), 14);
-    QCOMPARE(feuler->LKanten->GewaehlteZeile(), -1);
+    QCOMPARE(Teile(feuler).LKanten->GewaehlteZeile(), -1);
     // Nothing is selected now: a second click deletes nothing more.
-    Klicken(feuler->B_KanteLoeschen);
+    Klicken(Teile(feuler).B_KanteLoeschen);
     QCOMPARE(Kantenzeilen(), erwartet);
     QCOMPARE(z.Knotenzahl(), 8);
 }
@@ -435,38 +440,38 @@ void FensterFelderTest::kanteLoeschen() {
 void FensterFelderTest::doppelklickKopiertKoordinaten() {
     // Example lines carry the decimal point; lines the program writes, the comma.
     Laden(QStringLiteral("Petersen-Graph"));
-    const QPoint a = ZeilenMitte(feuler->LKnoten, 0);
-    QTest::mouseClick(feuler->LKnoten->viewport(), Qt::LeftButton, {}, a);
-    QTest::mouseDClick(feuler->LKnoten->viewport(), Qt::LeftButton, {}, a);
-    QCOMPARE(feuler->EditX->text(), QStringLiteral("0.76"));
-    QCOMPARE(feuler->EditY->text(), QStringLiteral("2.14"));
+    const QPoint a = ZeilenMitte(Teile(feuler).LKnoten, 0);
+    QTest::mouseClick(Teile(feuler).LKnoten->viewport(), Qt::LeftButton, {}, a);
+    QTest::mouseDClick(Teile(feuler).LKnoten->viewport(), Qt::LeftButton, {}, a);
+    QCOMPARE(Teile(feuler).EditX->text(), QStringLiteral("0.76"));
+    QCOMPARE(Teile(feuler).EditY->text(), QStringLiteral("2.14"));
 
     KnotenEintippen(QStringLiteral("-1,234"), QStringLiteral("5"));
-    Klicken(feuler->B_Knoten);
-    const int neu = feuler->zustand.Knotenzahl() - 1;
-    const QPoint p = ZeilenMitte(feuler->LKnoten, neu);
-    QTest::mouseClick(feuler->LKnoten->viewport(), Qt::LeftButton, {}, p);
-    QTest::mouseDClick(feuler->LKnoten->viewport(), Qt::LeftButton, {}, p);
-    QCOMPARE(feuler->EditX->text(), QStringLiteral("-1,23"));
-    QCOMPARE(feuler->EditY->text(), QStringLiteral("5"));
+    Klicken(Teile(feuler).B_Knoten);
+    const int neu = feuler->Zustand().Knotenzahl() - 1;
+    const QPoint p = ZeilenMitte(Teile(feuler).LKnoten, neu);
+    QTest::mouseClick(Teile(feuler).LKnoten->viewport(), Qt::LeftButton, {}, p);
+    QTest::mouseDClick(Teile(feuler).LKnoten->viewport(), Qt::LeftButton, {}, p);
+    QCOMPARE(Teile(feuler).EditX->text(), QStringLiteral("-1,23"));
+    QCOMPARE(Teile(feuler).EditY->text(), QStringLiteral("5"));
 
     // The copied texts go back in unchanged: "Ändern" on the first node keeps its values.
-    const QPoint wieder = ZeilenMitte(feuler->LKnoten, 0);
-    QTest::mouseClick(feuler->LKnoten->viewport(), Qt::LeftButton, {}, wieder);
-    QTest::mouseDClick(feuler->LKnoten->viewport(), Qt::LeftButton, {}, wieder);
-    Klicken(feuler->B_Aendern);
-    QCOMPARE(feuler->zustand.LKnoten.Zeile(0), QStringLiteral("A\t(0,76|2,14)"));
-    QCOMPARE(feuler->zustand.Punkte[1].x, 0.76);
+    const QPoint wieder = ZeilenMitte(Teile(feuler).LKnoten, 0);
+    QTest::mouseClick(Teile(feuler).LKnoten->viewport(), Qt::LeftButton, {}, wieder);
+    QTest::mouseDClick(Teile(feuler).LKnoten->viewport(), Qt::LeftButton, {}, wieder);
+    Klicken(Teile(feuler).B_Aendern);
+    QCOMPARE(feuler->Zustand().LKnoten.Zeile(0), QStringLiteral("A\t(0,76|2,14)"));
+    QCOMPARE(feuler->Zustand().Punkte[1].x, 0.76);
 }
 
 void FensterFelderTest::rechterDoppelklickKopiertNichts() {
     // A list box's double-click is the left button's.
     Laden(QStringLiteral("Petersen-Graph"));
-    const QPoint a = ZeilenMitte(feuler->LKnoten, 0);
-    QTest::mouseClick(feuler->LKnoten->viewport(), Qt::LeftButton, {}, a);
-    QTest::mouseDClick(feuler->LKnoten->viewport(), Qt::RightButton, {}, a);
-    QVERIFY(feuler->EditX->text().isEmpty());
-    QVERIFY(feuler->EditY->text().isEmpty());
+    const QPoint a = ZeilenMitte(Teile(feuler).LKnoten, 0);
+    QTest::mouseClick(Teile(feuler).LKnoten->viewport(), Qt::LeftButton, {}, a);
+    QTest::mouseDClick(Teile(feuler).LKnoten->viewport(), Qt::RightButton, {}, a);
+    QVERIFY(Teile(feuler).EditX->text().isEmpty());
+    QVERIFY(Teile(feuler).EditY->text().isEmpty());
 }
 
 QTEST_MAIN(FensterFelderTest)

@@ -4,6 +4,7 @@
 // to save, and "Liste speichern …" only where there is a list.
 #include "feindlicheziele.h"
 #include "fensterhilfe.h"
+#include "fensterteile.h"
 #include "listenausgabe.h"
 #include "menuehilfe.h"
 
@@ -100,12 +101,12 @@ Dialogverlauf FensterListenausgabeTest::Beantworten(const QString& antwort, bool
 
 // An empty list offers nothing to save; once it has lines, the entry saves them.
 void FensterListenausgabeTest::listeSpeichernNurMitZeilen() {
-    QCOMPARE(feuler->ergebnisse.Anzahl(), 0);
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), 0);
     int gefragt = 0;
-    feuler->DateiWaehlen = [&](Tfeuler::Dateidialog) {
+    feuler->DateidialogErsetzen([&](Tfeuler::Dateidialog) {
         ++gefragt;
         return ordner->filePath(QStringLiteral("leer.txt"));
-    };
+    });
     const QList<Menueeintrag> leer =
         ErgebnismenueLesen(*feuler, QStringLiteral("Liste speichern …"));
     QCOMPARE(leer.size(), 7);
@@ -115,7 +116,7 @@ void FensterListenausgabeTest::listeSpeichernNurMitZeilen() {
     QVERIFY(Eintraege().isEmpty());
 
     Laden(QStringLiteral("Haus des Nikolaus"));
-    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
     QVERIFY(ErgebnismenueLesen(*feuler, QStringLiteral("Liste speichern …"))[2].frei);
     QCOMPARE(gefragt, 1);
     QVERIFY(DateiInhalt(ordner->filePath(QStringLiteral("leer.txt")))
@@ -139,16 +140,17 @@ void FensterListenausgabeTest::ersetzenFragtErst() {
     QFETCH(QString, antwort);
     QFETCH(bool, ersetzt);
     Laden(QStringLiteral("Haus des Nikolaus"));
-    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
     const QString name = liste ? QStringLiteral("x.txt") : QStringLiteral("x.png");
     const QString pfad = ordner->filePath(name);
-    feuler->DateiWaehlen = [&](Tfeuler::Dateidialog) { return pfad; };
+    feuler->DateidialogErsetzen([&](Tfeuler::Dateidialog) { return pfad; });
     const auto speichern = [&] {
         if (liste) {
             ErgebnismenueLesen(*feuler, QStringLiteral("Liste speichern …"));
         } else {
-            MenueLesen([&] { QTest::mouseClick(feuler->kp1, Qt::RightButton, {}, QPoint(5, 5)); },
-                       QStringLiteral("Bild speichern …"));
+            MenueLesen(
+                [&] { QTest::mouseClick(Teile(feuler).kp1, Qt::RightButton, {}, QPoint(5, 5)); },
+                QStringLiteral("Bild speichern …"));
         }
     };
     // The first save makes the file without a question.
@@ -194,14 +196,15 @@ void FensterListenausgabeTest::ablehnenVorDerFrage() {
     Schreiben(hier.filePath(QStringLiteral("vorhanden.gif")), "GIF89a");
     const QStringList vorher = Eintraege();
     Laden(QStringLiteral("Haus des Nikolaus"));
-    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
-    feuler->DateiWaehlen = [&](Tfeuler::Dateidialog) { return hier.filePath(name); };
+    QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
+    feuler->DateidialogErsetzen([&](Tfeuler::Dateidialog) { return hier.filePath(name); });
     const Dialogverlauf verlauf = Beantworten(QStringLiteral("Ersetzen"), false, [&] {
         if (liste) {
             ErgebnismenueLesen(*feuler, QStringLiteral("Liste speichern …"));
         } else {
-            MenueLesen([&] { QTest::mouseClick(feuler->kp1, Qt::RightButton, {}, QPoint(5, 5)); },
-                       QStringLiteral("Bild speichern …"));
+            MenueLesen(
+                [&] { QTest::mouseClick(Teile(feuler).kp1, Qt::RightButton, {}, QPoint(5, 5)); },
+                QStringLiteral("Bild speichern …"));
         }
     });
     QCOMPARE(verlauf.fragen.size(), 1);
@@ -225,7 +228,7 @@ void FensterListenausgabeTest::langeListeMitFortschritt() {
     ListeFuellen(Zeilen, Laenge);
     const QString pfad = ordner->filePath(QStringLiteral("liste.txt"));
     Schreiben(pfad, "alt");
-    feuler->DateiWaehlen = [&](Tfeuler::Dateidialog) { return pfad; };
+    feuler->DateidialogErsetzen([&](Tfeuler::Dateidialog) { return pfad; });
     const Dialogverlauf verlauf = Beantworten(QStringLiteral("Ersetzen"), abbrechen, [&] {
         ErgebnismenueLesen(*feuler, QStringLiteral("Liste speichern …"));
     });
@@ -238,9 +241,9 @@ void FensterListenausgabeTest::langeListeMitFortschritt() {
         return;
     }
     QCOMPARE(inhalt.size(),
-             qsizetype{Zeilen} * (Laenge + 1) + feuler->Label1->text().toUtf8().size() + 1);
-    QCOMPARE(inhalt.left(Laenge + 1), feuler->ergebnisse.Zeile(0).toLatin1() + '\n');
-    QVERIFY(inhalt.endsWith('\n' + feuler->Label1->text().toUtf8() + '\n'));
+             qsizetype{Zeilen} * (Laenge + 1) + Teile(feuler).Label1->text().toUtf8().size() + 1);
+    QCOMPARE(inhalt.left(Laenge + 1), feuler->Ergebnisse().Zeile(0).toLatin1() + '\n');
+    QVERIFY(inhalt.endsWith('\n' + Teile(feuler).Label1->text().toUtf8() + '\n'));
 }
 
 void FensterListenausgabeTest::zwischenablageMitGrenze_data() {
@@ -255,14 +258,14 @@ void FensterListenausgabeTest::zwischenablageMitGrenze() {
     constexpr int Laenge = 4800;
     constexpr int Zeilen = static_cast<int>(GroessteZwischenablage / (Laenge + 1)) + 1;
     ListeFuellen(Zeilen, Laenge);
-    QVERIFY(feuler->ergebnisse.Textlaenge() > GroessteZwischenablage);
+    QVERIFY(feuler->Ergebnisse().Textlaenge() > GroessteZwischenablage);
     QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
     const QString pfad = ordner->filePath(QStringLiteral("liste.txt"));
     int gewaehlt = 0;
-    feuler->DateiWaehlen = [&](Tfeuler::Dateidialog art) {
+    feuler->DateidialogErsetzen([&](Tfeuler::Dateidialog art) {
         gewaehlt += art == Tfeuler::Dateidialog::ListeSpeichern ? 1 : 100;
         return pfad;
-    };
+    });
     const Dialogverlauf verlauf = Beantworten(antwort, false, [&] {
         ErgebnismenueLesen(*feuler, QStringLiteral("Alle Zeilen kopieren"));
     });
@@ -272,12 +275,12 @@ void FensterListenausgabeTest::zwischenablageMitGrenze() {
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
     const bool speichern = antwort != QLatin1String("Abbrechen");
     QCOMPARE(gewaehlt, speichern ? 1 : 0);
-    QCOMPARE(QFile(pfad).size(),
-             speichern ? qint64{Zeilen} * (Laenge + 1) + feuler->Label1->text().toUtf8().size() + 1
-                       : 0);
+    QCOMPARE(QFile(pfad).size(), speichern ? qint64{Zeilen} * (Laenge + 1) +
+                                                 Teile(feuler).Label1->text().toUtf8().size() + 1
+                                           : 0);
 
     // A list within the bound goes to the clipboard as before.
-    feuler->ergebnisse.Leeren();
+    Teile(feuler).ergebnisse.Leeren();
     ListeFuellen(3, 5);
     ErgebnismenueLesen(*feuler, QStringLiteral("Alle Zeilen kopieren"));
     QCOMPARE(QGuiApplication::clipboard()->text().size(), 18);

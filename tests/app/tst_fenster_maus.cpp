@@ -3,6 +3,7 @@
 // and the edges the mouse may not draw while a search runs.
 #include "ansichtstransformation.h"
 #include "fensterhilfe.h"
+#include "fensterteile.h"
 #include "graphansicht.h"
 #include "textformen.h"
 
@@ -29,8 +30,8 @@ private:
 };
 
 Punkt FensterMausTest::Welt(const QPoint& p) const {
-    return PixelZuWelt(p.x(), p.y(), feuler->zustand.Zoom, feuler->kp1->width(),
-                       feuler->kp1->height());
+    return PixelZuWelt(p.x(), p.y(), feuler->Zustand().Zoom, Teile(feuler).kp1->width(),
+                       Teile(feuler).kp1->height());
 }
 
 void FensterMausTest::knotenZiehen_data() {
@@ -45,16 +46,16 @@ void FensterMausTest::knotenZiehen_data() {
 void FensterMausTest::knotenZiehen() {
     QFETCH(QPoint, loslassen);
     QFETCH(QString, zeileBeginnt);
-    const Graphzustand& z = feuler->zustand;
+    const Graphzustand& z = feuler->Zustand();
     const QStringList vorher = Knotenzeilen();
     const QPoint start = Pixel(2);
-    QTest::mousePress(feuler->kp1, Qt::LeftButton, {}, start);
+    QTest::mousePress(Teile(feuler).kp1, Qt::LeftButton, {}, start);
     QVERIFY(z.Ziehen);
     QCOMPARE(z.Griffknoten, 2);
 
     // During the drag the node follows, its line waits for the release.
     const QPoint unterwegs = start + QPoint(13, -7);
-    QTest::mouseMove(feuler->kp1, unterwegs);
+    QTest::mouseMove(Teile(feuler).kp1, unterwegs);
     QCOMPARE(z.Punkte[2].x, Welt(unterwegs).x);
     QCOMPARE(z.Punkte[2].y, Welt(unterwegs).y);
     QCOMPARE(Pixel(2), unterwegs);
@@ -62,7 +63,7 @@ void FensterMausTest::knotenZiehen() {
 
     // Outside the view the left button still reports the release.
     const QPoint ende = start + loslassen;
-    QTest::mouseRelease(feuler->kp1, Qt::LeftButton, {}, ende);
+    QTest::mouseRelease(Teile(feuler).kp1, Qt::LeftButton, {}, ende);
     QVERIFY(!z.Ziehen);
     QCOMPARE(z.Punkte[2].x, Welt(ende).x);
     QCOMPARE(z.Punkte[2].y, Welt(ende).y);
@@ -72,7 +73,7 @@ void FensterMausTest::knotenZiehen() {
     QCOMPARE(z.Kantenzahl(), 15);
 
     // Idle again: a move now leaves the node where it was put.
-    QTest::mouseMove(feuler->kp1, QPoint(5, 5));
+    QTest::mouseMove(Teile(feuler).kp1, QPoint(5, 5));
     QCOMPARE(z.Punkte[2].x, Welt(ende).x);
 }
 
@@ -95,19 +96,19 @@ void FensterMausTest::kanteZiehen() {
     QFETCH(int, taste);
     QFETCH(QString, neu);
     const auto knopf = static_cast<Qt::MouseButton>(taste);
-    const Graphzustand& z = feuler->zustand;
+    const Graphzustand& z = feuler->Zustand();
     QStringList erwartet = Kantenzeilen();
     const QStringList knoten = Knotenzeilen();
     const QPoint ziel = bis > 0 ? Pixel(bis) : QPoint(20, 20);
 
     for (int mal = 0; mal < 2; ++mal) {
-        QTest::mousePress(feuler->kp1, knopf, {}, Pixel(von));
+        QTest::mousePress(Teile(feuler).kp1, knopf, {}, Pixel(von));
         QVERIFY(z.Kantenzug);
         QVERIFY(!z.Ziehen);
-        QTest::mouseMove(feuler->kp1, ziel + QPoint(2, 1));
+        QTest::mouseMove(Teile(feuler).kp1, ziel + QPoint(2, 1));
         QCOMPARE(z.MausX, ziel.x() + 2);
         QCOMPARE(z.MausY, ziel.y() + 1);
-        QTest::mouseRelease(feuler->kp1, knopf, {}, ziel);
+        QTest::mouseRelease(Teile(feuler).kp1, knopf, {}, ziel);
         QVERIFY(!z.Kantenzug);
         if (mal == 0 && !neu.isEmpty()) {
             erwartet.append(neu);
@@ -116,7 +117,7 @@ void FensterMausTest::kanteZiehen() {
         // Added once; the second time nothing more.
         QCOMPARE(Kantenzeilen(), erwartet);
         QCOMPARE(z.Kantenzahl(), erwartet.size());
-        QCOMPARE(feuler->LKanten->model()->rowCount(), erwartet.size());
+        QCOMPARE(Teile(feuler).LKanten->model()->rowCount(), erwartet.size());
     }
     QCOMPARE(Knotenzeilen(), knoten);
 }
@@ -124,40 +125,40 @@ void FensterMausTest::kanteZiehen() {
 void FensterMausTest::kanteLosgelassenAusserhalb() {
     // Only the left button holds the mouse: a right release outside the view is not
     // seen, the edge stays in hand, and the next release over the view ends it.
-    const Graphzustand& z = feuler->zustand;
-    QTest::mousePress(feuler->kp1, Qt::RightButton, {}, Pixel(1));
-    QTest::mouseMove(feuler->kp1, QPoint(40, 100));
+    const Graphzustand& z = feuler->Zustand();
+    QTest::mousePress(Teile(feuler).kp1, Qt::RightButton, {}, Pixel(1));
+    QTest::mouseMove(Teile(feuler).kp1, QPoint(40, 100));
     QCOMPARE(z.MausX, 40);
-    QTest::mouseMove(feuler->kp1, QPoint(-30, 100));
+    QTest::mouseMove(Teile(feuler).kp1, QPoint(-30, 100));
     QCOMPARE(z.MausX, 40); // the move outside is not seen either
-    QTest::mouseRelease(feuler->kp1, Qt::RightButton, {}, QPoint(-30, 100));
+    QTest::mouseRelease(Teile(feuler).kp1, Qt::RightButton, {}, QPoint(-30, 100));
     QVERIFY(z.Kantenzug);
     QCOMPARE(z.Kantenzahl(), 15);
 
-    QTest::mousePress(feuler->kp1, Qt::RightButton, {}, QPoint(20, 20));
+    QTest::mousePress(Teile(feuler).kp1, Qt::RightButton, {}, QPoint(20, 20));
     QVERIFY(z.Kantenzug);
     QCOMPARE(z.Griffknoten, 1);
-    QTest::mouseRelease(feuler->kp1, Qt::RightButton, {}, Pixel(8));
+    QTest::mouseRelease(Teile(feuler).kp1, Qt::RightButton, {}, Pixel(8));
     QVERIFY(!z.Kantenzug);
     QVERIFY(Kantenzeilen().contains(QStringLiteral("A-H")));
     QCOMPARE(z.Kantenzahl(), 16);
 }
 
 void FensterMausTest::handUeberKnoten() {
-    const Graphzustand& z = feuler->zustand;
-    QTest::mouseMove(feuler->kp1, QPoint(20, 20));
-    QCOMPARE(feuler->kp1->cursor().shape(), Qt::ArrowCursor);
-    QTest::mouseMove(feuler->kp1, Pixel(3) + QPoint(4, -4));
-    QCOMPARE(feuler->kp1->cursor().shape(), Qt::PointingHandCursor);
-    QTest::mouseMove(feuler->kp1, Pixel(3) + QPoint(5, 0));
-    QCOMPARE(feuler->kp1->cursor().shape(), Qt::ArrowCursor);
+    const Graphzustand& z = feuler->Zustand();
+    QTest::mouseMove(Teile(feuler).kp1, QPoint(20, 20));
+    QCOMPARE(Teile(feuler).kp1->cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseMove(Teile(feuler).kp1, Pixel(3) + QPoint(4, -4));
+    QCOMPARE(Teile(feuler).kp1->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseMove(Teile(feuler).kp1, Pixel(3) + QPoint(5, 0));
+    QCOMPARE(Teile(feuler).kp1->cursor().shape(), Qt::ArrowCursor);
 
     // During a drag the cursor stays as the idle move left it.
-    QTest::mouseMove(feuler->kp1, Pixel(3));
-    QTest::mousePress(feuler->kp1, Qt::LeftButton, {}, Pixel(3));
-    QTest::mouseMove(feuler->kp1, QPoint(20, 20));
-    QCOMPARE(feuler->kp1->cursor().shape(), Qt::PointingHandCursor);
-    QTest::mouseRelease(feuler->kp1, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseMove(Teile(feuler).kp1, Pixel(3));
+    QTest::mousePress(Teile(feuler).kp1, Qt::LeftButton, {}, Pixel(3));
+    QTest::mouseMove(Teile(feuler).kp1, QPoint(20, 20));
+    QCOMPARE(Teile(feuler).kp1->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseRelease(Teile(feuler).kp1, Qt::LeftButton, {}, QPoint(20, 20));
     QVERIFY(!z.Ziehen);
 }
 
@@ -169,50 +170,50 @@ void FensterMausTest::keineKanteWaehrendDerSuche_data() {
 
 void FensterMausTest::keineKanteWaehrendDerSuche() {
     QFETCH(bool, vorDerSuche);
-    const Graphzustand& z = feuler->zustand;
+    const Graphzustand& z = feuler->Zustand();
     Laden(QStringLiteral("Vollständiger Graph K7"));
-    ZeileAnklicken(feuler->LKanten, 0);
-    Klicken(feuler->B_KanteLoeschen);
+    ZeileAnklicken(Teile(feuler).LKanten, 0);
+    Klicken(Teile(feuler).B_KanteLoeschen);
     QVERIFY(!Kantenzeilen().contains(QStringLiteral("A-B")));
     const QPoint c = Pixel(3);
 
     if (vorDerSuche) {
-        QTest::mousePress(feuler->kp1, Qt::RightButton, {}, Pixel(1));
+        QTest::mousePress(Teile(feuler).kp1, Qt::RightButton, {}, Pixel(1));
         QVERIFY(z.Kantenzug);
     }
     bool pause = false;
     InDerPause([&] {
         pause = !z.Fertig;
         if (!vorDerSuche) {
-            QTest::mousePress(feuler->kp1, Qt::RightButton, {}, Pixel(1));
+            QTest::mousePress(Teile(feuler).kp1, Qt::RightButton, {}, Pixel(1));
         }
-        QTest::mouseMove(feuler->kp1, Pixel(2));
-        QTest::mouseRelease(feuler->kp1, Qt::RightButton, {}, Pixel(2));
+        QTest::mouseMove(Teile(feuler).kp1, Pixel(2));
+        QTest::mouseRelease(Teile(feuler).kp1, Qt::RightButton, {}, Pixel(2));
         // Nor can a node be dragged: the graph does not change under a run.
-        QTest::mousePress(feuler->kp1, Qt::LeftButton, {}, c);
-        QTest::mouseRelease(feuler->kp1, Qt::LeftButton, {}, c + QPoint(50, 0));
+        QTest::mousePress(Teile(feuler).kp1, Qt::LeftButton, {}, c);
+        QTest::mouseRelease(Teile(feuler).kp1, Qt::LeftButton, {}, c + QPoint(50, 0));
         // Copying a node's texts into the fields stays possible too.
-        const QPoint zeile = ZeilenMitte(feuler->LKnoten, 1);
-        QTest::mouseClick(feuler->LKnoten->viewport(), Qt::LeftButton, {}, zeile);
-        QTest::mouseDClick(feuler->LKnoten->viewport(), Qt::LeftButton, {}, zeile);
-        feuler->B_Suchen->click();
+        const QPoint zeile = ZeilenMitte(Teile(feuler).LKnoten, 1);
+        QTest::mouseClick(Teile(feuler).LKnoten->viewport(), Qt::LeftButton, {}, zeile);
+        QTest::mouseDClick(Teile(feuler).LKnoten->viewport(), Qt::LeftButton, {}, zeile);
+        Teile(feuler).B_Suchen->click();
     });
-    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
     QVERIFY(pause);
     QVERIFY(z.Fertig);
     QVERIFY(!z.Kantenzug);
     QVERIFY(!Kantenzeilen().contains(QStringLiteral("A-B")));
     QCOMPARE(z.Kantenzahl(), 20);
     QCOMPARE(Pixel(3), c);
-    QCOMPARE(feuler->ergebnisse.Anzahl(), 100);
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), 100);
     const Koordinatentexte b = KoordinatenTexte(z.LKnoten.Zeile(1));
-    QCOMPARE(feuler->EditX->text(), b.x);
-    QCOMPARE(feuler->EditY->text(), b.y);
+    QCOMPARE(Teile(feuler).EditX->text(), b.x);
+    QCOMPARE(Teile(feuler).EditY->text(), b.y);
     QVERIFY(!b.x.isEmpty());
 
     // After the search the mouse draws edges again.
-    QTest::mousePress(feuler->kp1, Qt::RightButton, {}, Pixel(1));
-    QTest::mouseRelease(feuler->kp1, Qt::RightButton, {}, Pixel(2));
+    QTest::mousePress(Teile(feuler).kp1, Qt::RightButton, {}, Pixel(1));
+    QTest::mouseRelease(Teile(feuler).kp1, Qt::RightButton, {}, Pixel(2));
     QVERIFY(Kantenzeilen().contains(QStringLiteral("A-B")));
 }
 

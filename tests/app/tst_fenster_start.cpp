@@ -3,6 +3,8 @@
 // toolkit's German texts, the error box and closing.
 #include "fehleranzeige.h"
 #include "fensterhilfe.h"
+#include "fensterteile.h"
+#include "suchbausteine.h"
 #include "tastatur.h"
 #include "textformen.h"
 #include "uebersetzung.h"
@@ -54,28 +56,28 @@ private slots:
 };
 
 void FensterStartTest::zustandNachDemStart() {
-    const Graphzustand& z = feuler->zustand;
+    const Graphzustand& z = feuler->Zustand();
     QCOMPARE(feuler->windowTitle(), QStringLiteral("Zyklomat"));
     QVERIFY(z.Fertig);
     QVERIFY(!z.Hamiltonmodus);
     QCOMPARE(z.Zoom, 1.0);
-    QVERIFY(feuler->R1Euler->isChecked());
-    QVERIFY(!feuler->CB_Pfad->isVisible());
-    QVERIFY(!feuler->CB_Pfad->isChecked());
-    QVERIFY(feuler->C_Punkte->isChecked());
-    QCOMPARE(feuler->B_Suchen->text(), QStringLiteral("Eulerkreis suchen"));
-    QCOMPARE(feuler->B_Anzeige->text(), QStringLiteral("Eulerkreis anzeigen"));
-    QCOMPARE(feuler->Panel8->text(), QStringLiteral("Eulerkreise"));
-    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
-    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Haus des Nikolaus (doppelt)"));
-    QCOMPARE(feuler->Liste->Gewaehlt(), 13);
+    QVERIFY(Teile(feuler).R1Euler->isChecked());
+    QVERIFY(!Teile(feuler).CB_Pfad->isVisible());
+    QVERIFY(!Teile(feuler).CB_Pfad->isChecked());
+    QVERIFY(Teile(feuler).C_Punkte->isChecked());
+    QCOMPARE(Teile(feuler).B_Suchen->text(), QStringLiteral("Eulerkreis suchen"));
+    QCOMPARE(Teile(feuler).B_Anzeige->text(), QStringLiteral("Eulerkreis anzeigen"));
+    QCOMPARE(Teile(feuler).Panel8->text(), QStringLiteral("Eulerkreise"));
+    QCOMPARE(Teile(feuler).Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
+    QCOMPARE(Teile(feuler).Liste->currentText(), QStringLiteral("Haus des Nikolaus (doppelt)"));
+    QCOMPARE(Teile(feuler).Liste->Gewaehlt(), 13);
     QCOMPARE(z.Knotenzahl(), 8);
     QCOMPARE(z.Kantenzahl(), 15);
-    QCOMPARE(feuler->LKnoten->model()->rowCount(), 8);
-    QCOMPARE(feuler->LKanten->model()->rowCount(), 15);
+    QCOMPARE(Teile(feuler).LKnoten->model()->rowCount(), 8);
+    QCOMPARE(Teile(feuler).LKanten->model()->rowCount(), 15);
     QCOMPARE(z.LKnoten.Zeile(0), QStringLiteral("A\t(2|-1)"));
     QCOMPARE(z.Punkte[8].y, -4.0);
-    QVERIFY(feuler->EditX->text().isEmpty());
+    QVERIFY(Teile(feuler).EditX->text().isEmpty());
     QVERIFY(!(feuler->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(feuler->minimumSize(), feuler->maximumSize());
 }
@@ -120,27 +122,27 @@ void FensterStartTest::anordnung() {
 void FensterStartTest::schriftenUndFarben() {
     QCOMPARE(feuler->font().pixelSize(), 12);
     QCOMPARE(feuler->font().family(), QStringLiteral("Verdana"));
-    QVERIFY(feuler->Label3->font().bold());
-    QCOMPARE(feuler->Label3->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-    QCOMPARE(feuler->Panel8->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    QVERIFY(Teile(feuler).Label3->font().bold());
+    QCOMPARE(Teile(feuler).Label3->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    QCOMPARE(Teile(feuler).Panel8->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     QCOMPARE(feuler->palette().color(QPalette::Window), QColor(240, 240, 240));
-    QCOMPARE(feuler->Panel12->palette().color(QPalette::Window), QColor(240, 240, 240));
-    QCOMPARE(feuler->Panel9->palette().color(QPalette::Window), QColor(Qt::white));
-    QCOMPARE(feuler->Liste_E->palette().color(QPalette::Base), QColor(240, 240, 240));
-    QCOMPARE(feuler->EditX->palette().color(QPalette::Base), QColor(Qt::white));
+    QCOMPARE(Teile(feuler).Panel12->palette().color(QPalette::Window), QColor(240, 240, 240));
+    QCOMPARE(Teile(feuler).Panel9->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(Teile(feuler).Liste_E->palette().color(QPalette::Base), QColor(240, 240, 240));
+    QCOMPARE(Teile(feuler).EditX->palette().color(QPalette::Base), QColor(Qt::white));
 }
 
 void FensterStartTest::tabfolge() {
     // The named controls that take the keyboard focus, in the order Tab visits them.
     QStringList folge;
-    QWidget* w = feuler->LKnoten;
+    QWidget* w = Teile(feuler).LKnoten;
     do {
         if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty() &&
             !folge.contains(w->objectName())) {
             folge.append(w->objectName());
         }
         w = w->nextInFocusChain();
-    } while (w != feuler->LKnoten);
+    } while (w != Teile(feuler).LKnoten);
     const QStringList erwartet = {
         QStringLiteral("LKnoten"),   QStringLiteral("EditX"),
         QStringLiteral("EditY"),     QStringLiteral("LKanten"),
@@ -157,110 +159,110 @@ void FensterStartTest::tabfolge() {
 }
 
 void FensterStartTest::beispielboxReihenfolge() {
-    QCOMPARE(feuler->Liste->count(), 32);
-    QCOMPARE(feuler->Liste->itemText(0), QStringLiteral("Antiprismen-Graph 3"));
-    QCOMPARE(feuler->Liste->itemText(13), QStringLiteral("Haus des Nikolaus (doppelt)"));
-    QCOMPARE(feuler->Liste->itemText(31), QStringLiteral("Würfel-Graph"));
+    QCOMPARE(Teile(feuler).Liste->count(), 32);
+    QCOMPARE(Teile(feuler).Liste->itemText(0), QStringLiteral("Antiprismen-Graph 3"));
+    QCOMPARE(Teile(feuler).Liste->itemText(13), QStringLiteral("Haus des Nikolaus (doppelt)"));
+    QCOMPARE(Teile(feuler).Liste->itemText(31), QStringLiteral("Würfel-Graph"));
 }
 
 void FensterStartTest::moduswechsel() {
-    feuler->R1Hamilton->click();
-    QVERIFY(feuler->zustand.Hamiltonmodus);
-    QVERIFY(feuler->CB_Pfad->isVisible());
-    QVERIFY(!feuler->CB_Pfad->isChecked());
-    QCOMPARE(feuler->B_Suchen->text(), QStringLiteral("Hamiltonkreis suchen"));
-    QCOMPARE(feuler->B_Anzeige->text(), QStringLiteral("Hamiltonkreis anzeigen"));
-    QCOMPARE(feuler->Panel8->text(), QStringLiteral("Hamiltonkreise"));
-    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Hamiltonkreise gefunden"));
+    Teile(feuler).R1Hamilton->click();
+    QVERIFY(feuler->Zustand().Hamiltonmodus);
+    QVERIFY(Teile(feuler).CB_Pfad->isVisible());
+    QVERIFY(!Teile(feuler).CB_Pfad->isChecked());
+    QCOMPARE(Teile(feuler).B_Suchen->text(), QStringLiteral("Hamiltonkreis suchen"));
+    QCOMPARE(Teile(feuler).B_Anzeige->text(), QStringLiteral("Hamiltonkreis anzeigen"));
+    QCOMPARE(Teile(feuler).Panel8->text(), QStringLiteral("Hamiltonkreise"));
+    QCOMPARE(Teile(feuler).Label1->text(), QStringLiteral("0 Hamiltonkreise gefunden"));
 
-    feuler->R1Euler->click();
-    QVERIFY(!feuler->zustand.Hamiltonmodus);
-    QVERIFY(!feuler->CB_Pfad->isVisible());
-    QCOMPARE(feuler->B_Suchen->text(), QStringLiteral("Eulerkreis suchen"));
-    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
+    Teile(feuler).R1Euler->click();
+    QVERIFY(!feuler->Zustand().Hamiltonmodus);
+    QVERIFY(!Teile(feuler).CB_Pfad->isVisible());
+    QCOMPARE(Teile(feuler).B_Suchen->text(), QStringLiteral("Eulerkreis suchen"));
+    QCOMPARE(Teile(feuler).Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
     // Loading an example keeps the mode and the mode's texts.
-    feuler->R1Hamilton->click();
-    feuler->Liste->Waehlen(20);
+    Teile(feuler).R1Hamilton->click();
+    Teile(feuler).Liste->Waehlen(20);
     feuler->Beispielrufen();
-    QVERIFY(feuler->zustand.Hamiltonmodus);
-    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Hamiltonkreise gefunden"));
-    QCOMPARE(feuler->zustand.Knotenzahl(), 10);
+    QVERIFY(feuler->Zustand().Hamiltonmodus);
+    QCOMPARE(Teile(feuler).Label1->text(), QStringLiteral("0 Hamiltonkreise gefunden"));
+    QCOMPARE(feuler->Zustand().Knotenzahl(), 10);
 }
 
 void FensterStartTest::hamiltonPfadKaestchen() {
-    feuler->R1Hamilton->click();
-    feuler->CB_Pfad->click();
-    QCOMPARE(feuler->Panel8->text(), QStringLiteral("Hamilton-Pfade"));
-    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Hamiltonkreise gefunden"));
-    feuler->CB_Pfad->click();
-    QCOMPARE(feuler->Panel8->text(), QStringLiteral("Hamiltonkreise"));
-    feuler->CB_Pfad->click();
-    feuler->R1Euler->click();
-    feuler->R1Hamilton->click();
-    QCOMPARE(feuler->Panel8->text(), QStringLiteral("Hamiltonkreise"));
-    QVERIFY(feuler->CB_Pfad->isChecked());
+    Teile(feuler).R1Hamilton->click();
+    Teile(feuler).CB_Pfad->click();
+    QCOMPARE(Teile(feuler).Panel8->text(), QStringLiteral("Hamilton-Pfade"));
+    QCOMPARE(Teile(feuler).Label1->text(), QStringLiteral("0 Hamiltonkreise gefunden"));
+    Teile(feuler).CB_Pfad->click();
+    QCOMPARE(Teile(feuler).Panel8->text(), QStringLiteral("Hamiltonkreise"));
+    Teile(feuler).CB_Pfad->click();
+    Teile(feuler).R1Euler->click();
+    Teile(feuler).R1Hamilton->click();
+    QCOMPARE(Teile(feuler).Panel8->text(), QStringLiteral("Hamiltonkreise"));
+    QVERIFY(Teile(feuler).CB_Pfad->isChecked());
 }
 
 void FensterStartTest::beispielWaehlen() {
     // The arrow key moves to the next entry of the list and loads it.
-    feuler->Liste->lineEdit()->setFocus();
-    QTest::keyClick(feuler->Liste->lineEdit(), Qt::Key_Down);
-    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Haus des Nikolaus 2"));
-    QCOMPARE(feuler->zustand.Knotenzahl(), 6);
-    QCOMPARE(feuler->zustand.Kantenzahl(), 10);
+    Teile(feuler).Liste->lineEdit()->setFocus();
+    QTest::keyClick(Teile(feuler).Liste->lineEdit(), Qt::Key_Down);
+    QCOMPARE(Teile(feuler).Liste->currentText(), QStringLiteral("Haus des Nikolaus 2"));
+    QCOMPARE(feuler->Zustand().Knotenzahl(), 6);
+    QCOMPARE(feuler->Zustand().Kantenzahl(), 10);
 }
 
 void FensterStartTest::vervollstaendigenLaedtBeispiel() {
     BoxAnklicken();
-    feuler->Liste->lineEdit()->selectAll();
+    Teile(feuler).Liste->lineEdit()->selectAll();
     Tippen(QStringLiteral("H"));
-    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Hanoi-Graph"));
-    QCOMPARE(feuler->Liste->lineEdit()->selectedText(), QStringLiteral("anoi-Graph"));
-    QCOMPARE(feuler->zustand.Knotenzahl(), 9);
+    QCOMPARE(Teile(feuler).Liste->currentText(), QStringLiteral("Hanoi-Graph"));
+    QCOMPARE(Teile(feuler).Liste->lineEdit()->selectedText(), QStringLiteral("anoi-Graph"));
+    QCOMPARE(feuler->Zustand().Knotenzahl(), 9);
 
     Tippen(QStringLiteral("au"));
-    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Haus des Nikolaus"));
-    QCOMPARE(feuler->Liste->lineEdit()->selectedText(), QStringLiteral("s des Nikolaus"));
-    QCOMPARE(feuler->zustand.Knotenzahl(), 5);
-    QCOMPARE(feuler->zustand.Kantenzahl(), 8);
+    QCOMPARE(Teile(feuler).Liste->currentText(), QStringLiteral("Haus des Nikolaus"));
+    QCOMPARE(Teile(feuler).Liste->lineEdit()->selectedText(), QStringLiteral("s des Nikolaus"));
+    QCOMPARE(feuler->Zustand().Knotenzahl(), 5);
+    QCOMPARE(feuler->Zustand().Kantenzahl(), 8);
 
     Tippen(QStringLiteral("s des Nikolaus 2"));
-    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Haus des Nikolaus 2"));
-    QCOMPARE(feuler->zustand.Knotenzahl(), 6);
+    QCOMPARE(Teile(feuler).Liste->currentText(), QStringLiteral("Haus des Nikolaus 2"));
+    QCOMPARE(feuler->Zustand().Knotenzahl(), 6);
 }
 
 void FensterStartTest::kleinbuchstabenLadenDasBeispiel() {
     // Mended: a name typed in another case than stored still loads its example.
     BoxAnklicken();
-    feuler->Liste->lineEdit()->selectAll();
+    Teile(feuler).Liste->lineEdit()->selectAll();
     Tippen(QStringLiteral("h"));
-    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("hanoi-Graph"));
-    QCOMPARE(feuler->Liste->GewaehlterName(), QStringLiteral("Hanoi-Graph"));
-    QCOMPARE(feuler->zustand.Knotenzahl(), 9);
-    QCOMPARE(feuler->zustand.Kantenzahl(), 12);
+    QCOMPARE(Teile(feuler).Liste->currentText(), QStringLiteral("hanoi-Graph"));
+    QCOMPARE(Teile(feuler).Liste->GewaehlterName(), QStringLiteral("Hanoi-Graph"));
+    QCOMPARE(feuler->Zustand().Knotenzahl(), 9);
+    QCOMPARE(feuler->Zustand().Kantenzahl(), 12);
 
     Tippen(QStringLiteral("AUS DES NIKOLAUS ("));
-    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("hAUS DES NIKOLAUS (doppelt)"));
-    QCOMPARE(feuler->zustand.Knotenzahl(), 8);
+    QCOMPARE(Teile(feuler).Liste->currentText(), QStringLiteral("hAUS DES NIKOLAUS (doppelt)"));
+    QCOMPARE(feuler->Zustand().Knotenzahl(), 8);
 }
 
 void FensterStartTest::tippenOhneTrefferLaedtNichts() {
     BoxAnklicken();
-    feuler->Liste->lineEdit()->selectAll();
+    Teile(feuler).Liste->lineEdit()->selectAll();
     Tippen(QStringLiteral("Hau"));
-    QCOMPARE(feuler->zustand.Knotenzahl(), 5);
+    QCOMPARE(feuler->Zustand().Knotenzahl(), 5);
     Tippen(QStringLiteral("x"));
-    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Haux"));
-    QCOMPARE(feuler->Liste->Gewaehlt(), -1);
-    QCOMPARE(feuler->zustand.Knotenzahl(), 5);
+    QCOMPARE(Teile(feuler).Liste->currentText(), QStringLiteral("Haux"));
+    QCOMPARE(Teile(feuler).Liste->Gewaehlt(), -1);
+    QCOMPARE(feuler->Zustand().Knotenzahl(), 5);
     Taste(Qt::Key_Backspace);
-    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Hau"));
-    QCOMPARE(feuler->Liste->Gewaehlt(), -1);
-    QCOMPARE(feuler->zustand.Knotenzahl(), 5);
+    QCOMPARE(Teile(feuler).Liste->currentText(), QStringLiteral("Hau"));
+    QCOMPARE(Teile(feuler).Liste->Gewaehlt(), -1);
+    QCOMPARE(feuler->Zustand().Knotenzahl(), 5);
     // Nothing chosen: the handler does nothing at all.
-    feuler->Label1->setText(QStringLiteral("unverändert"));
+    Teile(feuler).Label1->setText(QStringLiteral("unverändert"));
     feuler->Beispielrufen();
-    QCOMPARE(feuler->Label1->text(), QStringLiteral("unverändert"));
+    QCOMPARE(Teile(feuler).Label1->text(), QStringLiteral("unverändert"));
 }
 
 void FensterStartTest::tippenVervollstaendigtUndLaedt_data() {
@@ -292,10 +294,10 @@ void FensterStartTest::tippenVervollstaendigtUndLaedt() {
     BoxAnklicken();
     Taste(Qt::Key_A, Qt::ControlModifier);
     Tippen(getippt);
-    QCOMPARE(feuler->Liste->currentText(), text);
-    QCOMPARE(feuler->Liste->lineEdit()->selectedText(), text.mid(getippt.size()));
-    QCOMPARE(feuler->Liste->GewaehlterName(), name);
-    QCOMPARE(feuler->zustand.Knotenzahl(), knoten);
+    QCOMPARE(Teile(feuler).Liste->currentText(), text);
+    QCOMPARE(Teile(feuler).Liste->lineEdit()->selectedText(), text.mid(getippt.size()));
+    QCOMPARE(Teile(feuler).Liste->GewaehlterName(), name);
+    QCOMPARE(feuler->Zustand().Knotenzahl(), knoten);
     QCOMPARE(Knotenzeilen().size(), knoten);
 }
 
@@ -312,17 +314,17 @@ void FensterStartTest::loeschenLaedtNichts() {
     BoxAnklicken();
     Taste(Qt::Key_A, Qt::ControlModifier);
     Tippen(QStringLiteral("Hau"));
-    QCOMPARE(feuler->zustand.Knotenzahl(), 5);
+    QCOMPARE(feuler->Zustand().Knotenzahl(), 5);
     Taste(taste);
-    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Hau"));
-    QCOMPARE(feuler->Liste->Gewaehlt(), -1);
-    QCOMPARE(feuler->zustand.Knotenzahl(), 5);
+    QCOMPARE(Teile(feuler).Liste->currentText(), QStringLiteral("Hau"));
+    QCOMPARE(Teile(feuler).Liste->Gewaehlt(), -1);
+    QCOMPARE(feuler->Zustand().Knotenzahl(), 5);
     Taste(Qt::Key_Backspace);
-    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Ha"));
-    QCOMPARE(feuler->zustand.Knotenzahl(), 5);
+    QCOMPARE(Teile(feuler).Liste->currentText(), QStringLiteral("Ha"));
+    QCOMPARE(feuler->Zustand().Knotenzahl(), 5);
     Tippen(QStringLiteral("n"));
-    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Hanoi-Graph"));
-    QCOMPARE(feuler->zustand.Knotenzahl(), 9);
+    QCOMPARE(Teile(feuler).Liste->currentText(), QStringLiteral("Hanoi-Graph"));
+    QCOMPARE(feuler->Zustand().Knotenzahl(), 9);
 }
 
 void FensterStartTest::listenauswahlLaedtAuchDenGezeigten_data() {
@@ -336,14 +338,14 @@ void FensterStartTest::listenauswahlLaedtAuchDenGezeigten() {
     // still the current entry of its list, brings it back.
     QFETCH(bool, mitMaus);
     Laden(QStringLiteral("Petersen-Graph"));
-    feuler->B_Suchen->click();
-    QTest::mouseClick(feuler->S2, Qt::LeftButton);
-    QCOMPARE(feuler->zustand.Knotenzahl(), 0);
-    QCOMPARE(feuler->Liste->currentText(), QString());
+    Teile(feuler).B_Suchen->click();
+    QTest::mouseClick(Teile(feuler).S2, Qt::LeftButton);
+    QCOMPARE(feuler->Zustand().Knotenzahl(), 0);
+    QCOMPARE(Teile(feuler).Liste->currentText(), QString());
 
     BoxAnklicken();
     Taste(Qt::Key_F4);
-    QAbstractItemView* liste = feuler->Liste->view();
+    QAbstractItemView* liste = Teile(feuler).Liste->view();
     QTRY_VERIFY(liste->isVisible());
     QCOMPARE(liste->currentIndex().data().toString(), QStringLiteral("Petersen-Graph"));
     if (mitMaus) {
@@ -354,13 +356,13 @@ void FensterStartTest::listenauswahlLaedtAuchDenGezeigten() {
         Taste(Qt::Key_Return);
     }
     QTRY_VERIFY(!liste->isVisible());
-    QCOMPARE(feuler->zustand.Knotenzahl(), 10);
-    QCOMPARE(feuler->zustand.Kantenzahl(), 15);
-    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Petersen-Graph"));
-    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
+    QCOMPARE(feuler->Zustand().Knotenzahl(), 10);
+    QCOMPARE(feuler->Zustand().Kantenzahl(), 15);
+    QCOMPARE(Teile(feuler).Liste->currentText(), QStringLiteral("Petersen-Graph"));
+    QCOMPARE(Teile(feuler).Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
 
     // Opening and closing the list without a pick loads nothing.
-    QTest::mouseClick(feuler->S2, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).S2, Qt::LeftButton);
     BoxAnklicken();
     Taste(Qt::Key_F4);
     QTRY_VERIFY(liste->isVisible());
@@ -368,7 +370,7 @@ void FensterStartTest::listenauswahlLaedtAuchDenGezeigten() {
     QTRY_VERIFY(!liste->isVisible());
     QCoreApplication::processEvents();
     Taste(Qt::Key_Tab);
-    QCOMPARE(feuler->zustand.Knotenzahl(), 0);
+    QCOMPARE(feuler->Zustand().Knotenzahl(), 0);
 }
 
 void FensterStartTest::verlassenDerBoxLaedtNichtNeu() {
@@ -376,11 +378,11 @@ void FensterStartTest::verlassenDerBoxLaedtNichtNeu() {
     BoxAnklicken();
     Taste(Qt::Key_A, Qt::ControlModifier);
     Tippen(QStringLiteral("pet"));
-    QCOMPARE(feuler->zustand.Knotenzahl(), 10);
-    QTest::mouseClick(feuler->S2, Qt::LeftButton);
+    QCOMPARE(feuler->Zustand().Knotenzahl(), 10);
+    QTest::mouseClick(Teile(feuler).S2, Qt::LeftButton);
     Taste(Qt::Key_Tab);
-    QVERIFY(!feuler->Liste->hasFocus());
-    QCOMPARE(feuler->zustand.Knotenzahl(), 0);
+    QVERIFY(!Teile(feuler).Liste->hasFocus());
+    QCOMPARE(feuler->Zustand().Knotenzahl(), 0);
 }
 
 void FensterStartTest::radUeberDerBox_data() {
@@ -400,35 +402,35 @@ void FensterStartTest::radUeberDerBox() {
     } else {
         feuler->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(feuler.get()));
-        feuler->EditX->setFocus();
+        Teile(feuler).EditX->setFocus();
     }
     // One notch downwards, on the box under the pointer.
-    Beispielbox* box = feuler->Liste;
+    Beispielbox* box = Teile(feuler).Liste;
     const QPointF ort = QPointF(box->rect().center());
     QWheelEvent rad(ort, QPointF(box->mapToGlobal(ort.toPoint())), QPoint(), QPoint(0, -120),
                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(box, &rad);
-    QCOMPARE(feuler->Liste->currentText(), text);
-    QCOMPARE(feuler->zustand.Knotenzahl(), knoten);
-    QCOMPARE(feuler->Liste->hasFocus(), fokus);
+    QCOMPARE(Teile(feuler).Liste->currentText(), text);
+    QCOMPARE(feuler->Zustand().Knotenzahl(), knoten);
+    QCOMPARE(Teile(feuler).Liste->hasFocus(), fokus);
 }
 
 void FensterStartTest::klickAufGewaehltenModusAendertNichts() {
     Laden(QStringLiteral("Haus des Nikolaus"));
-    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
-    QCOMPARE(feuler->Label1->text(), QStringLiteral("44 Eulerkreise gefunden"));
-    QTest::mouseClick(feuler->R1Euler, Qt::LeftButton);
-    QVERIFY(feuler->R1Euler->isChecked());
-    QCOMPARE(feuler->Label1->text(), QStringLiteral("44 Eulerkreise gefunden"));
-    QCOMPARE(feuler->ergebnisse.Anzahl(), 44);
+    QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
+    QCOMPARE(Teile(feuler).Label1->text(), QStringLiteral("44 Eulerkreise gefunden"));
+    QTest::mouseClick(Teile(feuler).R1Euler, Qt::LeftButton);
+    QVERIFY(Teile(feuler).R1Euler->isChecked());
+    QCOMPARE(Teile(feuler).Label1->text(), QStringLiteral("44 Eulerkreise gefunden"));
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), 44);
     // A change of the mode still resets the label and keeps the list.
-    QTest::mouseClick(feuler->R1Hamilton, Qt::LeftButton);
-    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Hamiltonkreise gefunden"));
-    feuler->Label1->setText(QStringLiteral("unverändert"));
-    QTest::mouseClick(feuler->R1Hamilton, Qt::LeftButton);
-    QCOMPARE(feuler->Label1->text(), QStringLiteral("unverändert"));
-    QCOMPARE(feuler->B_Suchen->text(), QStringLiteral("Hamiltonkreis suchen"));
-    QCOMPARE(feuler->ergebnisse.Anzahl(), 44);
+    QTest::mouseClick(Teile(feuler).R1Hamilton, Qt::LeftButton);
+    QCOMPARE(Teile(feuler).Label1->text(), QStringLiteral("0 Hamiltonkreise gefunden"));
+    Teile(feuler).Label1->setText(QStringLiteral("unverändert"));
+    QTest::mouseClick(Teile(feuler).R1Hamilton, Qt::LeftButton);
+    QCOMPARE(Teile(feuler).Label1->text(), QStringLiteral("unverändert"));
+    QCOMPARE(Teile(feuler).B_Suchen->text(), QStringLiteral("Hamiltonkreis suchen"));
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), 44);
 }
 
 void FensterStartTest::werkzeugtexteDeutsch() {
@@ -447,8 +449,8 @@ void FensterStartTest::werkzeugtexteDeutsch() {
         }
     });
     QContextMenuEvent rechtsklick(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                  feuler->EditX->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(feuler->EditX, &rechtsklick);
+                                  Teile(feuler).EditX->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(Teile(feuler).EditX, &rechtsklick);
     QTRY_VERIFY(!eintraege.isEmpty());
     QVERIFY2(eintraege.contains(QStringLiteral("&Rückgängig")), qPrintable(eintraege.join(u'|')));
     QVERIFY(eintraege.contains(QStringLiteral("Einf&ügen")));
@@ -466,7 +468,7 @@ void FensterStartTest::werkzeugtexteDeutsch() {
         }
         dialog->reject();
     });
-    QTest::mouseClick(feuler->S4, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).S4, Qt::LeftButton);
     QVERIFY2(knoepfe.contains(QStringLiteral("Abbrechen")), qPrintable(knoepfe.join(u'|')));
     QVERIFY(!knoepfe.contains(QStringLiteral("Cancel")));
     QVERIFY2(beschriftungen.contains(QStringLiteral("Datei&name:")),
@@ -492,9 +494,19 @@ void FensterStartTest::fehlerboxZeigtMeldung() {
 }
 
 void FensterStartTest::schliessenBeendetLauf() {
-    feuler->zustand.Fertig = false;
-    QVERIFY(feuler->close());
-    QVERIFY(feuler->zustand.Fertig);
+    // The window is closed in the first pause of a search: the search stops there.
+    Laden(QStringLiteral("Vollständiger Graph K7"));
+    bool geschlossen = false;
+    InDerPause([&] {
+        QVERIFY(!feuler->AusgabenFrei());
+        geschlossen = feuler->close();
+    });
+    QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
+    QVERIFY(geschlossen);
+    QVERIFY(feuler->AusgabenFrei());
+    QVERIFY(feuler->Ergebnisse().Anzahl() < Ergebnisgrenze);
+    QCOMPARE(Teile(feuler).Label1->text().section(QLatin1Char(' '), 1),
+             QStringLiteral("Eulerkreise gefunden"));
     QVERIFY(!feuler->isVisible());
 }
 

@@ -4,6 +4,7 @@
 // and the bound on runs started inside stopped ones.
 #include "animationsansicht.h"
 #include "fensterhilfe.h"
+#include "fensterteile.h"
 #include "graphdatei.h"
 #include "textformen.h"
 
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -39,8 +41,8 @@ private:
 
 QStringList FensterSucheTest::Zeilen() const {
     QStringList zeilen;
-    for (int i = 0; i < feuler->ergebnisse.Anzahl(); ++i) {
-        zeilen.append(feuler->ergebnisse.Zeile(i));
+    for (int i = 0; i < feuler->Ergebnisse().Anzahl(); ++i) {
+        zeilen.append(feuler->Ergebnisse().Zeile(i));
     }
     return zeilen;
 }
@@ -77,22 +79,22 @@ void FensterSucheTest::ganzeSuche() {
     QFETCH(QString, label);
     Laden(beispiel);
     if (hamilton) {
-        feuler->R1Hamilton->click();
-        feuler->CB_Pfad->setChecked(pfad);
+        Teile(feuler).R1Hamilton->click();
+        Teile(feuler).CB_Pfad->setChecked(pfad);
     }
-    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
-    QCOMPARE(feuler->ergebnisse.Anzahl(), anzahl);
-    QCOMPARE(feuler->Liste_E->model()->rowCount(), anzahl);
+    QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), anzahl);
+    QCOMPARE(Teile(feuler).Liste_E->model()->rowCount(), anzahl);
     if (!erste.isEmpty()) {
-        QCOMPARE(feuler->ergebnisse.Zeile(0), erste);
+        QCOMPARE(feuler->Ergebnisse().Zeile(0), erste);
     }
-    QCOMPARE(feuler->Label1->text(), label);
-    QVERIFY(feuler->zustand.Fertig);
-    QCOMPARE(feuler->B_Suchen->text(), hamilton ? QStringLiteral("Hamiltonkreis suchen")
-                                                : QStringLiteral("Eulerkreis suchen"));
-    QVERIFY(feuler->B_Knoten->isEnabled());
-    QVERIFY(feuler->B_Anzeige->isEnabled());
-    QVERIFY(feuler->Liste->isEnabled());
+    QCOMPARE(Teile(feuler).Label1->text(), label);
+    QVERIFY(feuler->Zustand().Fertig);
+    QCOMPARE(Teile(feuler).B_Suchen->text(), hamilton ? QStringLiteral("Hamiltonkreis suchen")
+                                                      : QStringLiteral("Eulerkreis suchen"));
+    QVERIFY(Teile(feuler).B_Knoten->isEnabled());
+    QVERIFY(Teile(feuler).B_Anzeige->isEnabled());
+    QVERIFY(Teile(feuler).Liste->isEnabled());
 }
 
 void FensterSucheTest::knoepfeWaehrendDerSuche() {
@@ -101,105 +103,109 @@ void FensterSucheTest::knoepfeWaehrendDerSuche() {
     QString beschriftung;
     InDerPause([&] {
         for (QWidget* w :
-             {static_cast<QWidget*>(feuler->B_Knoten), static_cast<QWidget*>(feuler->B_Loeschen),
-              static_cast<QWidget*>(feuler->B_Kante),
-              static_cast<QWidget*>(feuler->B_KanteLoeschen),
-              static_cast<QWidget*>(feuler->B_Anzeige), static_cast<QWidget*>(feuler->B_Aendern),
-              static_cast<QWidget*>(feuler->Liste), static_cast<QWidget*>(feuler->S2),
-              static_cast<QWidget*>(feuler->S4), static_cast<QWidget*>(feuler->B_Suchen),
-              static_cast<QWidget*>(feuler->S1), static_cast<QWidget*>(feuler->Liste_E)}) {
+             {static_cast<QWidget*>(Teile(feuler).B_Knoten),
+              static_cast<QWidget*>(Teile(feuler).B_Loeschen),
+              static_cast<QWidget*>(Teile(feuler).B_Kante),
+              static_cast<QWidget*>(Teile(feuler).B_KanteLoeschen),
+              static_cast<QWidget*>(Teile(feuler).B_Anzeige),
+              static_cast<QWidget*>(Teile(feuler).B_Aendern),
+              static_cast<QWidget*>(Teile(feuler).Liste), static_cast<QWidget*>(Teile(feuler).S2),
+              static_cast<QWidget*>(Teile(feuler).S4),
+              static_cast<QWidget*>(Teile(feuler).B_Suchen),
+              static_cast<QWidget*>(Teile(feuler).S1),
+              static_cast<QWidget*>(Teile(feuler).Liste_E)}) {
             frei.append(w->isEnabled());
         }
-        beschriftung = feuler->B_Suchen->text();
-        feuler->B_Suchen->click();
+        beschriftung = Teile(feuler).B_Suchen->text();
+        Teile(feuler).B_Suchen->click();
     });
-    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
     const QList<bool> erwartet = {false, false, false, false, false, false,
                                   false, false, false, true,  true,  true};
     QCOMPARE(frei, erwartet);
     QCOMPARE(beschriftung, QStringLiteral("Suche stoppen"));
-    QVERIFY(feuler->Liste->isEnabled());
-    QVERIFY(feuler->S2->isEnabled());
+    QVERIFY(Teile(feuler).Liste->isEnabled());
+    QVERIFY(Teile(feuler).S2->isEnabled());
 }
 
 void FensterSucheTest::stoppklick() {
     Laden(QStringLiteral("Vollständiger Graph K7"));
     QString labelInDerPause;
     InDerPause([&] {
-        labelInDerPause = feuler->Label1->text();
-        QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+        labelInDerPause = Teile(feuler).Label1->text();
+        QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
         // The stop click shows the idle state before the search has unwound.
-        QCOMPARE(feuler->B_Suchen->text(), QStringLiteral("Eulerkreis suchen"));
-        QVERIFY(feuler->B_Knoten->isEnabled());
+        QCOMPARE(Teile(feuler).B_Suchen->text(), QStringLiteral("Eulerkreis suchen"));
+        QVERIFY(Teile(feuler).B_Knoten->isEnabled());
     });
-    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
     QCOMPARE(labelInDerPause, QStringLiteral("100"));
-    QCOMPARE(feuler->ergebnisse.Anzahl(), 100);
-    QCOMPARE(feuler->Label1->text(), QStringLiteral("100 Eulerkreise gefunden"));
-    QVERIFY(feuler->zustand.Fertig);
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), 100);
+    QCOMPARE(Teile(feuler).Label1->text(), QStringLiteral("100 Eulerkreise gefunden"));
+    QVERIFY(feuler->Zustand().Fertig);
 }
 
 void FensterSucheTest::doppelklickStoppt() {
     Laden(QStringLiteral("Vollständiger Graph K7"));
     InDerPause([&] {
-        QTest::mouseDClick(feuler->Liste_E->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+        QTest::mouseDClick(Teile(feuler).Liste_E->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
     });
-    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
-    QCOMPARE(feuler->ergebnisse.Anzahl(), 100);
-    QCOMPARE(feuler->Label1->text(), QStringLiteral("100 Eulerkreise gefunden"));
-    QCOMPARE(feuler->B_Anzeige->text(), QStringLiteral("Eulerkreis anzeigen"));
-    QVERIFY(feuler->zustand.Fertig);
+    QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), 100);
+    QCOMPARE(Teile(feuler).Label1->text(), QStringLiteral("100 Eulerkreise gefunden"));
+    QCOMPARE(Teile(feuler).B_Anzeige->text(), QStringLiteral("Eulerkreis anzeigen"));
+    QVERIFY(feuler->Zustand().Fertig);
 }
 
 void FensterSucheTest::schliessenStoppt() {
     Laden(QStringLiteral("Vollständiger Graph K7"));
     InDerPause([&] { feuler->close(); });
-    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
     QVERIFY(!feuler->isVisible());
-    QCOMPARE(feuler->ergebnisse.Anzahl(), 100);
-    QVERIFY(feuler->zustand.Fertig);
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), 100);
+    QVERIFY(feuler->Zustand().Fertig);
 }
 
 void FensterSucheTest::hamiltonVorDemErstenFundGestoppt() {
     // Mended: a stopped search has not shown that no circuit exists.
     Laden(QStringLiteral("Springerzug auf 5x5-Brett"));
-    feuler->R1Hamilton->click();
-    InDerPause([&] { feuler->B_Suchen->click(); });
-    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
-    QCOMPARE(feuler->ergebnisse.Anzahl(), 0);
-    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Hamiltonkreise gefunden"));
+    Teile(feuler).R1Hamilton->click();
+    InDerPause([&] { Teile(feuler).B_Suchen->click(); });
+    QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), 0);
+    QCOMPARE(Teile(feuler).Label1->text(), QStringLiteral("0 Hamiltonkreise gefunden"));
 }
 
 void FensterSucheTest::moduswechselWaehrendDerSuche() {
     Laden(QStringLiteral("Vollständiger Graph K7"));
     QString beschriftung;
     InDerPause([&] {
-        feuler->R1Hamilton->click();
-        beschriftung = feuler->B_Suchen->text();
-        feuler->B_Suchen->click();
+        Teile(feuler).R1Hamilton->click();
+        beschriftung = Teile(feuler).B_Suchen->text();
+        Teile(feuler).B_Suchen->click();
     });
-    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
     QCOMPARE(beschriftung, QStringLiteral("Hamiltonkreis suchen"));
-    QCOMPARE(feuler->B_Suchen->text(), QStringLiteral("Hamiltonkreis suchen"));
+    QCOMPARE(Teile(feuler).B_Suchen->text(), QStringLiteral("Hamiltonkreis suchen"));
     // The Euler lines found so far, reported in the wording of the mode now in force.
-    QCOMPARE(feuler->ergebnisse.Anzahl(), 100);
-    QCOMPARE(feuler->Label1->text(), QStringLiteral("100 Hamiltonkreise gefunden"));
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), 100);
+    QCOMPARE(Teile(feuler).Label1->text(), QStringLiteral("100 Hamiltonkreise gefunden"));
 }
 
 void FensterSucheTest::neueSucheInDerPauseEinerGestoppten() {
     Laden(QStringLiteral("Dodekaeder-Graph"));
-    feuler->R1Hamilton->click();
+    Teile(feuler).R1Hamilton->click();
     InDerPause([&] {
-        feuler->B_Suchen->click(); // stop
-        feuler->B_Suchen->click(); // and start anew, inside the stopped search's pause
+        Teile(feuler).B_Suchen->click(); // stop
+        Teile(feuler).B_Suchen->click(); // and start anew, inside the stopped search's pause
     });
-    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
-    QCOMPARE(feuler->ergebnisse.Anzahl(), 60);
-    QCOMPARE(feuler->ergebnisse.Zeile(0), QStringLiteral("ABCEDINSRQPTOJKFLGMHA"));
-    QCOMPARE(feuler->Label1->text(), QStringLiteral("60 Hamiltonkreise gefunden"));
-    QVERIFY(feuler->zustand.Fertig);
-    QVERIFY(feuler->Liste->isEnabled());
-    QCOMPARE(feuler->B_Suchen->text(), QStringLiteral("Hamiltonkreis suchen"));
+    QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), 60);
+    QCOMPARE(feuler->Ergebnisse().Zeile(0), QStringLiteral("ABCEDINSRQPTOJKFLGMHA"));
+    QCOMPARE(Teile(feuler).Label1->text(), QStringLiteral("60 Hamiltonkreise gefunden"));
+    QVERIFY(feuler->Zustand().Fertig);
+    QVERIFY(Teile(feuler).Liste->isEnabled());
+    QCOMPARE(Teile(feuler).B_Suchen->text(), QStringLiteral("Hamiltonkreis suchen"));
 }
 
 void FensterSucheTest::stoppOhneFund() {
@@ -219,21 +225,25 @@ void FensterSucheTest::stoppOhneFund() {
         }
     }
     datei += "A-J\r\n#\r\n";
-    GraphdateiUebernehmen(feuler->zustand, GraphdateiLesen(datei));
-    feuler->kp1Paint();
+    QTemporaryDir ordner;
+    QFile graph(ordner.filePath(QStringLiteral("zwei-k9.egr")));
+    QVERIFY(graph.open(QIODevice::WriteOnly) && graph.write(datei) == datei.size());
+    graph.close();
+    feuler->DateiOeffnen(graph.fileName());
+    QCOMPARE(feuler->Zustand().Knotenzahl(), 18);
 
     QString labelInDerPause;
     InDerPause([&] {
-        labelInDerPause = feuler->Label1->text();
-        QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+        labelInDerPause = Teile(feuler).Label1->text();
+        QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
     });
-    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
     QCOMPARE(labelInDerPause, QStringLiteral("0"));
-    QCOMPARE(feuler->ergebnisse.Anzahl(), 0);
-    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
-    QCOMPARE(feuler->B_Suchen->text(), QStringLiteral("Eulerkreis suchen"));
-    QVERIFY(feuler->zustand.Fertig);
-    QVERIFY(feuler->B_Knoten->isEnabled());
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), 0);
+    QCOMPARE(Teile(feuler).Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
+    QCOMPARE(Teile(feuler).B_Suchen->text(), QStringLiteral("Eulerkreis suchen"));
+    QVERIFY(feuler->Zustand().Fertig);
+    QVERIFY(Teile(feuler).B_Knoten->isEnabled());
 }
 
 void FensterSucheTest::verschachtelungIstBegrenzt_data() {
@@ -250,16 +260,16 @@ void FensterSucheTest::verschachtelungIstBegrenzt() {
     Laden(QStringLiteral("Vollständiger Graph K7"));
     if (wiedergabe) {
         Laden(QStringLiteral("Haus des Nikolaus"));
-        QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
-        QCOMPARE(feuler->ergebnisse.Anzahl(), 44);
+        QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
+        QCOMPARE(feuler->Ergebnisse().Anzahl(), 44);
     }
     const QPoint zeile0(20, Ergebnisansicht::Zeilenhoehe / 2);
     const auto ausloesen = [&] {
         if (wiedergabe) {
-            QTest::mouseClick(feuler->Liste_E->viewport(), Qt::LeftButton, {}, zeile0);
-            QTest::mouseDClick(feuler->Liste_E->viewport(), Qt::LeftButton, {}, zeile0);
+            QTest::mouseClick(Teile(feuler).Liste_E->viewport(), Qt::LeftButton, {}, zeile0);
+            QTest::mouseDClick(Teile(feuler).Liste_E->viewport(), Qt::LeftButton, {}, zeile0);
         } else {
-            QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+            QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
         }
     };
     const int grenze = Tfeuler::LaufgrenzeVerschachtelt;
@@ -272,7 +282,7 @@ void FensterSucheTest::verschachtelungIstBegrenzt() {
             return;
         }
         tiefste = std::max(tiefste, feuler->LaufendeLaeufe());
-        if (!feuler->zustand.Fertig) {
+        if (!feuler->Zustand().Fertig) {
             ausloesen(); // the stop
         }
         if (++versuche > 3 * grenze) {
@@ -280,19 +290,19 @@ void FensterSucheTest::verschachtelungIstBegrenzt() {
             return;
         }
         const int vorher = feuler->LaufendeLaeufe();
-        const QString label = feuler->Label1->text();
-        const QString suchen = feuler->B_Suchen->text();
-        const QString anzeigen = feuler->B_Anzeige->text();
-        const int zeilen = feuler->ergebnisse.Anzahl();
+        const QString label = Teile(feuler).Label1->text();
+        const QString suchen = Teile(feuler).B_Suchen->text();
+        const QString anzeigen = Teile(feuler).B_Anzeige->text();
+        const int zeilen = feuler->Ergebnisse().Anzahl();
         QTimer::singleShot(0, feuler.get(), weiter);
         ausloesen(); // the new start, which runs to its end in here when it is taken
         if (vorher >= grenze) {
             ++abgewiesen;
-            QVERIFY(feuler->zustand.Fertig);
-            QCOMPARE(feuler->Label1->text(), label);
-            QCOMPARE(feuler->B_Suchen->text(), suchen);
-            QCOMPARE(feuler->B_Anzeige->text(), anzeigen);
-            QCOMPARE(feuler->ergebnisse.Anzahl(), zeilen);
+            QVERIFY(feuler->Zustand().Fertig);
+            QCOMPARE(Teile(feuler).Label1->text(), label);
+            QCOMPARE(Teile(feuler).B_Suchen->text(), suchen);
+            QCOMPARE(Teile(feuler).B_Anzeige->text(), anzeigen);
+            QCOMPARE(feuler->Ergebnisse().Anzahl(), zeilen);
         }
     };
     QTimer::singleShot(0, feuler.get(), weiter);
@@ -304,18 +314,18 @@ void FensterSucheTest::verschachtelungIstBegrenzt() {
     QCOMPARE(tiefste, grenze);
     QVERIFY(abgewiesen > 0);
     // Every run has unwound to the idle state.
-    QVERIFY(feuler->zustand.Fertig);
-    QCOMPARE(feuler->B_Suchen->text(), QStringLiteral("Eulerkreis suchen"));
-    QCOMPARE(feuler->B_Anzeige->text(), QStringLiteral("Eulerkreis anzeigen"));
-    QVERIFY(feuler->B_Knoten->isEnabled());
-    QVERIFY(feuler->B_Anzeige->isEnabled());
-    QVERIFY(feuler->B_Suchen->isEnabled());
-    QVERIFY(feuler->Liste->isEnabled());
+    QVERIFY(feuler->Zustand().Fertig);
+    QCOMPARE(Teile(feuler).B_Suchen->text(), QStringLiteral("Eulerkreis suchen"));
+    QCOMPARE(Teile(feuler).B_Anzeige->text(), QStringLiteral("Eulerkreis anzeigen"));
+    QVERIFY(Teile(feuler).B_Knoten->isEnabled());
+    QVERIFY(Teile(feuler).B_Anzeige->isEnabled());
+    QVERIFY(Teile(feuler).B_Suchen->isEnabled());
+    QVERIFY(Teile(feuler).Liste->isEnabled());
     // Below the bound nothing has changed: the same click starts a search again.
-    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
-    QCOMPARE(feuler->Label1->text(), wiedergabe
-                                         ? QStringLiteral("44 Eulerkreise gefunden")
-                                         : QStringLiteral("mehr als 250000 Eulerkreise gefunden"));
+    QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
+    QCOMPARE(Teile(feuler).Label1->text(),
+             wiedergabe ? QStringLiteral("44 Eulerkreise gefunden")
+                        : QStringLiteral("mehr als 250000 Eulerkreise gefunden"));
 }
 
 void FensterSucheTest::rechterDoppelklickStopptNicht() {
@@ -323,15 +333,15 @@ void FensterSucheTest::rechterDoppelklickStopptNicht() {
     Laden(QStringLiteral("Vollständiger Graph K7"));
     bool lief = false;
     InDerPause([&] {
-        QTest::mouseDClick(feuler->Liste_E->viewport(), Qt::RightButton, {}, QPoint(20, 5));
-        lief =
-            !feuler->zustand.Fertig && feuler->B_Suchen->text() == QStringLiteral("Suche stoppen");
-        QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+        QTest::mouseDClick(Teile(feuler).Liste_E->viewport(), Qt::RightButton, {}, QPoint(20, 5));
+        lief = !feuler->Zustand().Fertig &&
+               Teile(feuler).B_Suchen->text() == QStringLiteral("Suche stoppen");
+        QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
     });
-    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
     QVERIFY(lief);
-    QCOMPARE(feuler->B_Anzeige->text(), QStringLiteral("Eulerkreis anzeigen"));
-    QVERIFY(feuler->kp2->Bild().isNull());
+    QCOMPARE(Teile(feuler).B_Anzeige->text(), QStringLiteral("Eulerkreis anzeigen"));
+    QVERIFY(Teile(feuler).kp2->Bild().isNull());
 }
 
 QTEST_MAIN(FensterSucheTest)

@@ -3,6 +3,7 @@
 // ends, Esc or a tap beside the nodes drops it, and Entf deletes the selected line.
 #include "ansichtstransformation.h"
 #include "fensterhilfe.h"
+#include "fensterteile.h"
 #include "tafelgesten.h"
 #include "tastatur.h"
 #include "textformen.h"
@@ -29,19 +30,19 @@ private slots:
 private:
     /// The pixel of the view where the world point (x, y) is drawn.
     QPoint Ort(double x, double y) const {
-        const Bildpunkt p = WeltZuPixel(x, y, feuler->zustand.Ansichtszoom(), feuler->kp1->width(),
-                                        feuler->kp1->height());
+        const Bildpunkt p = WeltZuPixel(x, y, feuler->Zustand().Ansichtszoom(),
+                                        Teile(feuler).kp1->width(), Teile(feuler).kp1->height());
         return {p.x, p.y};
     }
     /// As the screen delivers a double tap: a click, then the second press as a
     /// double-click, then its release.
     void Doppeltippen(const QPoint& p) {
-        QTest::mouseMove(feuler->kp1, p);
-        QTest::mouseClick(feuler->kp1, Qt::LeftButton, {}, p);
-        QTest::mouseDClick(feuler->kp1, Qt::LeftButton, {}, p);
-        QTest::mouseRelease(feuler->kp1, Qt::LeftButton, {}, p);
+        QTest::mouseMove(Teile(feuler).kp1, p);
+        QTest::mouseClick(Teile(feuler).kp1, Qt::LeftButton, {}, p);
+        QTest::mouseDClick(Teile(feuler).kp1, Qt::LeftButton, {}, p);
+        QTest::mouseRelease(Teile(feuler).kp1, Qt::LeftButton, {}, p);
     }
-    void Antippen(const QPoint& p) { QTest::mouseClick(feuler->kp1, Qt::LeftButton, {}, p); }
+    void Antippen(const QPoint& p) { QTest::mouseClick(Teile(feuler).kp1, Qt::LeftButton, {}, p); }
 };
 
 void FensterTafelTest::doppeltippenSetztKnoten_data() {
@@ -58,15 +59,15 @@ void FensterTafelTest::doppeltippenSetztKnoten() {
     QFETCH(double, x);
     QFETCH(double, y);
     QFETCH(QString, zeile);
-    const Graphzustand& z = feuler->zustand;
+    const Graphzustand& z = feuler->Zustand();
     QCOMPARE(z.Knotenzahl(), 8);
-    feuler->Label1->setText(QStringLiteral("alt"));
+    Teile(feuler).Label1->setText(QStringLiteral("alt"));
     Doppeltippen(Ort(x, y));
     QCOMPARE(z.Knotenzahl(), 9);
     QCOMPARE(z.LKnoten.Zeile(8), zeile);
     QCOMPARE(z.Kantenzahl(), 15);
     // As the button does: the results go.
-    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
+    QCOMPARE(Teile(feuler).Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
     // The node is drawn where its line says.
     const Koordinatentexte texte = KoordinatenTexte(zeile);
     QCOMPARE(Pixel(9), Ort(TextZuZahl(texte.x), TextZuZahl(texte.y)));
@@ -96,7 +97,7 @@ void FensterTafelTest::doppeltippenNebenKnoten() {
     QFETCH(bool, praesentation);
     QFETCH(bool, kante);
     feuler->AnzeigeSetzen(praesentation);
-    const Graphzustand& z = feuler->zustand;
+    const Graphzustand& z = feuler->Zustand();
     QCOMPARE(z.Knotenzahl(), 8);
     Doppeltippen(Pixel(1) + QPoint(daneben, 0));
     QCOMPARE(z.Knotenzahl(), 8);
@@ -111,17 +112,17 @@ void FensterTafelTest::doppeltippenNebenKnoten() {
 
 void FensterTafelTest::zuVieleKnoten() {
     // The button's checks, the button's message.
-    const Graphzustand& z = feuler->zustand;
+    const Graphzustand& z = feuler->Zustand();
     while (z.Knotenzahl() < MaxNeueKnoten) {
-        feuler->EditX->setText(QString::number(z.Knotenzahl()));
-        feuler->EditY->setText(QStringLiteral("0"));
-        Klicken(feuler->B_Knoten);
+        Teile(feuler).EditX->setText(QString::number(z.Knotenzahl()));
+        Teile(feuler).EditY->setText(QStringLiteral("0"));
+        Klicken(Teile(feuler).B_Knoten);
     }
-    QTest::mouseMove(feuler->kp1, QPoint(15, 15));
-    QTest::mouseClick(feuler->kp1, Qt::LeftButton, {}, QPoint(15, 15));
-    const Meldung meldung =
-        MeldungLesen([&] { QTest::mouseDClick(feuler->kp1, Qt::LeftButton, {}, QPoint(15, 15)); });
-    QTest::mouseRelease(feuler->kp1, Qt::LeftButton, {}, QPoint(15, 15));
+    QTest::mouseMove(Teile(feuler).kp1, QPoint(15, 15));
+    QTest::mouseClick(Teile(feuler).kp1, Qt::LeftButton, {}, QPoint(15, 15));
+    const Meldung meldung = MeldungLesen(
+        [&] { QTest::mouseDClick(Teile(feuler).kp1, Qt::LeftButton, {}, QPoint(15, 15)); });
+    QTest::mouseRelease(Teile(feuler).kp1, Qt::LeftButton, {}, QPoint(15, 15));
     QVERIFY(meldung.gesehen);
     QCOMPARE(meldung.text, QStringLiteral("Zu viele Knoten!"));
     QCOMPARE(z.Knotenzahl(), MaxNeueKnoten);
@@ -142,7 +143,7 @@ void FensterTafelTest::kanteMitEinerTaste() {
     QFETCH(int, von);
     QFETCH(int, bis);
     QFETCH(QString, neu);
-    const Graphzustand& z = feuler->zustand;
+    const Graphzustand& z = feuler->Zustand();
     const QStringList knoten = Knotenzeilen();
     QStringList erwartet = Kantenzeilen();
     const QPoint start = Pixel(von);
@@ -153,12 +154,12 @@ void FensterTafelTest::kanteMitEinerTaste() {
     // The double tap moved nothing (its first tap caught the node as a drag would) and
     // the start node is ringed in red.
     QCOMPARE(Knotenzeilen(), knoten);
-    const QImage bild = feuler->kp1->Bild();
+    const QImage bild = Teile(feuler).kp1->Bild();
     QCOMPARE(bild.pixelColor(start + QPoint(7, 0)), QColor(Qt::red));
 
     // The rubber band follows the finger until the next tap.
     const QPoint ziel = bis > 0 ? Pixel(bis) : QPoint(15, 15);
-    QTest::mouseMove(feuler->kp1, ziel);
+    QTest::mouseMove(Teile(feuler).kp1, ziel);
     QCOMPARE(z.MausX, ziel.x());
     QVERIFY(z.Kantenzug);
     Antippen(ziel);
@@ -170,7 +171,7 @@ void FensterTafelTest::kanteMitEinerTaste() {
         erwartet.sort();
     }
     QCOMPARE(Kantenzeilen(), erwartet);
-    QVERIFY(feuler->kp1->Bild().pixelColor(start + QPoint(7, 0)) != QColor(Qt::red));
+    QVERIFY(Teile(feuler).kp1->Bild().pixelColor(start + QPoint(7, 0)) != QColor(Qt::red));
     if (!neu.isEmpty()) {
         Taste(Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(!Kantenzeilen().contains(neu));
@@ -179,7 +180,7 @@ void FensterTafelTest::kanteMitEinerTaste() {
 }
 
 void FensterTafelTest::escBrichtKanteAb() {
-    const Graphzustand& z = feuler->zustand;
+    const Graphzustand& z = feuler->Zustand();
     const QStringList kanten = Kantenzeilen();
     Doppeltippen(Pixel(1));
     QVERIFY(z.Kantenzug);
@@ -189,18 +190,18 @@ void FensterTafelTest::escBrichtKanteAb() {
     Antippen(Pixel(8));
     QCOMPARE(Kantenzeilen(), kanten);
     // Nothing to take back: undo goes to the step before.
-    QVERIFY(!feuler->tor.Historie().KannRueckgaengig());
+    QVERIFY(!feuler->Tor().Historie().KannRueckgaengig());
 }
 
 void FensterTafelTest::entfLoeschtGewaehlteZeile() {
-    const Graphzustand& z = feuler->zustand;
-    ZeileAnklicken(feuler->LKanten, 0);
+    const Graphzustand& z = feuler->Zustand();
+    ZeileAnklicken(Teile(feuler).LKanten, 0);
     const QString kante = z.LKanten.Zeile(0);
     Taste(Qt::Key_Delete);
     QVERIFY(!Kantenzeilen().contains(kante));
     QCOMPARE(z.Kantenzahl(), 14);
 
-    ZeileAnklicken(feuler->LKnoten, 7);
+    ZeileAnklicken(Teile(feuler).LKnoten, 7);
     const auto anH = Kantenzeilen().filter(QStringLiteral("H")).size();
     Taste(Qt::Key_Delete);
     QCOMPARE(z.Knotenzahl(), 7);
@@ -208,16 +209,16 @@ void FensterTafelTest::entfLoeschtGewaehlteZeile() {
     QCOMPARE(z.Kantenzahl(), 14 - anH);
 
     // In a text field the key deletes a letter, nothing of the graph.
-    feuler->EditX->setFocus();
-    feuler->EditX->setText(QStringLiteral("12"));
-    feuler->EditX->setCursorPosition(0);
+    Teile(feuler).EditX->setFocus();
+    Teile(feuler).EditX->setText(QStringLiteral("12"));
+    Teile(feuler).EditX->setCursorPosition(0);
     Taste(Qt::Key_Delete);
-    QCOMPARE(feuler->EditX->text(), QStringLiteral("2"));
+    QCOMPARE(Teile(feuler).EditX->text(), QStringLiteral("2"));
     QCOMPARE(z.Knotenzahl(), 7);
     QCOMPARE(z.Kantenzahl(), 14 - anH);
 
     // Each deletion is one step of the history.
-    ZeileAnklicken(feuler->LKanten, 0);
+    ZeileAnklicken(Teile(feuler).LKanten, 0);
     Taste(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(z.Knotenzahl(), 8);
     QCOMPARE(z.Kantenzahl(), 14);
@@ -225,18 +226,18 @@ void FensterTafelTest::entfLoeschtGewaehlteZeile() {
 
 void FensterTafelTest::nichtsImLauf() {
     // A search holds the graph: no node, no edge from the whiteboard, no deletion.
-    const Graphzustand& z = feuler->zustand;
+    const Graphzustand& z = feuler->Zustand();
     bool pause = false;
     InDerPause([&] {
         pause = !z.Fertig;
         Doppeltippen(QPoint(15, 15));
         Doppeltippen(Pixel(1));
         Antippen(Pixel(8));
-        ZeileAnklicken(feuler->LKanten, 0);
+        ZeileAnklicken(Teile(feuler).LKanten, 0);
         Taste(Qt::Key_Delete);
-        feuler->B_Suchen->click();
+        Teile(feuler).B_Suchen->click();
     });
-    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
     QVERIFY(pause);
     QCOMPARE(z.Knotenzahl(), 8);
     QCOMPARE(z.Kantenzahl(), 15);

@@ -4,6 +4,7 @@
 // run and holds the graph meanwhile.
 #include "animationsansicht.h"
 #include "fensterhilfe.h"
+#include "fensterteile.h"
 #include "menuehilfe.h"
 #include "tastatur.h"
 
@@ -68,29 +69,29 @@ QString FensterVerfolgenTest::SuchbaumSpeichern(const QString& knopf) {
         }
     });
     wache.start();
-    MenueLesen([&] { Rechtsklick(feuler->kp2, QPoint(10, 10)); },
+    MenueLesen([&] { Rechtsklick(Teile(feuler).kp2, QPoint(10, 10)); },
                QStringLiteral("Suchbaum speichern …"));
     return text;
 }
 
 QStringList FensterVerfolgenTest::Zeilen() const {
     QStringList zeilen;
-    for (int i = 0; i < feuler->ergebnisse.Anzahl(); ++i) {
-        zeilen.append(feuler->ergebnisse.Zeile(i));
+    for (int i = 0; i < feuler->Ergebnisse().Anzahl(); ++i) {
+        zeilen.append(feuler->Ergebnisse().Zeile(i));
     }
     return zeilen;
 }
 
 int FensterVerfolgenTest::Schrittnummer() const {
     static const QRegularExpression muster(QStringLiteral("^Schritt (\\d+):"));
-    const QRegularExpressionMatch m = muster.match(feuler->kp2->Zeile());
+    const QRegularExpressionMatch m = muster.match(Teile(feuler).kp2->Zeile());
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
 void FensterVerfolgenTest::ModusWaehlen(bool hamilton, bool pfad) {
-    QTest::mouseClick(hamilton ? feuler->R1Hamilton : feuler->R1Euler, Qt::LeftButton);
-    if (hamilton && feuler->CB_Pfad->isChecked() != pfad) {
-        QTest::mouseClick(feuler->CB_Pfad, Qt::LeftButton);
+    QTest::mouseClick(hamilton ? Teile(feuler).R1Hamilton : Teile(feuler).R1Euler, Qt::LeftButton);
+    if (hamilton && Teile(feuler).CB_Pfad->isChecked() != pfad) {
+        QTest::mouseClick(Teile(feuler).CB_Pfad, Qt::LeftButton);
     }
 }
 
@@ -128,41 +129,42 @@ void FensterVerfolgenTest::wieDieSuche() {
     Laden(beispiel);
     ModusWaehlen(hamilton, pfad);
     if (knotenzeile >= 0) {
-        ZeileAnklicken(feuler->LKnoten, knotenzeile);
+        ZeileAnklicken(Teile(feuler).LKnoten, knotenzeile);
     }
-    Klicken(feuler->B_Suchen);
+    Klicken(Teile(feuler).B_Suchen);
     const QStringList zeilen = Zeilen();
-    const QString label = feuler->Label1->text();
+    const QString label = Teile(feuler).Label1->text();
 
     // Each step shown for no time at all: the test wants the whole run.
-    feuler->takt.Wartezeit = 0;
+    feuler->VerfolgungstaktSetzen(0);
     Taste(Qt::Key_F5);
     QCOMPARE(Zeilen(), zeilen);
-    QCOMPARE(feuler->Label1->text(), label);
-    QVERIFY(feuler->zustand.Fertig);
-    QVERIFY(!feuler->tor.Gehalten());
-    QCOMPARE(feuler->B_Suchen->text(), hamilton ? QStringLiteral("Hamiltonkreis suchen")
-                                                : QStringLiteral("Eulerkreis suchen"));
-    QVERIFY(feuler->B_Anzeige->isEnabled());
-    QCOMPARE(feuler->Liste_E->GewaehlteZeile(), -1);
+    QCOMPARE(Teile(feuler).Label1->text(), label);
+    QVERIFY(feuler->Zustand().Fertig);
+    QVERIFY(!feuler->Tor().Gehalten());
+    QCOMPARE(Teile(feuler).B_Suchen->text(), hamilton ? QStringLiteral("Hamiltonkreis suchen")
+                                                      : QStringLiteral("Eulerkreis suchen"));
+    QVERIFY(Teile(feuler).B_Anzeige->isEnabled());
+    QCOMPARE(Teile(feuler).Liste_E->GewaehlteZeile(), -1);
     const QString ende = zeilen.first().startsWith(QLatin1String("kein Euler"))
                              ? QStringLiteral("Keine Schritte: kein Eulerkreis möglich")
                              : QStringLiteral("Suche beendet");
-    QVERIFY2(feuler->kp2->Zeile().endsWith(ende), qPrintable(feuler->kp2->Zeile()));
+    QVERIFY2(Teile(feuler).kp2->Zeile().endsWith(ende), qPrintable(Teile(feuler).kp2->Zeile()));
 }
 
 void FensterVerfolgenTest::ausDemMenue() {
     Laden(QStringLiteral("Haus des Nikolaus"));
-    const QList<Menueeintrag> menue = MenueLesen([&] { Rechtsklick(feuler->kp2, QPoint(10, 10)); });
+    const QList<Menueeintrag> menue =
+        MenueLesen([&] { Rechtsklick(Teile(feuler).kp2, QPoint(10, 10)); });
     QVERIFY(std::any_of(menue.begin(), menue.end(), [](const Menueeintrag& e) {
         return e.text == QLatin1String("Suche verfolgen") && e.frei;
     }));
-    feuler->takt.Wartezeit = 0;
-    MenueLesen([&] { Rechtsklick(feuler->kp2, QPoint(10, 10)); },
+    feuler->VerfolgungstaktSetzen(0);
+    MenueLesen([&] { Rechtsklick(Teile(feuler).kp2, QPoint(10, 10)); },
                QStringLiteral("Suche verfolgen"));
-    QCOMPARE(feuler->ergebnisse.Anzahl(), 44);
-    QCOMPARE(feuler->Label1->text(), QStringLiteral("44 Eulerkreise gefunden"));
-    QCOMPARE(feuler->ergebnisse.Zeile(0), QStringLiteral("DABCDBECA"));
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), 44);
+    QCOMPARE(Teile(feuler).Label1->text(), QStringLiteral("44 Eulerkreise gefunden"));
+    QCOMPARE(feuler->Ergebnisse().Zeile(0), QStringLiteral("DABCDBECA"));
 }
 
 // The keys go to the focused widget, as a keyboard sends them. Meanwhile each line
@@ -173,18 +175,18 @@ void FensterVerfolgenTest::tasten() {
     int funde = 0;
     QTimer wache;
     connect(&wache, &QTimer::timeout, [&] {
-        if (feuler->zustand.Fertig) {
+        if (feuler->Zustand().Fertig) {
             return; // stopped: the stop click's report stands in Label1
         }
-        const QString zeile = feuler->kp2->Zeile();
-        const int n = feuler->ergebnisse.Anzahl();
+        const QString zeile = Teile(feuler).kp2->Zeile();
+        const int n = feuler->Ergebnisse().Anzahl();
         if (zeile.contains(QLatin1String("Eulerkreis gefunden: "))) {
-            QCOMPARE(feuler->Liste_E->GewaehlteZeile(), n - 1);
-            QVERIFY(zeile.endsWith(QLatin1String(": ") + feuler->ergebnisse.Zeile(n - 1)));
-            QCOMPARE(feuler->Label1->text(), QString::number(n));
+            QCOMPARE(Teile(feuler).Liste_E->GewaehlteZeile(), n - 1);
+            QVERIFY(zeile.endsWith(QLatin1String(": ") + feuler->Ergebnisse().Zeile(n - 1)));
+            QCOMPARE(Teile(feuler).Label1->text(), QString::number(n));
             ++funde;
         } else if (zeile.startsWith(QLatin1String("Schritt"))) {
-            QCOMPARE(feuler->Liste_E->GewaehlteZeile(), -1);
+            QCOMPARE(Teile(feuler).Liste_E->GewaehlteZeile(), -1);
         }
     });
     wache.start(1);
@@ -193,29 +195,29 @@ void FensterVerfolgenTest::tasten() {
     Nacheinander({
         {0,
          [&] {
-             gehalten = feuler->tor.Gehalten() && !feuler->Liste->isEnabled() &&
-                        !feuler->B_Knoten->isEnabled();
-             QCOMPARE(feuler->takt.Wartezeit, 400);
+             gehalten = feuler->Tor().Gehalten() && !Teile(feuler).Liste->isEnabled() &&
+                        !Teile(feuler).B_Knoten->isEnabled();
+             QCOMPARE(feuler->Laeufe().Takt().Wartezeit, 400);
              Taste(Qt::Key_Plus);
-             QCOMPARE(feuler->takt.Wartezeit, 200);
+             QCOMPARE(feuler->Laeufe().Takt().Wartezeit, 200);
              Taste(Qt::Key_Minus);
              Taste(Qt::Key_Minus);
-             QCOMPARE(feuler->takt.Wartezeit, 800);
+             QCOMPARE(feuler->Laeufe().Takt().Wartezeit, 800);
              for (int i = 0; i < 10; ++i) {
                  Taste(Qt::Key_Minus);
              }
-             QCOMPARE(feuler->takt.Wartezeit, Tfeuler::Verfolgungstakt::Laengste);
+             QCOMPARE(feuler->Laeufe().Takt().Wartezeit, Laufsteuerung::Verfolgungstakt::Laengste);
              for (int i = 0; i < 10; ++i) {
                  Taste(Qt::Key_Plus);
              }
-             QCOMPARE(feuler->takt.Wartezeit, Tfeuler::Verfolgungstakt::Kuerzeste);
+             QCOMPARE(feuler->Laeufe().Takt().Wartezeit, Laufsteuerung::Verfolgungstakt::Kuerzeste);
              // The graph is held: an undo changes nothing.
              Taste(Qt::Key_Z, Qt::ControlModifier);
          }},
         {300,
          [&] {
              Taste(Qt::Key_Space);
-             QVERIFY(feuler->takt.Angehalten);
+             QVERIFY(feuler->Laeufe().Takt().Angehalten);
              angehaltenBei = Schrittnummer();
              QVERIFY(angehaltenBei > 3);
          }},
@@ -227,12 +229,12 @@ void FensterVerfolgenTest::tasten() {
          [&] {
              QCOMPARE(Schrittnummer(), angehaltenBei + 2);
              Taste(Qt::Key_Space);
-             QVERIFY(!feuler->takt.Angehalten);
+             QVERIFY(!feuler->Laeufe().Takt().Angehalten);
          }},
         {300,
          [&] {
              QVERIFY(Schrittnummer() > angehaltenBei + 2);
-             QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+             QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
          }},
     });
     Taste(Qt::Key_F5);
@@ -240,13 +242,13 @@ void FensterVerfolgenTest::tasten() {
     QVERIFY(gehalten);
     QVERIFY(funde > 0);
     QCOMPARE(Knotenzeilen(), knoten);
-    QVERIFY(feuler->zustand.Fertig);
-    QVERIFY(feuler->kp2->Zeile().endsWith(QLatin1String("Suche angehalten")));
+    QVERIFY(feuler->Zustand().Fertig);
+    QVERIFY(Teile(feuler).kp2->Zeile().endsWith(QLatin1String("Suche angehalten")));
     // After the run the keys are the widgets' own again: + in a text field is typed.
-    QTest::mouseClick(feuler->EditX, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).EditX, Qt::LeftButton);
     Tippen(QStringLiteral("+"));
-    QCOMPARE(feuler->EditX->text(), QStringLiteral("+"));
-    QCOMPARE(feuler->takt.Wartezeit, Tfeuler::Verfolgungstakt::Kuerzeste);
+    QCOMPARE(Teile(feuler).EditX->text(), QStringLiteral("+"));
+    QCOMPARE(feuler->Laeufe().Takt().Wartezeit, Laufsteuerung::Verfolgungstakt::Kuerzeste);
 }
 
 void FensterVerfolgenTest::stoppen_data() {
@@ -261,18 +263,18 @@ void FensterVerfolgenTest::stoppen_data() {
 void FensterVerfolgenTest::stoppen() {
     QFETCH(int, weg);
     Laden(QStringLiteral("Haus des Nikolaus"));
-    Klicken(feuler->B_Suchen);
+    Klicken(Teile(feuler).B_Suchen);
     const QStringList alle = Zeilen();
-    feuler->takt.Wartezeit = Tfeuler::Verfolgungstakt::Kuerzeste;
+    feuler->VerfolgungstaktSetzen(Laufsteuerung::Verfolgungstakt::Kuerzeste);
     int schritt = 0;
     Nacheinander({{700, [&] {
                        schritt = Schrittnummer();
                        switch (weg) {
                        case 0:
-                           QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+                           QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
                            break;
                        case 1:
-                           QTest::mouseDClick(feuler->Liste_E->viewport(), Qt::LeftButton, {},
+                           QTest::mouseDClick(Teile(feuler).Liste_E->viewport(), Qt::LeftButton, {},
                                               QPoint(20, 5));
                            break;
                        default:
@@ -281,14 +283,15 @@ void FensterVerfolgenTest::stoppen() {
                    }}});
     Taste(Qt::Key_F5);
     QVERIFY(schritt > 0);
-    QVERIFY(feuler->zustand.Fertig);
-    QVERIFY(!feuler->tor.Gehalten());
+    QVERIFY(feuler->Zustand().Fertig);
+    QVERIFY(!feuler->Tor().Gehalten());
     const QStringList zeilen = Zeilen();
     QVERIFY(zeilen.size() < alle.size());
     QCOMPARE(zeilen, alle.mid(0, zeilen.size()));
-    QCOMPARE(feuler->Label1->text(), QStringLiteral("%1 Eulerkreise gefunden").arg(zeilen.size()));
+    QCOMPARE(Teile(feuler).Label1->text(),
+             QStringLiteral("%1 Eulerkreise gefunden").arg(zeilen.size()));
     QCOMPARE(Schrittnummer(), schritt);
-    QCOMPARE(feuler->B_Suchen->text(), QStringLiteral("Eulerkreis suchen"));
+    QCOMPARE(Teile(feuler).B_Suchen->text(), QStringLiteral("Eulerkreis suchen"));
 }
 
 // The presentation view's + and - set the replay's pace; during a traced run they set
@@ -303,16 +306,16 @@ void FensterVerfolgenTest::tempoInDerPraesentation() {
     QString tempotext;
     Nacheinander({{0, [&] {
                        Taste(Qt::Key_Plus);
-                       waehrend = feuler->takt.Wartezeit;
+                       waehrend = feuler->Laeufe().Takt().Wartezeit;
                        tempotext = tempo->text();
-                       QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+                       QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
                    }}});
     Taste(Qt::Key_F5);
     QCOMPARE(waehrend, 200);
     QCOMPARE(tempotext, QStringLiteral("Tempo: 0,2 s je Schritt"));
     QCOMPARE(feuler->Schrittpause(), pause);
     Taste(Qt::Key_Minus);
-    QCOMPARE(feuler->takt.Wartezeit, 200);
+    QCOMPARE(feuler->Laeufe().Takt().Wartezeit, 200);
     QVERIFY(feuler->Schrittpause() > pause);
 }
 
@@ -321,14 +324,14 @@ void FensterVerfolgenTest::tempoInDerPraesentation() {
 void FensterVerfolgenTest::suchbaumSpeichern() {
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("baum.png"));
-    feuler->DateiWaehlen = [&](Tfeuler::Dateidialog) { return pfad; };
+    feuler->DateidialogErsetzen([&](Tfeuler::Dateidialog) { return pfad; });
     Laden(QStringLiteral("Haus des Nikolaus"));
     QCOMPARE(SuchbaumSpeichern(QString()), QString());
     QImage bild(pfad);
     QVERIFY(!bild.isNull());
     QVERIFY(bild.height() > bild.width()); // 54 leaves one below the other
     // The tree does not change the list: nothing was searched in the window.
-    QCOMPARE(feuler->ergebnisse.Anzahl(), 0);
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), 0);
 
     QFile alt(pfad);
     QVERIFY(alt.open(QIODevice::WriteOnly));
@@ -345,10 +348,10 @@ void FensterVerfolgenTest::suchbaumZuGross() {
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("baum.pdf"));
     bool gefragt = false;
-    feuler->DateiWaehlen = [&](Tfeuler::Dateidialog) {
+    feuler->DateidialogErsetzen([&](Tfeuler::Dateidialog) {
         gefragt = true;
         return pfad;
-    };
+    });
     Laden(QStringLiteral("Vollständiger Graph K5"));
     const QString text = SuchbaumSpeichern(QStringLiteral("OK"));
     QVERIFY2(text.startsWith(QLatin1String("Die Suche braucht mehr als 2000 Schritte")),
@@ -362,7 +365,7 @@ void FensterVerfolgenTest::suchbaumZuGross() {
 void FensterVerfolgenTest::suchbaumUnlesbar() {
     QTemporaryDir ordner;
     QString pfad = ordner.filePath(QStringLiteral("baum.pdf"));
-    feuler->DateiWaehlen = [&](Tfeuler::Dateidialog) { return pfad; };
+    feuler->DateidialogErsetzen([&](Tfeuler::Dateidialog) { return pfad; });
     QFile alt(pfad);
     QVERIFY(alt.open(QIODevice::WriteOnly));
     alt.write("alt");

@@ -4,6 +4,7 @@
 // has the focus, the load and save keys, and the question before closing a graph
 // with unsaved edits with each of its answers.
 #include "fensterhilfe.h"
+#include "fensterteile.h"
 #include "graphabbild.h"
 #include "graphansicht.h"
 #include "menuehilfe.h"
@@ -77,16 +78,16 @@ void FensterVerlaufTest::init() {
     antwort.clear();
     gefragt = 0;
     FensterOeffnen([this](Tfeuler& f) {
-        f.DateiWaehlen = [this](Tfeuler::Dateidialog) {
+        f.DateidialogErsetzen([this](Tfeuler::Dateidialog) {
             ++gefragt;
             return antwort;
-        };
+        });
     });
     // The graph the tests change: A to E with the edges A-B to C-E.
     Laden(QStringLiteral("Haus des Nikolaus"));
     feuler->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(feuler.get()));
-    feuler->LKnoten->setFocus();
+    Teile(feuler).LKnoten->setFocus();
 }
 
 void FensterVerlaufTest::Taste(QKeyCombination taste) {
@@ -97,8 +98,8 @@ void FensterVerlaufTest::Taste(QKeyCombination taste) {
 }
 
 void FensterVerlaufTest::Suchen() {
-    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
-    QCOMPARE(feuler->ergebnisse.Anzahl(), 44);
+    QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), 44);
 }
 
 bool FensterVerlaufTest::Schliessen(const QString& antwortknopf, QString* fragetext) {
@@ -128,51 +129,51 @@ QList<std::pair<const char*, Aenderung>> FensterVerlaufTest::Aenderungen() {
     return {
         {"Knoten hinzufügen",
          [fenster] {
-             QTest::keyClicks(fenster()->EditX, QStringLiteral("1.125"));
-             QTest::keyClicks(fenster()->EditY, QStringLiteral("-3"));
-             QTest::mouseClick(fenster()->B_Knoten, Qt::LeftButton);
+             QTest::keyClicks(Teile(fenster()).EditX, QStringLiteral("1.125"));
+             QTest::keyClicks(Teile(fenster()).EditY, QStringLiteral("-3"));
+             QTest::mouseClick(Teile(fenster()).B_Knoten, Qt::LeftButton);
          }},
         {"Ändern",
          [fenster] {
-             QTest::mouseClick(fenster()->LKnoten->viewport(), Qt::LeftButton, {},
-                               ZeilenMitte(fenster()->LKnoten, 2));
-             QTest::keyClicks(fenster()->EditX, QStringLiteral("0,5"));
-             QTest::keyClicks(fenster()->EditY, QStringLiteral("2"));
-             QTest::mouseClick(fenster()->B_Aendern, Qt::LeftButton);
+             QTest::mouseClick(Teile(fenster()).LKnoten->viewport(), Qt::LeftButton, {},
+                               ZeilenMitte(Teile(fenster()).LKnoten, 2));
+             QTest::keyClicks(Teile(fenster()).EditX, QStringLiteral("0,5"));
+             QTest::keyClicks(Teile(fenster()).EditY, QStringLiteral("2"));
+             QTest::mouseClick(Teile(fenster()).B_Aendern, Qt::LeftButton);
          }},
         {"Löschen",
          [fenster] {
-             QTest::mouseClick(fenster()->LKnoten->viewport(), Qt::LeftButton, {},
-                               ZeilenMitte(fenster()->LKnoten, 1));
-             QTest::mouseClick(fenster()->B_Loeschen, Qt::LeftButton);
+             QTest::mouseClick(Teile(fenster()).LKnoten->viewport(), Qt::LeftButton, {},
+                               ZeilenMitte(Teile(fenster()).LKnoten, 1));
+             QTest::mouseClick(Teile(fenster()).B_Loeschen, Qt::LeftButton);
          }},
         {"Kante hinzufügen",
          [fenster] {
-             QTest::keyClicks(fenster()->Edit1, QStringLiteral("E"));
-             QTest::keyClicks(fenster()->Edit2, QStringLiteral("D"));
-             QTest::mouseClick(fenster()->B_Kante, Qt::LeftButton);
+             QTest::keyClicks(Teile(fenster()).Edit1, QStringLiteral("E"));
+             QTest::keyClicks(Teile(fenster()).Edit2, QStringLiteral("D"));
+             QTest::mouseClick(Teile(fenster()).B_Kante, Qt::LeftButton);
          }},
         {"Kante löschen",
          [fenster] {
-             QTest::mouseClick(fenster()->LKanten->viewport(), Qt::LeftButton, {},
-                               ZeilenMitte(fenster()->LKanten, 3));
-             QTest::mouseClick(fenster()->B_KanteLoeschen, Qt::LeftButton);
+             QTest::mouseClick(Teile(fenster()).LKanten->viewport(), Qt::LeftButton, {},
+                               ZeilenMitte(Teile(fenster()).LKanten, 3));
+             QTest::mouseClick(Teile(fenster()).B_KanteLoeschen, Qt::LeftButton);
          }},
         {"node dragged",
          [this] {
              const QPoint start = Pixel(2);
-             QTest::mousePress(feuler->kp1, Qt::LeftButton, {}, start);
-             QTest::mouseMove(feuler->kp1, start + QPoint(20, 5));
-             QTest::mouseMove(feuler->kp1, start + QPoint(41, 13));
-             QTest::mouseRelease(feuler->kp1, Qt::LeftButton, {}, start + QPoint(41, 13));
+             QTest::mousePress(Teile(feuler).kp1, Qt::LeftButton, {}, start);
+             QTest::mouseMove(Teile(feuler).kp1, start + QPoint(20, 5));
+             QTest::mouseMove(Teile(feuler).kp1, start + QPoint(41, 13));
+             QTest::mouseRelease(Teile(feuler).kp1, Qt::LeftButton, {}, start + QPoint(41, 13));
          }},
         {"edge drawn",
          [this] {
-             QTest::mousePress(feuler->kp1, Qt::RightButton, {}, Pixel(1));
-             QTest::mouseMove(feuler->kp1, Pixel(5));
-             QTest::mouseRelease(feuler->kp1, Qt::RightButton, {}, Pixel(5));
+             QTest::mousePress(Teile(feuler).kp1, Qt::RightButton, {}, Pixel(1));
+             QTest::mouseMove(Teile(feuler).kp1, Pixel(5));
+             QTest::mouseRelease(Teile(feuler).kp1, Qt::RightButton, {}, Pixel(5));
          }},
-        {"S2", [fenster] { QTest::mouseClick(fenster()->S2, Qt::LeftButton); }},
+        {"S2", [fenster] { QTest::mouseClick(Teile(fenster()).S2, Qt::LeftButton); }},
         {"S4",
          [this] {
              QFile datei(ordner.filePath(QStringLiteral("haus.egr")));
@@ -180,11 +181,11 @@ QList<std::pair<const char*, Aenderung>> FensterVerlaufTest::Aenderungen() {
              datei.write(Hausdatei);
              datei.close();
              antwort = datei.fileName();
-             QTest::mouseClick(feuler->S4, Qt::LeftButton);
+             QTest::mouseClick(Teile(feuler).S4, Qt::LeftButton);
          }},
         {"example picked",
          [this] {
-             feuler->Liste->setFocus();
+             Teile(feuler).Liste->setFocus();
              Taste(Qt::Key_Down);
          }},
     };
@@ -199,12 +200,13 @@ void FensterVerlaufTest::jedeAenderung_data() {
 
 void FensterVerlaufTest::jedeAenderung() {
     QFETCH(Aenderung, aenderung);
-    Graphzustand& z = feuler->zustand;
+    const Graphzustand& z = feuler->Zustand();
     // Zooming is no step of its own; the zoom of the moment comes back with the graph.
-    QTest::mouseClick(feuler->S5, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).S5, Qt::LeftButton);
     Suchen();
     const Abbild vorher(z);
-    const Bildpunkt pixelVorher = Bildpunkte(z, feuler->kp1->width(), feuler->kp1->height())[2];
+    const Bildpunkt pixelVorher =
+        Bildpunkte(z, Teile(feuler).kp1->width(), Teile(feuler).kp1->height())[2];
 
     aenderung();
     QCOMPARE(gefragt, QTest::currentDataTag() == QByteArray("S4") ? 1 : 0);
@@ -213,28 +215,30 @@ void FensterVerlaufTest::jedeAenderung() {
             z.Punkte[2].x != vorher.punkte[2].x);
     const int knotenNachher = z.Knotenzahl();
     // Node B may be gone after the change; its pixel point is then not looked at.
-    const Bildpunkt pixelNachher =
-        z.Knotenzahl() >= 2 ? Bildpunkte(z, feuler->kp1->width(), feuler->kp1->height())[2]
-                            : Bildpunkt{};
+    const Bildpunkt pixelNachher = z.Knotenzahl() >= 2 ? Bildpunkte(z, Teile(feuler).kp1->width(),
+                                                                    Teile(feuler).kp1->height())[2]
+                                                       : Bildpunkt{};
 
-    feuler->LKnoten->setFocus();
+    Teile(feuler).LKnoten->setFocus();
     Taste(Qt::ControlModifier | Qt::Key_Z);
     Vergleichen(z, vorher);
     QCOMPARE(z.Knotenzahl(), vorher.knoten.size());
     QCOMPARE(z.Kantenzahl(), vorher.kanten.size());
     // Redrawn: the pixel points are those of the graph shown.
-    QCOMPARE(Bildpunkte(z, feuler->kp1->width(), feuler->kp1->height())[2], pixelVorher);
+    QCOMPARE(Bildpunkte(z, Teile(feuler).kp1->width(), Teile(feuler).kp1->height())[2],
+             pixelVorher);
     // The results found belong to the graph before the change: an undo shows
     // another graph than the one shown a moment ago, and the list is emptied.
-    QCOMPARE(feuler->ergebnisse.Anzahl(), 0);
-    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
-    QCOMPARE(feuler->LKnoten->GewaehlteZeile(), -1);
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), 0);
+    QCOMPARE(Teile(feuler).Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
+    QCOMPARE(Teile(feuler).LKnoten->GewaehlteZeile(), -1);
 
     Taste(Qt::ControlModifier | Qt::Key_Y);
     Vergleichen(z, nachher);
     QCOMPARE(z.Knotenzahl(), knotenNachher);
     if (knotenNachher >= 2) {
-        QCOMPARE(Bildpunkte(z, feuler->kp1->width(), feuler->kp1->height())[2], pixelNachher);
+        QCOMPARE(Bildpunkte(z, Teile(feuler).kp1->width(), Teile(feuler).kp1->height())[2],
+                 pixelNachher);
     }
     Taste(Qt::ControlModifier | Qt::Key_Z);
     Vergleichen(z, vorher);
@@ -291,51 +295,53 @@ void FensterVerlaufTest::nichtsAendertSichImLauf_data() {
 void FensterVerlaufTest::nichtsAendertSichImLauf() {
     QFETCH(Lauf, lauf);
     QFETCH(Aenderung, aenderung);
-    Graphzustand& z = feuler->zustand;
+    const Graphzustand& z = feuler->Zustand();
     QFile datei(ordner.filePath(QStringLiteral("dicht.egr")));
     QVERIFY(datei.open(QIODevice::WriteOnly));
     datei.write(DichterGraph());
     datei.close();
     antwort = datei.fileName();
-    QTest::mouseClick(feuler->S4, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).S4, Qt::LeftButton);
     QCOMPARE(z.Kantenzahl(), 34);
     // A step to undo and one to redo, so that both keys would change the graph.
-    QTest::keyClicks(feuler->Edit1, QStringLiteral("A"));
-    QTest::keyClicks(feuler->Edit2, QStringLiteral("E"));
-    QTest::mouseClick(feuler->B_Kante, Qt::LeftButton);
-    feuler->LKnoten->setFocus();
+    QTest::keyClicks(Teile(feuler).Edit1, QStringLiteral("A"));
+    QTest::keyClicks(Teile(feuler).Edit2, QStringLiteral("E"));
+    QTest::mouseClick(Teile(feuler).B_Kante, Qt::LeftButton);
+    Teile(feuler).LKnoten->setFocus();
     Taste(Qt::ControlModifier | Qt::Key_Z);
     QCOMPARE(z.Kantenzahl(), 34);
     Taste(Qt::ControlModifier | Qt::Key_Y);
     Taste(Qt::ControlModifier | Qt::Key_Z);
     const auto felderLeeren = [this] {
-        for (QLineEdit* feld : {feuler->EditX, feuler->EditY, feuler->Edit1, feuler->Edit2}) {
+        for (QLineEdit* feld :
+             {Teile(feuler).EditX, Teile(feuler).EditY, Teile(feuler).Edit1, Teile(feuler).Edit2}) {
             feld->clear();
         }
     };
     felderLeeren();
     if (lauf == Lauf::Wiedergabe) {
-        InDerPause([this] { QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton); });
-        QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
-        QCOMPARE(feuler->ergebnisse.Anzahl(), 100);
-        feuler->Liste_E->ZeileWaehlen(0);
+        InDerPause([this] { QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton); });
+        QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
+        QCOMPARE(feuler->Ergebnisse().Anzahl(), 100);
+        Teile(feuler).Liste_E->ZeileWaehlen(0);
     }
     const Abbild vorher(z);
     bool imLauf = false;
     QString titel;
     Qt::CursorShape zeiger = Qt::ArrowCursor;
     const auto stoppen = [this, lauf] {
-        QTest::mouseClick(lauf == Lauf::Wiedergabe ? feuler->B_Anzeige : feuler->B_Suchen,
+        QTest::mouseClick(lauf == Lauf::Wiedergabe ? Teile(feuler).B_Anzeige
+                                                   : Teile(feuler).B_Suchen,
                           Qt::LeftButton);
     };
     const auto imLaufAendern = [&] {
         imLauf = !z.Fertig && feuler->LaufendeLaeufe() == 1;
         // The window shows that it works, and at what.
         titel = feuler->windowTitle();
-        zeiger = feuler->kp1->cursor().shape();
+        zeiger = Teile(feuler).kp1->cursor().shape();
         // Where the user's keys go: the count's menu has just closed.
         feuler->activateWindow();
-        feuler->LKnoten->setFocus();
+        Teile(feuler).LKnoten->setFocus();
         aenderung();
         Vergleichen(z, vorher);
         QVERIFY(!z.Ziehen && !z.Kantenzug);
@@ -344,11 +350,11 @@ void FensterVerlaufTest::nichtsAendertSichImLauf() {
     switch (lauf) {
     case Lauf::Suche:
         InDerPause(imLaufAendern);
-        QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+        QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
         break;
     case Lauf::Wiedergabe:
         InDerPause(imLaufAendern);
-        QTest::mouseClick(feuler->B_Anzeige, Qt::LeftButton);
+        QTest::mouseClick(Teile(feuler).B_Anzeige, Qt::LeftButton);
         break;
     case Lauf::Zaehlung: {
         // The first timer fires in the menu, the second in the count's first pause.
@@ -365,30 +371,30 @@ void FensterVerlaufTest::nichtsAendertSichImLauf() {
     QCOMPARE(zeiger, Qt::BusyCursor);
     QTRY_VERIFY(z.Fertig);
     QCOMPARE(feuler->windowTitle(), QStringLiteral("dicht.egr – Zyklomat"));
-    QVERIFY(feuler->kp1->cursor().shape() != Qt::BusyCursor);
+    QVERIFY(Teile(feuler).kp1->cursor().shape() != Qt::BusyCursor);
     Vergleichen(z, vorher);
     if (lauf == Lauf::Wiedergabe) {
         // The replay ended on the graph it began with, and its picture is there to save.
-        QVERIFY(feuler->kp2Inhalt.has_value());
+        QVERIFY(feuler->Kp2Inhalt().has_value());
     }
     // Free again: the change goes through.
     felderLeeren();
     feuler->activateWindow();
-    feuler->LKnoten->setFocus();
+    Teile(feuler).LKnoten->setFocus();
     aenderung();
     QVERIFY(Abbild(z).knoten != vorher.knoten || Abbild(z).kanten != vorher.kanten ||
             std::memcmp(z.Punkte.data(), vorher.punkte.data(), sizeof(vorher.punkte)) != 0);
 }
 
 void FensterVerlaufTest::mehrereSchritte() {
-    Graphzustand& z = feuler->zustand;
+    const Graphzustand& z = feuler->Zustand();
     const Abbild haus(z);
-    QTest::mouseClick(feuler->S2, Qt::LeftButton);
-    QTest::keyClicks(feuler->EditX, QStringLiteral("1"));
-    QTest::keyClicks(feuler->EditY, QStringLiteral("1"));
-    QTest::mouseClick(feuler->B_Knoten, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).S2, Qt::LeftButton);
+    QTest::keyClicks(Teile(feuler).EditX, QStringLiteral("1"));
+    QTest::keyClicks(Teile(feuler).EditY, QStringLiteral("1"));
+    QTest::mouseClick(Teile(feuler).B_Knoten, Qt::LeftButton);
     const Abbild einKnoten(z);
-    QTest::mouseClick(feuler->B_Knoten, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).B_Knoten, Qt::LeftButton);
     QCOMPARE(z.Knotenzahl(), 2);
 
     Taste(Qt::ControlModifier | Qt::Key_Z);
@@ -407,10 +413,10 @@ void FensterVerlaufTest::mehrereSchritte() {
     Taste(Qt::ControlModifier | Qt::Key_Y);
     Vergleichen(z, einKnoten);
     // A new change drops the step that could have been redone.
-    QTest::mouseClick(feuler->B_Kante, Qt::LeftButton);
-    QTest::keyClicks(feuler->Edit1, QStringLiteral("A"));
-    QTest::keyClicks(feuler->Edit2, QStringLiteral("A"));
-    QTest::mouseClick(feuler->B_Kante, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).B_Kante, Qt::LeftButton);
+    QTest::keyClicks(Teile(feuler).Edit1, QStringLiteral("A"));
+    QTest::keyClicks(Teile(feuler).Edit2, QStringLiteral("A"));
+    QTest::mouseClick(Teile(feuler).B_Kante, Qt::LeftButton);
     const Abbild schleife(z);
     QCOMPARE(z.LKanten.Zeilen(), QStringList{QStringLiteral("A-A")});
     Taste(Qt::ControlModifier | Qt::Key_Y);
@@ -427,16 +433,16 @@ void FensterVerlaufTest::gesperrtWaehrendEinesLaufs_data() {
 
 void FensterVerlaufTest::gesperrtWaehrendEinesLaufs() {
     QFETCH(bool, wiedergabe);
-    Graphzustand& z = feuler->zustand;
+    const Graphzustand& z = feuler->Zustand();
     const Abbild haus(z);
     if (wiedergabe) {
         Suchen();
-        feuler->Liste_E->ZeileWaehlen(0);
+        Teile(feuler).Liste_E->ZeileWaehlen(0);
     } else {
         Laden(QStringLiteral("Haus des Nikolaus (doppelt)"));
     }
     const Abbild vorher(z);
-    const int gefunden = feuler->ergebnisse.Anzahl();
+    const int gefunden = feuler->Ergebnisse().Anzahl();
     bool gesehen = false;
     const auto imLauf = [&] {
         if (gesehen) {
@@ -454,19 +460,19 @@ void FensterVerlaufTest::gesperrtWaehrendEinesLaufs() {
             QCOMPARE(gefragt, 0);
         } else {
             // Stopped, the replay still waits out its step: still no undo.
-            QTest::mouseClick(feuler->B_Anzeige, Qt::LeftButton);
+            QTest::mouseClick(Teile(feuler).B_Anzeige, Qt::LeftButton);
             Taste(Qt::ControlModifier | Qt::Key_Z);
             Vergleichen(z, vorher);
         }
     };
     if (wiedergabe) {
         QTimer::singleShot(50, feuler.get(), imLauf);
-        QTest::mouseClick(feuler->B_Anzeige, Qt::LeftButton);
-        QCOMPARE(feuler->ergebnisse.Anzahl(), gefunden);
+        QTest::mouseClick(Teile(feuler).B_Anzeige, Qt::LeftButton);
+        QCOMPARE(feuler->Ergebnisse().Anzahl(), gefunden);
     } else {
         InDerPause(imLauf);
-        QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
-        QCOMPARE(feuler->ergebnisse.Anzahl(), 6880);
+        QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
+        QCOMPARE(feuler->Ergebnisse().Anzahl(), 6880);
     }
     QVERIFY(gesehen);
     QVERIFY(z.Fertig);
@@ -481,36 +487,36 @@ void FensterVerlaufTest::gesperrtWaehrendEinesLaufs() {
 
 void FensterVerlaufTest::tastenImTextfeld() {
     // In a text field the keys take back its own typing first, then the graph.
-    Graphzustand& z = feuler->zustand;
+    const Graphzustand& z = feuler->Zustand();
     const Abbild haus(z);
-    QTest::mouseClick(feuler->Edit1, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).Edit1, Qt::LeftButton);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("B"));
-    QTest::mouseClick(feuler->S2, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).S2, Qt::LeftButton);
     QCOMPARE(z.Knotenzahl(), 0);
-    QCOMPARE(QApplication::focusWidget(), feuler->Edit1);
+    QCOMPARE(QApplication::focusWidget(), Teile(feuler).Edit1);
     Taste(Qt::ControlModifier | Qt::Key_Z);
-    QCOMPARE(feuler->Edit1->text(), QString());
+    QCOMPARE(Teile(feuler).Edit1->text(), QString());
     QCOMPARE(z.Knotenzahl(), 0);
     Taste(Qt::ControlModifier | Qt::Key_Z);
     Vergleichen(z, haus);
-    QCOMPARE(feuler->Edit1->text(), QString());
+    QCOMPARE(Teile(feuler).Edit1->text(), QString());
     // Redo likewise: the field's typing comes back first, then the clearing.
     Taste(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z);
-    QCOMPARE(feuler->Edit1->text(), QStringLiteral("B"));
+    QCOMPARE(Teile(feuler).Edit1->text(), QStringLiteral("B"));
     Vergleichen(z, haus);
     Taste(Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z);
     QCOMPARE(z.Knotenzahl(), 0);
     // And so in the examples box, whose text is typed too.
-    feuler->Liste->setFocus();
+    Teile(feuler).Liste->setFocus();
     Taste(Qt::ControlModifier | Qt::Key_Z);
     Vergleichen(z, haus);
-    QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Haus des Nikolaus"));
+    QCOMPARE(Teile(feuler).Liste->currentText(), QStringLiteral("Haus des Nikolaus"));
 }
 
 void FensterVerlaufTest::ladenUndSpeichernMitTasten() {
-    QVERIFY(feuler->S4->toolTip().contains(QStringLiteral("Strg+O")));
-    QVERIFY(feuler->S1->toolTip().contains(QStringLiteral("Strg+S")));
-    QTest::mouseClick(feuler->S2, Qt::LeftButton);
+    QVERIFY(Teile(feuler).S4->toolTip().contains(QStringLiteral("Strg+O")));
+    QVERIFY(Teile(feuler).S1->toolTip().contains(QStringLiteral("Strg+S")));
+    QTest::mouseClick(Teile(feuler).S2, Qt::LeftButton);
     antwort = ordner.filePath(QStringLiteral("leer.egr"));
     Taste(Qt::ControlModifier | Qt::Key_S);
     QCOMPARE(gefragt, 1);
@@ -519,14 +525,14 @@ void FensterVerlaufTest::ladenUndSpeichernMitTasten() {
     QCOMPARE(gespeichert.readAll(), QByteArray("#\r\n#\r\n"));
 
     Taste(Qt::ControlModifier | Qt::Key_Z);
-    QCOMPARE(feuler->zustand.Knotenzahl(), 5);
+    QCOMPARE(feuler->Zustand().Knotenzahl(), 5);
     // The graph shown now is in no file: loading over it asks first.
     QString frage;
     FrageBeantworten(QStringLiteral("Verwerfen"), &frage);
     Taste(Qt::ControlModifier | Qt::Key_O);
     QCOMPARE(frage, QStringLiteral("Der Graph wurde geändert. Vorher speichern?"));
     QCOMPARE(gefragt, 2);
-    QCOMPARE(feuler->zustand.Knotenzahl(), 0);
+    QCOMPARE(feuler->Zustand().Knotenzahl(), 0);
 }
 
 void FensterVerlaufTest::schliessfrage_data() {
@@ -553,9 +559,9 @@ void FensterVerlaufTest::schliessfrage() {
     QFETCH(QString, fehler);
     antwort = datei.isEmpty() ? QString() : ordner.filePath(datei);
     // An edge drawn with the mouse is an edit.
-    QTest::mousePress(feuler->kp1, Qt::MiddleButton, {}, Pixel(4));
-    QTest::mouseRelease(feuler->kp1, Qt::MiddleButton, {}, Pixel(5));
-    QCOMPARE(feuler->zustand.Kantenzahl(), 9);
+    QTest::mousePress(Teile(feuler).kp1, Qt::MiddleButton, {}, Pixel(4));
+    QTest::mouseRelease(Teile(feuler).kp1, Qt::MiddleButton, {}, Pixel(5));
+    QCOMPARE(feuler->Zustand().Kantenzahl(), 9);
 
     QString fehlertext;
     Beantworten([&fehlertext](QMessageBox* box) {
@@ -594,45 +600,45 @@ void FensterVerlaufTest::schliessfrageWaehrendDerSuche() {
     const bool verwerfen = knopf == QLatin1String("Verwerfen");
     Laden(QStringLiteral("Haus des Nikolaus (doppelt)"));
     // Moving a node by the fields is an edit; the graph keeps its edges and results.
-    ZeileAnklicken(feuler->LKnoten, 0);
-    QTest::keyClicks(feuler->EditX, QStringLiteral("2,5"));
-    QTest::keyClicks(feuler->EditY, QStringLiteral("-1"));
-    QTest::mouseClick(feuler->B_Aendern, Qt::LeftButton);
+    ZeileAnklicken(Teile(feuler).LKnoten, 0);
+    QTest::keyClicks(Teile(feuler).EditX, QStringLiteral("2,5"));
+    QTest::keyClicks(Teile(feuler).EditY, QStringLiteral("-1"));
+    QTest::mouseClick(Teile(feuler).B_Aendern, Qt::LeftButton);
     bool geschlossen = true;
     InDerPause([&] { geschlossen = Schliessen(knopf); });
-    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
     QCOMPARE(geschlossen, verwerfen);
     QCOMPARE(feuler->isVisible(), !verwerfen);
     // Abbrechen lets the search run on to its end; Verwerfen stopped it first.
-    QCOMPARE(feuler->ergebnisse.Anzahl(), verwerfen ? 100 : 6880);
-    QVERIFY(feuler->zustand.Fertig);
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), verwerfen ? 100 : 6880);
+    QVERIFY(feuler->Zustand().Fertig);
 }
 
 void FensterVerlaufTest::keineFrage_data() {
     QTest::addColumn<Aenderung>("aenderung");
     const auto fenster = [this] { return feuler.get(); };
     const auto bearbeiten = [fenster] {
-        QTest::keyClicks(fenster()->Edit1, QStringLiteral("A"));
-        QTest::keyClicks(fenster()->Edit2, QStringLiteral("E"));
-        QTest::mouseClick(fenster()->B_Kante, Qt::LeftButton);
-        QCOMPARE(fenster()->zustand.Kantenzahl(), 9);
+        QTest::keyClicks(Teile(fenster()).Edit1, QStringLiteral("A"));
+        QTest::keyClicks(Teile(fenster()).Edit2, QStringLiteral("E"));
+        QTest::mouseClick(Teile(fenster()).B_Kante, Qt::LeftButton);
+        QCOMPARE(fenster()->Zustand().Kantenzahl(), 9);
     };
     QTest::newRow("nothing done") << Aenderung([] {});
     QTest::newRow("zoomed and cleared") << Aenderung([fenster] {
-        QTest::mouseClick(fenster()->S5, Qt::LeftButton);
-        QTest::mouseClick(fenster()->S2, Qt::LeftButton);
+        QTest::mouseClick(Teile(fenster()).S5, Qt::LeftButton);
+        QTest::mouseClick(Teile(fenster()).S2, Qt::LeftButton);
     });
     QTest::newRow("edited, then saved") << Aenderung([this, bearbeiten] {
         bearbeiten();
         antwort = ordner.filePath(QStringLiteral("gesichert.egr"));
-        QTest::mouseClick(feuler->S1, Qt::LeftButton);
+        QTest::mouseClick(Teile(feuler).S1, Qt::LeftButton);
         QCOMPARE(gefragt, 1);
     });
     QTest::newRow("edited, then picked, edits discarded") << Aenderung([this, bearbeiten] {
         bearbeiten();
         FrageBeantworten(QStringLiteral("Verwerfen"));
         Laden(QStringLiteral("Petersen-Graph"));
-        QCOMPARE(feuler->zustand.Knotenzahl(), 10);
+        QCOMPARE(feuler->Zustand().Knotenzahl(), 10);
     });
     QTest::newRow("edited, then undone") << Aenderung([this, bearbeiten] {
         bearbeiten();
@@ -642,9 +648,9 @@ void FensterVerlaufTest::keineFrage_data() {
         bearbeiten();
         antwort = ordner.filePath(QStringLiteral("gesichert.egr"));
         Taste(Qt::ControlModifier | Qt::Key_S);
-        ZeileAnklicken(feuler->LKanten, 0);
-        QTest::mouseClick(feuler->B_KanteLoeschen, Qt::LeftButton);
-        QCOMPARE(feuler->zustand.Kantenzahl(), 8);
+        ZeileAnklicken(Teile(feuler).LKanten, 0);
+        QTest::mouseClick(Teile(feuler).B_KanteLoeschen, Qt::LeftButton);
+        QCOMPARE(feuler->Zustand().Kantenzahl(), 8);
         Taste(Qt::ControlModifier | Qt::Key_Z);
     });
 }
@@ -672,10 +678,10 @@ void FensterVerlaufTest::ersetzenFragtZuerst() {
     QFETCH(bool, datei);
     QFETCH(QString, knopf);
     QFETCH(bool, ersetzt);
-    Graphzustand& z = feuler->zustand;
-    QTest::keyClicks(feuler->Edit1, QStringLiteral("A"));
-    QTest::keyClicks(feuler->Edit2, QStringLiteral("E"));
-    QTest::mouseClick(feuler->B_Kante, Qt::LeftButton);
+    const Graphzustand& z = feuler->Zustand();
+    QTest::keyClicks(Teile(feuler).Edit1, QStringLiteral("A"));
+    QTest::keyClicks(Teile(feuler).Edit2, QStringLiteral("E"));
+    QTest::mouseClick(Teile(feuler).B_Kante, Qt::LeftButton);
     const Abbild bearbeitet(z);
     QString frage;
     FrageBeantworten(knopf, &frage);
@@ -688,14 +694,14 @@ void FensterVerlaufTest::ersetzenFragtZuerst() {
         Taste(Qt::ControlModifier | Qt::Key_O);
     } else {
         antwort = ordner.filePath(QStringLiteral("gesichert.egr"));
-        feuler->Liste->setFocus();
+        Teile(feuler).Liste->setFocus();
         Taste(Qt::Key_Down);
     }
     QCOMPARE(frage, QStringLiteral("Der Graph wurde geändert. Vorher speichern?"));
     if (!ersetzt) {
         Vergleichen(z, bearbeitet);
         // The box names the example shown, not the one that was declined.
-        QCOMPARE(feuler->Liste->currentText(), QStringLiteral("Haus des Nikolaus"));
+        QCOMPARE(Teile(feuler).Liste->currentText(), QStringLiteral("Haus des Nikolaus"));
         QCOMPARE(gefragt, 0); // no file dialog after Abbrechen
         return;
     }
@@ -706,21 +712,21 @@ void FensterVerlaufTest::ersetzenFragtZuerst() {
         QVERIFY(gesichert.readAll().contains("\r\nA-E\r\n"));
     }
     // The edits are one undo away.
-    feuler->LKnoten->setFocus();
+    Teile(feuler).LKnoten->setFocus();
     Taste(Qt::ControlModifier | Qt::Key_Z);
     Vergleichen(z, bearbeitet);
 }
 
 void FensterVerlaufTest::herkunftFolgtDemVerlauf() {
     // The examples box and the title name what is shown, also after undo and redo.
-    const auto box = [this] { return feuler->Liste->currentText(); };
+    const auto box = [this] { return Teile(feuler).Liste->currentText(); };
     QCOMPARE(feuler->windowTitle(), QStringLiteral("Zyklomat"));
     Laden(QStringLiteral("Petersen-Graph"));
     Taste(Qt::ControlModifier | Qt::Key_Z);
     QCOMPARE(box(), QStringLiteral("Haus des Nikolaus"));
     Taste(Qt::ControlModifier | Qt::Key_Y);
     QCOMPARE(box(), QStringLiteral("Petersen-Graph"));
-    QTest::mouseClick(feuler->S2, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).S2, Qt::LeftButton);
     QCOMPARE(box(), QString());
     Taste(Qt::ControlModifier | Qt::Key_Z);
     QCOMPARE(box(), QStringLiteral("Petersen-Graph"));
@@ -733,18 +739,18 @@ void FensterVerlaufTest::herkunftFolgtDemVerlauf() {
     Taste(Qt::ControlModifier | Qt::Key_O);
     QCOMPARE(box(), QString());
     QCOMPARE(feuler->windowTitle(), QStringLiteral("viereck.egr – Zyklomat"));
-    QTest::mouseClick(feuler->S2, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).S2, Qt::LeftButton);
     QCOMPARE(feuler->windowTitle(), QStringLiteral("Zyklomat"));
     Taste(Qt::ControlModifier | Qt::Key_Z);
-    QTest::keyClicks(feuler->Edit1, QStringLiteral("A"));
-    QTest::keyClicks(feuler->Edit2, QStringLiteral("E"));
-    QTest::mouseClick(feuler->B_Kante, Qt::LeftButton);
+    QTest::keyClicks(Teile(feuler).Edit1, QStringLiteral("A"));
+    QTest::keyClicks(Teile(feuler).Edit2, QStringLiteral("E"));
+    QTest::mouseClick(Teile(feuler).B_Kante, Qt::LeftButton);
     QCOMPARE(feuler->windowTitle(), QStringLiteral("viereck.egr* – Zyklomat"));
     antwort = ordner.filePath(QStringLiteral("klasse7.egr"));
     Taste(Qt::ControlModifier | Qt::Key_S);
     QCOMPARE(feuler->windowTitle(), QStringLiteral("klasse7.egr – Zyklomat"));
     // Saved, then undone: the graph shown is in no file, and closing asks.
-    feuler->LKnoten->setFocus();
+    Teile(feuler).LKnoten->setFocus();
     Taste(Qt::ControlModifier | Qt::Key_Z);
     QCOMPARE(feuler->windowTitle(), QStringLiteral("viereck.egr* – Zyklomat"));
     QString frage;
@@ -753,14 +759,14 @@ void FensterVerlaufTest::herkunftFolgtDemVerlauf() {
 }
 
 void FensterVerlaufTest::zoomNurBeiLadeschritten() {
-    Graphzustand& z = feuler->zustand;
-    QTest::mouseClick(feuler->S5, Qt::LeftButton);
+    const Graphzustand& z = feuler->Zustand();
+    QTest::mouseClick(Teile(feuler).S5, Qt::LeftButton);
     const double gross = z.Zoom;
     QVERIFY(gross > 1.0);
-    QTest::keyClicks(feuler->Edit1, QStringLiteral("A"));
-    QTest::keyClicks(feuler->Edit2, QStringLiteral("E"));
-    QTest::mouseClick(feuler->B_Kante, Qt::LeftButton);
-    QTest::mouseClick(feuler->S5, Qt::LeftButton);
+    QTest::keyClicks(Teile(feuler).Edit1, QStringLiteral("A"));
+    QTest::keyClicks(Teile(feuler).Edit2, QStringLiteral("E"));
+    QTest::mouseClick(Teile(feuler).B_Kante, Qt::LeftButton);
+    QTest::mouseClick(Teile(feuler).S5, Qt::LeftButton);
     const double groesser = z.Zoom;
     QVERIFY(groesser > gross);
     // An edit did not set the zoom: its undo keeps the zoom chosen since.

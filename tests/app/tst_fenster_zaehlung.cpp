@@ -3,6 +3,7 @@
 // a count that meets a bound,
 // a count held and stopped like a search, and a tooltip that leaves with its list.
 #include "fensterhilfe.h"
+#include "fensterteile.h"
 #include "menuehilfe.h"
 
 #include <QCheckBox>
@@ -43,11 +44,11 @@ private:
 void FensterZaehlungTest::Einstellen(const QString& beispiel, int modus, int knoten) {
     Laden(beispiel);
     if (modus > 0) {
-        QTest::mouseClick(feuler->R1Hamilton, Qt::LeftButton);
-        feuler->CB_Pfad->setChecked(modus == 2);
+        QTest::mouseClick(Teile(feuler).R1Hamilton, Qt::LeftButton);
+        Teile(feuler).CB_Pfad->setChecked(modus == 2);
     }
     if (knoten >= 0) {
-        ZeileAnklicken(feuler->LKnoten, knoten);
+        ZeileAnklicken(Teile(feuler).LKnoten, knoten);
     }
 }
 
@@ -96,25 +97,25 @@ void FensterZaehlungTest::kontextmenue() {
     QFETCH(QString, text);
 
     Einstellen(beispiel, modus, knoten);
-    const QString label = feuler->Label1->text();
+    const QString label = Teile(feuler).Label1->text();
     MenueeintragWaehlen(QStringLiteral("Genau zählen"));
     QCOMPARE(BoxLesen(), text);
-    QCOMPARE(feuler->Label1->toolTip(), text);
-    QCOMPARE(feuler->Label1->text(), label);
-    QVERIFY(feuler->zustand.Fertig);
-    QVERIFY(feuler->B_Knoten->isEnabled());
-    QVERIFY(feuler->Liste->isEnabled());
+    QCOMPARE(Teile(feuler).Label1->toolTip(), text);
+    QCOMPARE(Teile(feuler).Label1->text(), label);
+    QVERIFY(feuler->Zustand().Fertig);
+    QVERIFY(Teile(feuler).B_Knoten->isEnabled());
+    QVERIFY(Teile(feuler).Liste->isEnabled());
 }
 
 void FensterZaehlungTest::nachDerGrenze() {
     Laden(QStringLiteral("Vollständiger Graph K7"));
-    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
-    QCOMPARE(feuler->ergebnisse.Anzahl(), 250001);
+    QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), 250001);
     const QString text = QStringLiteral("Insgesamt genau 389.928.960 Eulerkreise von A aus.");
     QCOMPARE(BoxLesen(), text);
-    QCOMPARE(feuler->Label1->toolTip(), text);
-    QCOMPARE(feuler->Label1->text(), QStringLiteral("mehr als 250000 Eulerkreise gefunden"));
-    QCOMPARE(feuler->ergebnisse.Anzahl(), 250001);
+    QCOMPARE(Teile(feuler).Label1->toolTip(), text);
+    QCOMPARE(Teile(feuler).Label1->text(), QStringLiteral("mehr als 250000 Eulerkreise gefunden"));
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), 250001);
 }
 
 void FensterZaehlungTest::ohneZahl_data() {
@@ -145,14 +146,16 @@ void FensterZaehlungTest::ohneZahl() {
     QFETCH(QString, grund);
 
     Einstellen(beispiel, modus, -1);
-    feuler->zaehlgrenzen.Schritte = static_cast<std::uint64_t>(schritte);
-    feuler->zaehlgrenzen.Bytes = static_cast<std::size_t>(kilobytes) << 10;
-    const QString label = feuler->Label1->text();
+    Zaehlgrenzen grenzen;
+    grenzen.Schritte = static_cast<std::uint64_t>(schritte);
+    grenzen.Bytes = static_cast<std::size_t>(kilobytes) << 10;
+    feuler->ZaehlgrenzenSetzen(grenzen);
+    const QString label = Teile(feuler).Label1->text();
     MenueeintragWaehlen(QStringLiteral("Genau zählen"));
     QCOMPARE(BoxLesen(), text);
-    QCOMPARE(feuler->Label1->toolTip(), grund);
-    QCOMPARE(feuler->Label1->text(), label);
-    QVERIFY(feuler->zustand.Fertig);
+    QCOMPARE(Teile(feuler).Label1->toolTip(), grund);
+    QCOMPARE(Teile(feuler).Label1->text(), label);
+    QVERIFY(feuler->Zustand().Fertig);
 }
 
 void FensterZaehlungTest::stoppWieEineSuche() {
@@ -164,11 +167,11 @@ void FensterZaehlungTest::stoppWieEineSuche() {
     QString titel;
     QTimer::singleShot(0, feuler.get(), [&] {
         QTimer::singleShot(0, feuler.get(), [&] {
-            gehalten = !feuler->zustand.Fertig && !feuler->B_Knoten->isEnabled() &&
-                       !feuler->Liste->isEnabled() && !feuler->S2->isEnabled();
-            beschriftung = feuler->B_Suchen->text();
+            gehalten = !feuler->Zustand().Fertig && !Teile(feuler).B_Knoten->isEnabled() &&
+                       !Teile(feuler).Liste->isEnabled() && !Teile(feuler).S2->isEnabled();
+            beschriftung = Teile(feuler).B_Suchen->text();
             titel = feuler->windowTitle();
-            QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
+            QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
         });
     });
     MenueeintragWaehlen(QStringLiteral("Genau zählen"));
@@ -177,45 +180,45 @@ void FensterZaehlungTest::stoppWieEineSuche() {
     QCOMPARE(beschriftung, QStringLiteral("Zählen stoppen"));
     QCOMPARE(titel, QStringLiteral("Zyklomat – zählt …"));
     QCOMPARE(feuler->windowTitle(), QStringLiteral("Zyklomat"));
-    QCOMPARE(feuler->B_Suchen->text(), QStringLiteral("Eulerkreis suchen"));
-    QVERIFY(feuler->zustand.Fertig);
-    QVERIFY(feuler->B_Knoten->isEnabled());
-    QVERIFY(feuler->Liste->isEnabled());
+    QCOMPARE(Teile(feuler).B_Suchen->text(), QStringLiteral("Eulerkreis suchen"));
+    QVERIFY(feuler->Zustand().Fertig);
+    QVERIFY(Teile(feuler).B_Knoten->isEnabled());
+    QVERIFY(Teile(feuler).Liste->isEnabled());
     QCoreApplication::processEvents();
     QCOMPARE(feuler->findChild<QMessageBox*>(QStringLiteral("Gesamtzahl")), nullptr); // no box
-    QCOMPARE(feuler->Label1->toolTip(), QString());
-    QCOMPARE(feuler->Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
+    QCOMPARE(Teile(feuler).Label1->toolTip(), QString());
+    QCOMPARE(Teile(feuler).Label1->text(), QStringLiteral("0 Eulerkreise gefunden"));
 }
 
 void FensterZaehlungTest::tooltipGehtMitDerListe() {
     Laden(QStringLiteral("Haus des Nikolaus"));
     MenueeintragWaehlen(QStringLiteral("Genau zählen"));
     BoxLesen();
-    QVERIFY(!feuler->Label1->toolTip().isEmpty());
-    QTest::mouseClick(feuler->R1Hamilton, Qt::LeftButton);
-    QCOMPARE(feuler->Label1->toolTip(), QString());
+    QVERIFY(!Teile(feuler).Label1->toolTip().isEmpty());
+    QTest::mouseClick(Teile(feuler).R1Hamilton, Qt::LeftButton);
+    QCOMPARE(Teile(feuler).Label1->toolTip(), QString());
 
     MenueeintragWaehlen(QStringLiteral("Genau zählen"));
     QCOMPARE(BoxLesen(), QStringLiteral("Insgesamt genau 4 Hamiltonkreise von A aus."));
     Laden(QStringLiteral("Würfel-Graph"));
-    QCOMPARE(feuler->Label1->toolTip(), QString());
+    QCOMPARE(Teile(feuler).Label1->toolTip(), QString());
 }
 
 void FensterZaehlungTest::alteListeImEigenenGraphen() {
     Laden(QStringLiteral("Haus des Nikolaus (doppelt)"));
-    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
-    QCOMPARE(feuler->ergebnisse.Anzahl(), 6880);
+    QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), 6880);
     const QString satz = QStringLiteral("Insgesamt genau 6.880 Eulerwege von D aus.");
     // A node dragged with the mouse changes no node or edge: the list is the graph's own.
     const QPoint a = Pixel(1);
-    QTest::mousePress(feuler->kp1, Qt::LeftButton, {}, a);
-    QTest::mouseRelease(feuler->kp1, Qt::LeftButton, {}, a + QPoint(30, 20));
+    QTest::mousePress(Teile(feuler).kp1, Qt::LeftButton, {}, a);
+    QTest::mouseRelease(Teile(feuler).kp1, Qt::LeftButton, {}, a + QPoint(30, 20));
     MenueeintragWaehlen(QStringLiteral("Genau zählen"));
     QCOMPARE(BoxLesen(), satz);
     // Cleared: the list stays, and its total is that of its own graph, not of the empty one.
-    QTest::mouseClick(feuler->S2, Qt::LeftButton);
-    QCOMPARE(feuler->zustand.Knotenzahl(), 0);
-    QCOMPARE(feuler->ergebnisse.Anzahl(), 6880);
+    QTest::mouseClick(Teile(feuler).S2, Qt::LeftButton);
+    QCOMPARE(feuler->Zustand().Knotenzahl(), 0);
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), 6880);
     MenueeintragWaehlen(QStringLiteral("Genau zählen"));
     QCOMPARE(BoxLesen(), satz + QStringLiteral("\nGezählt im Graphen, in dem die Liste gefunden "
                                                "wurde; er wurde seither geändert."));
@@ -246,8 +249,8 @@ void FensterZaehlungTest::ganzeListeOhneZaehlen() {
     QFETCH(QString, text);
 
     Einstellen(beispiel, modus, knoten);
-    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
-    QCOMPARE(feuler->ergebnisse.Anzahl(), zeilen);
+    QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), zeilen);
     QSignalSpy titel(feuler.get(), &QWidget::windowTitleChanged);
     MenueeintragWaehlen(QStringLiteral("Genau zählen"));
     QCOMPARE(BoxLesen(), text);
@@ -255,7 +258,7 @@ void FensterZaehlungTest::ganzeListeOhneZaehlen() {
 
     // Another start node is another search: that one is counted.
     if (modus > 0) {
-        ZeileAnklicken(feuler->LKnoten, knoten <= 0 ? 1 : 0);
+        ZeileAnklicken(Teile(feuler).LKnoten, knoten <= 0 ? 1 : 0);
         MenueeintragWaehlen(QStringLiteral("Genau zählen"));
         BoxLesen();
         QVERIFY(titel.count() > 0);

@@ -3,6 +3,7 @@
 // the user focused (Entf, Strg+C, Strg+Z, F5, Esc); F11 shows the window itself full screen
 // and F11 or Esc bring it back exactly; and a screen reader finds the search button.
 #include "animationsansicht.h"
+#include "fensterteile.h"
 #include "mausbearbeitung.h"
 #include "tafelgesten.h"
 #include "verwaltetesfenster.h"
@@ -73,14 +74,14 @@ private:
 };
 
 QPoint FensterverwaltungBedienungTest::LeererGrund() const {
-    const int breite = feuler->kp1->width();
-    const int hoehe = feuler->kp1->height();
+    const int breite = Teile(feuler).kp1->width();
+    const int hoehe = Teile(feuler).kp1->height();
     for (int rand = 6; rand < std::min(breite, hoehe) / 2; rand += 4) {
         const QPoint p(breite - rand, hoehe - rand);
         bool frei = true;
         for (const QPoint nachbar : {QPoint(0, 0), QPoint(-12, 0), QPoint(0, -12)}) {
             const QPoint q = p + nachbar;
-            frei = frei && KnotenUnterMaus(feuler->zustand, q.x(), q.y(), breite, hoehe) == 0;
+            frei = frei && KnotenUnterMaus(feuler->Zustand(), q.x(), q.y(), breite, hoehe) == 0;
         }
         if (frei) {
             return p;
@@ -90,8 +91,8 @@ QPoint FensterverwaltungBedienungTest::LeererGrund() const {
 }
 
 void FensterverwaltungBedienungTest::KanteBeginnen(int knoten) {
-    QVERIFY(Echt::Klicken(feuler->kp1, Pixel(knoten), 1, 2));
-    QTRY_VERIFY_WITH_TIMEOUT(TafelkanteOffen(feuler->zustand), Frist);
+    QVERIFY(Echt::Klicken(Teile(feuler).kp1, Pixel(knoten), 1, 2));
+    QTRY_VERIFY_WITH_TIMEOUT(TafelkanteOffen(feuler->Zustand()), Frist);
 }
 
 void FensterverwaltungBedienungTest::aufklappen_data() {
@@ -119,32 +120,32 @@ void FensterverwaltungBedienungTest::aufklappen() {
     case Aufklappen::Beispielliste:
         oeffnen = [this] {
             QStyleOptionComboBox option;
-            option.initFrom(feuler->Liste);
-            option.editable = feuler->Liste->isEditable();
-            const QRect pfeil = feuler->Liste->style()->subControlRect(
-                QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, feuler->Liste);
-            QVERIFY(Echt::Klicken(feuler->Liste, pfeil.center()));
+            option.initFrom(Teile(feuler).Liste);
+            option.editable = Teile(feuler).Liste->isEditable();
+            const QRect pfeil = Teile(feuler).Liste->style()->subControlRect(
+                QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, Teile(feuler).Liste);
+            QVERIFY(Echt::Klicken(Teile(feuler).Liste, pfeil.center()));
         };
         break;
     case Aufklappen::Graphmenue:
-        oeffnen = [this] { QVERIFY(Echt::Klicken(feuler->kp1, LeererGrund(), 3)); };
+        oeffnen = [this] { QVERIFY(Echt::Klicken(Teile(feuler).kp1, LeererGrund(), 3)); };
         break;
     case Aufklappen::Wiedergabemenue:
         oeffnen = [this] {
-            QVERIFY(
-                Echt::Klicken(feuler->kp2, feuler->kp2->rect().bottomRight() - QPoint(6, 6), 3));
+            QVERIFY(Echt::Klicken(Teile(feuler).kp2,
+                                  Teile(feuler).kp2->rect().bottomRight() - QPoint(6, 6), 3));
         };
         break;
     case Aufklappen::Ergebnismenue:
-        feuler->B_Suchen->click();
-        QCOMPARE(feuler->ergebnisse.Anzahl(), 44);
+        Teile(feuler).B_Suchen->click();
+        QCOMPARE(feuler->Ergebnisse().Anzahl(), 44);
         oeffnen = [this] {
             // The lowest line the list shows, near the window's lower edge.
-            const int zeile =
-                std::min(feuler->ergebnisse.Anzahl(),
-                         feuler->Liste_E->viewport()->height() / Ergebnisansicht::Zeilenhoehe) -
-                1;
-            QVERIFY(Echt::Klicken(feuler->Liste_E->viewport(), Ergebniszeile(zeile), 3));
+            const int zeile = std::min(feuler->Ergebnisse().Anzahl(),
+                                       Teile(feuler).Liste_E->viewport()->height() /
+                                           Ergebnisansicht::Zeilenhoehe) -
+                              1;
+            QVERIFY(Echt::Klicken(Teile(feuler).Liste_E->viewport(), Ergebniszeile(zeile), 3));
         };
         break;
     }
@@ -162,9 +163,9 @@ void FensterverwaltungBedienungTest::aufklappen() {
                 }
             }
         } else {
-            const QAbstractItemView* liste = feuler->Liste->view();
+            const QAbstractItemView* liste = Teile(feuler).Liste->view();
             int gezeigt = 0;
-            for (int i = 0; i < feuler->Liste->count(); ++i) {
+            for (int i = 0; i < Teile(feuler).Liste->count(); ++i) {
                 const QRect zeile = liste->visualRect(liste->model()->index(i, 0));
                 gezeigt += liste->viewport()->rect().contains(zeile) ? 1 : 0;
             }
@@ -193,35 +194,36 @@ void FensterverwaltungBedienungTest::tasten_data() {
 // Each key, pressed on the keyboard, reaches what the user clicked or the window.
 void FensterverwaltungBedienungTest::tasten() {
     QFETCH(Tastenziel, ziel);
-    Graphzustand& z = feuler->zustand;
+    const Graphzustand& z = feuler->Zustand();
     const int knoten = z.Knotenzahl();
     switch (ziel) {
     case Tastenziel::KnotenLoeschen: {
-        QVERIFY(Echt::Klicken(feuler->LKnoten->viewport(), ZeilenMitte(feuler->LKnoten, 2)));
-        QTRY_COMPARE_WITH_TIMEOUT(feuler->LKnoten->GewaehlteZeile(), 2, Frist);
+        QVERIFY(Echt::Klicken(Teile(feuler).LKnoten->viewport(),
+                              ZeilenMitte(Teile(feuler).LKnoten, 2)));
+        QTRY_COMPARE_WITH_TIMEOUT(Teile(feuler).LKnoten->GewaehlteZeile(), 2, Frist);
         QVERIFY(Echt::Tasten(QStringLiteral("Delete")));
         QTRY_COMPARE_WITH_TIMEOUT(z.Knotenzahl(), knoten - 1, Frist);
         break;
     }
     case Tastenziel::ZeileKopieren: {
-        feuler->B_Suchen->click();
-        QVERIFY(feuler->ergebnisse.Anzahl() > 3);
-        QVERIFY(Echt::Klicken(feuler->Liste_E->viewport(), Ergebniszeile(2)));
-        QTRY_COMPARE_WITH_TIMEOUT(feuler->Liste_E->GewaehlteZeile(), 2, Frist);
+        Teile(feuler).B_Suchen->click();
+        QVERIFY(feuler->Ergebnisse().Anzahl() > 3);
+        QVERIFY(Echt::Klicken(Teile(feuler).Liste_E->viewport(), Ergebniszeile(2)));
+        QTRY_COMPARE_WITH_TIMEOUT(Teile(feuler).Liste_E->GewaehlteZeile(), 2, Frist);
         QVERIFY(Echt::Tasten(QStringLiteral("ctrl+c")));
-        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text(), feuler->ergebnisse.Zeile(2),
-                                  Frist);
+        QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::clipboard()->text(),
+                                  feuler->Ergebnisse().Zeile(2), Frist);
         // Another program reads the clipboard too; the window answers it meanwhile.
         QProcess leser;
         leser.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
                                               QStringLiteral("clipboard")});
         QTRY_COMPARE_WITH_TIMEOUT(leser.state(), QProcess::NotRunning, Frist);
         QCOMPARE(QString::fromUtf8(leser.readAllStandardOutput()).trimmed(),
-                 feuler->ergebnisse.Zeile(2));
+                 feuler->Ergebnisse().Zeile(2));
         break;
     }
     case Tastenziel::Rueckgaengig:
-        QVERIFY(Echt::Klicken(feuler->kp1, LeererGrund(), 1, 2));
+        QVERIFY(Echt::Klicken(Teile(feuler).kp1, LeererGrund(), 1, 2));
         QTRY_COMPARE_WITH_TIMEOUT(z.Knotenzahl(), knoten + 1, Frist);
         QVERIFY(Echt::Tasten(QStringLiteral("ctrl+z")));
         QTRY_COMPARE_WITH_TIMEOUT(z.Knotenzahl(), knoten, Frist);
@@ -229,7 +231,7 @@ void FensterverwaltungBedienungTest::tasten() {
     case Tastenziel::Verfolgen: {
         // The watched search goes at its fastest pace and is stopped at its first step,
         // with the search button, as soon as the title shows it.
-        feuler->takt.Wartezeit = Tfeuler::Verfolgungstakt::Kuerzeste;
+        feuler->VerfolgungstaktSetzen(Laufsteuerung::Verfolgungstakt::Kuerzeste);
         bool gesehen = false;
         QTimer wache;
         wache.setInterval(0);
@@ -237,7 +239,7 @@ void FensterverwaltungBedienungTest::tasten() {
             if (feuler->windowTitle().contains(QStringLiteral("verfolgt"))) {
                 wache.stop();
                 gesehen = true;
-                feuler->B_Suchen->click();
+                Teile(feuler).B_Suchen->click();
             }
         });
         wache.start();
@@ -273,7 +275,7 @@ void FensterverwaltungBedienungTest::praesentation() {
     if (zurueck == QLatin1String("Escape")) {
         KanteBeginnen(1);
         QVERIFY(Echt::Tasten(zurueck));
-        QTRY_VERIFY_WITH_TIMEOUT(!TafelkanteOffen(feuler->zustand), Frist);
+        QTRY_VERIFY_WITH_TIMEOUT(!TafelkanteOffen(feuler->Zustand()), Frist);
         QVERIFY(feuler->Praesentation());
     }
     QVERIFY(Echt::Tasten(zurueck));
@@ -294,7 +296,7 @@ void FensterverwaltungBedienungTest::bildschirmleser() {
     while (!offen.isEmpty() && !gefunden) {
         QAccessibleInterface* knoten = offen.takeFirst();
         ++gesehen;
-        if (knoten->object() == feuler->B_Suchen) {
+        if (knoten->object() == Teile(feuler).B_Suchen) {
             gefunden = knoten;
         }
         for (int i = 0; i < knoten->childCount(); ++i) {

@@ -5,6 +5,7 @@
 // closes it. A print into a pipe is refused by a box over the print dialog, modal to it,
 // before the dialog could wait on the pipe; the dialog stays for another choice.
 #include "feindlicheziele.h"
+#include "fensterteile.h"
 #include "verwaltetesfenster.h"
 
 #include <QComboBox>
@@ -160,23 +161,24 @@ void FensterverwaltungDialogeTest::dialogeSindFenster() {
     switch (art) {
     case Dialogart::Fehler:
         oeffnen = [this] {
-            QVERIFY(Echt::Klicken(feuler->EditX));
+            QVERIFY(Echt::Klicken(Teile(feuler).EditX));
             QVERIFY(Echt::Tippen(QStringLiteral("abc")));
-            QTRY_COMPARE_WITH_TIMEOUT(feuler->EditX->text(), QStringLiteral("abc"), Frist);
-            QVERIFY(Echt::Klicken(feuler->B_Knoten));
+            QTRY_COMPARE_WITH_TIMEOUT(Teile(feuler).EditX->text(), QStringLiteral("abc"), Frist);
+            QVERIFY(Echt::Klicken(Teile(feuler).B_Knoten));
         };
         break;
     case Dialogart::Ersetzen:
-        feuler->DateiWaehlen = [&](Tfeuler::Dateidialog) { return alt; };
+        feuler->DateidialogErsetzen([&](Tfeuler::Dateidialog) { return alt; });
         oeffnen = [this] {
             // Empty ground: the view's corner, away from every node.
-            MenueeintragWaehlen(feuler->kp1, QPoint(6, 6), QStringLiteral("Bild speichern …"));
+            MenueeintragWaehlen(Teile(feuler).kp1, QPoint(6, 6),
+                                QStringLiteral("Bild speichern …"));
         };
         break;
     case Dialogart::VorherSpeichern:
-        feuler->EditX->setText(QStringLiteral("9"));
-        feuler->EditY->setText(QStringLiteral("9"));
-        feuler->B_Knoten->click();
+        Teile(feuler).EditX->setText(QStringLiteral("9"));
+        Teile(feuler).EditY->setText(QStringLiteral("9"));
+        Teile(feuler).B_Knoten->click();
         oeffnen = [] { QVERIFY(Echt::Tasten(QStringLiteral("ctrl+o"))); };
         break;
     case Dialogart::Dateiwahl:
@@ -188,17 +190,16 @@ void FensterverwaltungDialogeTest::dialogeSindFenster() {
     case Dialogart::Fortschritt:
         // A list of 12 MB is saved in steps behind the dialog.
         ListeFuellen(3000, 4000);
-        feuler->DateiWaehlen = [this](Tfeuler::Dateidialog) {
-            return ordner->filePath(QStringLiteral("liste.txt"));
-        };
+        feuler->DateidialogErsetzen(
+            [this](Tfeuler::Dateidialog) { return ordner->filePath(QStringLiteral("liste.txt")); });
         oeffnen = [this] {
-            MenueeintragWaehlen(feuler->Liste_E->viewport(), QPoint(20, 5),
+            MenueeintragWaehlen(Teile(feuler).Liste_E->viewport(), QPoint(20, 5),
                                 QStringLiteral("Liste speichern …"));
         };
         break;
     }
-    const int zeilenVorher = feuler->ergebnisse.Anzahl();
-    const QString labelVorher = feuler->Label1->text();
+    const int zeilenVorher = feuler->Ergebnisse().Anzahl();
+    const QString labelVorher = Teile(feuler).Label1->text();
     QStringList maengel;
     const bool gesehen = Echt::Beobachten(oeffnen, OffenerDialog, [&](QWidget* dialog) {
         if (QString::fromLatin1(dialog->metaObject()->className()) != klasse) {
@@ -221,11 +222,12 @@ void FensterverwaltungDialogeTest::dialogeSindFenster() {
         }
         AufDemBildschirm(dialog, schirm, maengel);
         // The click must reach the window, not the dialog standing over the button.
-        const QPoint knopf = feuler->B_Suchen->mapToGlobal(feuler->B_Suchen->rect().center());
+        const QPoint knopf =
+            Teile(feuler).B_Suchen->mapToGlobal(Teile(feuler).B_Suchen->rect().center());
         if (dialog->frameGeometry().contains(knopf)) {
             maengel << QStringLiteral("the dialog covers the search button");
         }
-        QVERIFY(Echt::Klicken(feuler->B_Suchen));
+        QVERIFY(Echt::Klicken(Teile(feuler).B_Suchen));
         // Esc comes after the click: once it has closed the dialog, the click was seen.
         QVERIFY(Echt::Tasten(QStringLiteral("Escape")));
         if (!QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, Frist)) {
@@ -234,9 +236,10 @@ void FensterverwaltungDialogeTest::dialogeSindFenster() {
     });
     QVERIFY2(gesehen, "no dialog opened");
     QTRY_VERIFY_WITH_TIMEOUT(!OffenerDialog(), Frist);
-    if (feuler->ergebnisse.Anzahl() != zeilenVorher || feuler->Label1->text() != labelVorher) {
-        maengel
-            << QStringLiteral("a click behind the dialog searched: %1").arg(feuler->Label1->text());
+    if (feuler->Ergebnisse().Anzahl() != zeilenVorher ||
+        Teile(feuler).Label1->text() != labelVorher) {
+        maengel << QStringLiteral("a click behind the dialog searched: %1")
+                       .arg(Teile(feuler).Label1->text());
     }
     QVERIFY2(maengel.isEmpty(), qPrintable(maengel.join(QStringLiteral("; "))));
 }

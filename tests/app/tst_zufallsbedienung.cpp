@@ -14,6 +14,7 @@
 //
 // ZYKLOMAT_ZUFALL_LAUT=1 prints every step as it is taken.
 #include "feindlicheziele.h"
+#include "fensterteile.h"
 #include "verwaltetesfenster.h"
 #include "zufallsaffe.h"
 
@@ -95,8 +96,8 @@ void ZufallsbedienungTest::zufallslauf() {
     std::unique_ptr<Zufallsaffe> affe;
     const auto irgendeiner = [&] { return namen[affe->Zahl(static_cast<int>(namen.size()))]; };
     Oeffnen([&](Tfeuler& f) {
-        f.DateiWaehlen = [&](Tfeuler::Dateidialog) { return irgendeiner(); };
-        f.DruckerWaehlen = [&](QPrinter& drucker) {
+        f.DateidialogErsetzen([&](Tfeuler::Dateidialog) { return irgendeiner(); });
+        f.DruckdialogErsetzen([&](QPrinter& drucker) {
             const QString pfad = irgendeiner();
             if (pfad.isEmpty()) {
                 return false;
@@ -104,7 +105,7 @@ void ZufallsbedienungTest::zufallslauf() {
             drucker.setOutputFormat(QPrinter::PdfFormat);
             drucker.setOutputFileName(pfad);
             return true;
-        };
+        });
     });
     affe = std::make_unique<Zufallsaffe>(*feuler, saat, schritte, hund);
     if (praesentation) {
@@ -117,13 +118,14 @@ void ZufallsbedienungTest::zufallslauf() {
     QTRY_COMPARE(feuler->LaufendeLaeufe(), 0);
     QVERIFY(feuler->AusgabenFrei());
     // The window still does what it is asked: a search of a known graph finds its lines.
-    // (Its edits count as kept, so that no question waits for an answer.)
-    feuler->tor.Neubeginn();
+    // The run's edits are dropped when the window asks about them.
+    NaechsteFrageVerwerfen(feuler.get());
     Laden(QStringLiteral("Haus des Nikolaus"));
-    feuler->R1Euler->click();
-    feuler->LKnoten->ZeileWaehlen(-1);
-    QTest::mouseClick(feuler->B_Suchen, Qt::LeftButton);
-    QCOMPARE(feuler->ergebnisse.Anzahl(), 44);
+    QCOMPARE(feuler->Zustand().Knotenzahl(), 5);
+    Teile(feuler).R1Euler->click();
+    Teile(feuler).LKnoten->ZeileWaehlen(-1);
+    QTest::mouseClick(Teile(feuler).B_Suchen, Qt::LeftButton);
+    QCOMPARE(feuler->Ergebnisse().Anzahl(), 44);
 }
 
 QTEST_MAIN(ZufallsbedienungTest)

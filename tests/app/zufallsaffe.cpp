@@ -1,6 +1,7 @@
 // The random user's steps and the watchdog that turns a hang into a report.
 #include "zufallsaffe.h"
 
+#include "fensterteile.h"
 #include "tfeuler.h"
 
 #include <QAbstractButton>
@@ -370,9 +371,17 @@ void Zufallsaffe::Aufraeumen() {
         } else {
             vorne->close();
         }
-    } else if (!fenster.AusgabenFrei() || fenster.LaufendeLaeufe() > 0) {
+    } else if (!fenster.AusgabenFrei()) {
+        // The button that stops what runs says so.
         Melden(QStringLiteral("Anhalten"));
-        fenster.zustand.Fertig = true;
+        for (QPushButton* knopf : {Teile(fenster).B_Suchen, Teile(fenster).B_Anzeige}) {
+            if (knopf->isEnabled() && knopf->text().endsWith(QStringLiteral("stoppen"))) {
+                knopf->click();
+                break;
+            }
+        }
+    } else if (fenster.LaufendeLaeufe() > 0) {
+        Melden(QStringLiteral("Warten, bis die angehaltenen Läufe enden"));
     } else {
         fertig = true;
         return;

@@ -30,24 +30,27 @@ private slots:
     void meldetJedeAenderungEinmal();
 
 private:
-    Graphzustand z;
     std::unique_ptr<Graphtor> tor;
     QList<bool> halte;
+    const Graphzustand& z() const { return tor->Zustand(); }
 };
 
 void GraphtorTest::init() {
-    KnotenReihe(z, 5, {QStringLiteral("A-B"), QStringLiteral("B-C")});
-    z.Zoom = 1.0;
-    tor = std::make_unique<Graphtor>(z);
+    tor = std::make_unique<Graphtor>();
+    QVERIFY(tor->Aendern(Schrittart::Laden, [](Graphzustand& graph) {
+        KnotenReihe(graph, 5, {QStringLiteral("A-B"), QStringLiteral("B-C")});
+        graph.Zoom = 1.0;
+        return true;
+    }));
     halte.clear();
     tor->HaltGeaendert = [this](bool gehalten) { halte.append(gehalten); };
     tor->Neubeginn();
 }
 
 void GraphtorTest::haltSperrtJedenWeg() {
-    QVERIFY(tor->Aendern(Schrittart::Bearbeitung, [this] { return KanteAE(z); }));
-    QCOMPARE(z.Kantenzahl(), 3);
-    const Abbild vorher(z);
+    QVERIFY(tor->Aendern(Schrittart::Bearbeitung, KanteAE));
+    QCOMPARE(z().Kantenzahl(), 3);
+    const Abbild vorher(z());
     {
         const Graphtor::Halt aussen(*tor);
         {
@@ -56,39 +59,46 @@ void GraphtorTest::haltSperrtJedenWeg() {
         }
         QVERIFY(tor->Gehalten());
         bool gelaufen = false;
-        QVERIFY(!tor->Aendern(Schrittart::Laden, [&] {
+        QVERIFY(!tor->Aendern(Schrittart::Laden, [&](Graphzustand&) {
             gelaufen = true;
             return true;
         }));
         QVERIFY(!gelaufen);
         QVERIFY(!tor->Rueckgaengig());
-        QVERIFY(!tor->GesteBeginnen());
-        Vergleichen(z, vorher);
+        bool gesehen = false;
+        QVERIFY(!tor->GesteBeginnen([&](Graphzustand&) { gesehen = true; }));
+        QVERIFY(!tor->Geste([&](Graphzustand&) { gesehen = true; }));
+        QVERIFY(!gesehen);
+        Vergleichen(z(), vorher);
     }
     QCOMPARE(halte, (QList<bool>{true, false}));
     QVERIFY(tor->Rueckgaengig());
-    QCOMPARE(z.Kantenzahl(), 2);
+    QCOMPARE(z().Kantenzahl(), 2);
     QVERIFY(tor->Wiederholen());
-    Vergleichen(z, vorher);
+    Vergleichen(z(), vorher);
 }
 
 void GraphtorTest::gesteVorDemLaufWirdZurueckgenommen() {
-    const Abbild vorher(z);
-    const Bildpunkt b = Bildpunkte(z, Breite, Hoehe)[2];
-    QVERIFY(tor->GesteBeginnen());
-    MausGedrueckt(z, Maustaste::Links, b.x, b.y, Breite, Hoehe);
-    MausBewegt(z, b.x + 40, b.y + 10, Breite, Hoehe);
-    QVERIFY(z.Ziehen);
-    QVERIFY(z.Punkte[2].x != vorher.punkte[2].x);
+    const Abbild vorher(z());
+    const Bildpunkt b = Bildpunkte(z(), Breite, Hoehe)[2];
+    QVERIFY(tor->GesteBeginnen([&](Graphzustand& graph) {
+        MausGedrueckt(graph, Maustaste::Links, b.x, b.y, Breite, Hoehe);
+    }));
+    QVERIFY(tor->Geste(
+        [&](Graphzustand& graph) { MausBewegt(graph, b.x + 40, b.y + 10, Breite, Hoehe); }));
+    QVERIFY(z().Ziehen);
+    QVERIFY(z().Punkte[2].x != vorher.punkte[2].x);
     {
         const Graphtor::Halt halt(*tor);
         // The node is back where it was, and the drag is over: moves and the release
-        // change nothing under the run.
-        QVERIFY(!z.Ziehen);
-        Vergleichen(z, vorher);
-        MausBewegt(z, b.x + 80, b.y, Breite, Hoehe);
-        MausLosgelassen(z, b.x + 80, b.y, Breite, Hoehe);
-        Vergleichen(z, vorher);
+        // do not reach the graph under the run.
+        QVERIFY(!z().Ziehen);
+        Vergleichen(z(), vorher);
+        QVERIFY(!tor->Geste(
+            [&](Graphzustand& graph) { MausBewegt(graph, b.x + 80, b.y, Breite, Hoehe); }));
+        QVERIFY(!tor->Geste(
+            [&](Graphzustand& graph) { MausLosgelassen(graph, b.x + 80, b.y, Breite, Hoehe); }));
+        Vergleichen(z(), vorher);
     }
     QVERIFY(!tor->Historie().KannRueckgaengig());
 }
@@ -100,20 +110,20 @@ void GraphtorTest::meldetJedeAenderungEinmal() {
         ++meldungen;
         zoom = zoomGesetzt;
     };
-    QVERIFY(tor->Aendern(Schrittart::Bearbeitung, [this] { return KanteAE(z); }));
+    QVERIFY(tor->Aendern(Schrittart::Bearbeitung, KanteAE));
     QCOMPARE(meldungen, 1);
     QVERIFY(!zoom);
     // A change that failed records nothing and reports nothing.
     QVERIFY(!tor->Aendern(
-        Schrittart::Laden, [] { return false; }, Herkunft{{}, QStringLiteral("X")}));
+        Schrittart::Laden, [](Graphzustand&) { return false; }, Herkunft{{}, QStringLiteral("X")}));
     QCOMPARE(meldungen, 1);
     QCOMPARE(tor->Historie().Schritte(), 1);
     QCOMPARE(tor->Historie().HerkunftJetzt().beispiel, QString());
     QVERIFY(tor->Aendern(
         Schrittart::Laden,
-        [this] {
-            KnotenReihe(z, 2);
-            z.Zoom = 1.0;
+        [](Graphzustand& graph) {
+            KnotenReihe(graph, 2);
+            graph.Zoom = 1.0;
             return true;
         },
         Herkunft{{}, QStringLiteral("Zwei")}));

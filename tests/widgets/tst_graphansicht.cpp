@@ -3,6 +3,7 @@
 #include "ansichtstransformation.h"
 #include "graphansicht.h"
 #include "testgraph.h"
+#include "zoomschritt.h"
 
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -96,19 +97,24 @@ void GraphansichtTest::zoomHineinHinausZurueck() {
     ansicht.resize(Kp1Groesse());
 
     const auto b = [this] { return Bildpunkte(zustand, 458, 663)[2]; };
-    ansicht.SGroesse(Zoomknopf::Vergroessern);
+    // The zoom buttons' steps, then the redraw, as the window does them.
+    const auto zoomen = [&](Zoomknopf knopf) {
+        zustand.Zoom = NeuerZoom(zustand.Zoom, knopf);
+        ansicht.kp1Paint();
+    };
+    zoomen(Zoomknopf::Vergroessern);
     QCOMPARE(zustand.Zoom, 1.1);
     QCOMPARE(b(), (Bildpunkt{229 + 55, 331}));
     QCOMPARE(ansicht.Bild().pixel(229 + 55, 331), Gelb);
-    ansicht.SGroesse(Zoomknopf::Verkleinern);
+    zoomen(Zoomknopf::Verkleinern);
     QVERIFY(zustand.Zoom == 1.0);
     QCOMPARE(b(), (Bildpunkt{229 + 50, 331}));
 
     for (int i = 0; i < 3; ++i) {
-        ansicht.SGroesse(Zoomknopf::Verkleinern);
+        zoomen(Zoomknopf::Verkleinern);
     }
     QCOMPARE(b(), (Bildpunkt{229 + 38, 331}));
-    ansicht.SGroesse(Zoomknopf::Normalgroesse);
+    zoomen(Zoomknopf::Normalgroesse);
     QVERIFY(zustand.Zoom == 1.0);
     QCOMPARE(b(), (Bildpunkt{229 + 50, 331}));
 }
