@@ -72,6 +72,65 @@ void Tfeuler::VerfolgungWarten() {
     }
 }
 
+QList<bool> Tfeuler::VerfolgungstastenAn() {
+    QList<bool> vorher;
+    for (QShortcut* k : taktkuerzel) {
+        vorher.append(k->isEnabled());
+        k->setEnabled(true);
+    }
+    // + and - set this run's pace (the presentation view's keys, which serve both).
+    laeufe.VerfolgungBeginnen();
+    TempotastenSetzen();
+    // The keys reach the window's shortcuts from kp2; a text field would take + and -.
+    kp2->setFocusPolicy(Qt::ClickFocus);
+    kp2->setFocus();
+    return vorher;
+}
+
+void Tfeuler::VerfolgungstastenAus(const QList<bool>& vorher) {
+    for (int i = 0; i < taktkuerzel.size(); ++i) {
+        taktkuerzel[i]->setEnabled(vorher[i]);
+    }
+    laeufe.VerfolgungBeendet();
+    TempotastenSetzen();
+}
+
+void Tfeuler::SuchschrittZeigen(const Suchschritt& s, const QString& zeile) {
+    Liste_E->ZeileWaehlen(-1);
+    const std::vector<int> pfad(s.Weg, s.Weg + s.Tiefe + 1);
+    if (s.Art == Suchschrittart::Gefunden) {
+        // The new line shows at once, chosen for as long as the step is shown.
+        ergebnisse.Bekanntgeben();
+        Label1->setText(QString::number(ergebnisse.Anzahl()));
+        Liste_E->ZeileWaehlen(ergebnisse.Anzahl() - 1);
+    }
+    const Darstellung darstellung = Bilddarstellung();
+    QImage bild = Bildflaeche(kp2->size().expandedTo(QSize(1, 1)), darstellung);
+    {
+        QPainter maler(&bild);
+        VerfolgungsbildZeichnen(maler, Graph(), pfad,
+                                s.Art == Suchschrittart::Zurueck ? s.Weg[s.Tiefe + 1] : 0,
+                                kp2->size(), darstellung.Strichfaktor);
+    }
+    kp2->BildZeigen(std::move(bild), zeile);
+}
+
+void Tfeuler::VerfolgungsendeZeigen(int schritte, bool abgeschlossen) {
+    Liste_E->ZeileWaehlen(-1);
+    if (schritte > 0) {
+        kp2->ZeileZeigen(
+            QStringLiteral("Schritt %1: Suche %2")
+                .arg(schritte)
+                .arg(abgeschlossen ? QStringLiteral("beendet") : QStringLiteral("angehalten")));
+        return;
+    }
+    // The search refused before its first step (too many odd nodes, one node).
+    kp2->BildZeigen(QImage());
+    kp2->ZeileZeigen(ergebnisse.Anzahl() == 1
+                         ? QStringLiteral("Keine Schritte: ") + ergebnisse.Zeile(0)
+                         : QStringLiteral("Keine Schritte"));
+}
+
 void Tfeuler::SucheVerfolgenC() {
     if (!Graph().Fertig || laeufe.ZuTiefVerschachtelt()) {
         return; // a search, replay or count runs, or too many stopped ones still unwind
@@ -85,18 +144,7 @@ void Tfeuler::SucheVerfolgenC() {
     {
         SucheBeginnen(nurPfad, auswahl);
         kp2Inhalt.reset();
-        QList<bool> vorher;
-        for (QShortcut* k : taktkuerzel) {
-            vorher.append(k->isEnabled());
-            k->setEnabled(true);
-        }
-        // + and - set this run's pace (the presentation view's keys, which serve both).
-        laeufe.VerfolgungBeginnen();
-        TempotastenSetzen();
-        // The keys reach the window's shortcuts from kp2; a text field would take + and -.
-        kp2->setFocusPolicy(Qt::ClickFocus);
-        kp2->setFocus();
-
+        const QList<bool> vorher = VerfolgungstastenAn();
         int nummer = 0;
         Suchschrittart vorige = Suchschrittart::Hin;
         Verfolger verfolger([&](const Suchschritt& s) {
@@ -104,23 +152,7 @@ void Tfeuler::SucheVerfolgenC() {
                 return;
             }
             ++nummer;
-            Liste_E->ZeileWaehlen(-1);
-            std::vector<int> pfad(s.Weg, s.Weg + s.Tiefe + 1);
-            if (s.Art == Suchschrittart::Gefunden) {
-                // The new line shows at once, chosen for as long as the step is shown.
-                ergebnisse.Bekanntgeben();
-                Label1->setText(QString::number(ergebnisse.Anzahl()));
-                Liste_E->ZeileWaehlen(ergebnisse.Anzahl() - 1);
-            }
-            const Darstellung darstellung = Bilddarstellung();
-            QImage bild = Bildflaeche(kp2->size().expandedTo(QSize(1, 1)), darstellung);
-            {
-                QPainter maler(&bild);
-                VerfolgungsbildZeichnen(maler, Graph(), pfad,
-                                        s.Art == Suchschrittart::Zurueck ? s.Weg[s.Tiefe + 1] : 0,
-                                        kp2->size(), darstellung.Strichfaktor);
-            }
-            kp2->BildZeigen(std::move(bild), Schrittmeldung(nummer, s, vorige, hamilton, nurPfad));
+            SuchschrittZeigen(s, Schrittmeldung(nummer, s, vorige, hamilton, nurPfad));
             vorige = s.Art;
             VerfolgungWarten();
         });
@@ -128,24 +160,8 @@ void Tfeuler::SucheVerfolgenC() {
             abgeschlossen = SucheVerfolgen(Graph(), auswahl, nurPfad, ergebnisse, tor.Fertig(),
                                            Pausenhaken(), verfolger);
         });
-        Liste_E->ZeileWaehlen(-1);
-        if (nummer > 0) {
-            kp2->ZeileZeigen(
-                QStringLiteral("Schritt %1: Suche %2")
-                    .arg(nummer)
-                    .arg(abgeschlossen ? QStringLiteral("beendet") : QStringLiteral("angehalten")));
-        } else {
-            // The search refused before its first step (too many odd nodes, one node).
-            kp2->BildZeigen(QImage());
-            kp2->ZeileZeigen(ergebnisse.Anzahl() == 1
-                                 ? QStringLiteral("Keine Schritte: ") + ergebnisse.Zeile(0)
-                                 : QStringLiteral("Keine Schritte"));
-        }
-        for (int i = 0; i < taktkuerzel.size(); ++i) {
-            taktkuerzel[i]->setEnabled(vorher[i]);
-        }
-        laeufe.VerfolgungBeendet();
-        TempotastenSetzen();
+        VerfolgungsendeZeigen(nummer, abgeschlossen);
+        VerfolgungstastenAus(vorher);
     }
     SucheAbschliessen(nurPfad, abgeschlossen);
     NachDerSucheZaehlen(hamilton, nurPfad, auswahl);

@@ -38,6 +38,7 @@ class QScrollArea;
 class QToolButton;
 class Zeilenansicht;
 struct Bearbeitungsfolge;
+struct Suchschritt;
 struct Mausfolge;
 
 class Tfeuler : public QWidget {
@@ -330,6 +331,14 @@ private:
     /// The wait after a watched search's step: returns when it is over, when a single
     /// step is asked for, or when the run is stopped.
     void VerfolgungWarten();
+    /// The space bar, the right arrow, + and - for a watched search, and the focus on kp2;
+    /// returns which of its keys were on before, for VerfolgungstastenAus.
+    QList<bool> VerfolgungstastenAn();
+    void VerfolgungstastenAus(const QList<bool>& vorher);
+    /// One step of a watched search on kp2, with its line; a line found is chosen in Liste_E.
+    void SuchschrittZeigen(const Suchschritt& schritt, const QString& zeile);
+    /// The last line of a watched search: after how many steps it ended, or why it took none.
+    void VerfolgungsendeZeigen(int schritte, bool abgeschlossen);
     /// The search tree of the graph in the mode as they stand; none, after a message box
     /// that says why, for a search too large or one without a step.
     std::optional<Bildseite> SuchbaumDesGraphen();

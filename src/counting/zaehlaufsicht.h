@@ -68,7 +68,6 @@ public:
         return true;
     }
     void Zurueckgeben(std::size_t bytes) { belegt -= bytes; }
-    std::size_t Belegt() const { return belegt; }
 
 private:
     std::size_t grenze;
