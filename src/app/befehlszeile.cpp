@@ -7,6 +7,7 @@
 #include "textformen.h"
 
 #include <cstdio>
+#include <new>
 
 namespace {
 
@@ -154,6 +155,19 @@ bool Ausgeben(const QString& text) {
 
 void Fehlerzeile(const QString& text) {
     std::fprintf(stderr, "%s\n", Systembytes(text).constData());
+}
+
+int Befehlsausfuehrung(int argc, const char* const* argv,
+                       const std::function<int(const QStringList&)>& ausfuehren) {
+    try {
+        return ausfuehren(Programmargumente(argc, argv));
+    } catch (const Fehler& f) {
+        Fehlerzeile(f.Meldung);
+        return 2;
+    } catch (const std::bad_alloc&) {
+        Fehlerzeile(Speichermangel());
+        return 2;
+    }
 }
 
 Suchmodus ModusLesen(const Befehlszeile& befehl) {

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -82,3 +83,9 @@ bool Ausgeben(const QString& text);
 /// Writes one line to standard error, UTF-8; a file name in it reads as it was given
 /// (see Systembytes).
 void Fehlerzeile(const QString& text);
+
+/// A program's work on its command line, as the system gave it (not
+/// QCoreApplication::arguments(), which cannot carry a name that is no UTF-8). A failure
+/// and running out of memory end it with their German line and status 2.
+int Befehlsausfuehrung(int argc, const char* const* argv,
+                       const std::function<int(const QStringList&)>& ausfuehren);

@@ -28,7 +28,6 @@
 #include <QStringList>
 
 #include <cstdio>
-#include <new>
 
 namespace {
 
@@ -237,14 +236,5 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(QtMeldungen);
     DateigrenzeAlsFehler();
     QGuiApplication app(argc, argv);
-    try {
-        // Not QCoreApplication::arguments(): it cannot carry a name that is no UTF-8.
-        return Ausfuehren(Programmargumente(argc, argv));
-    } catch (const Fehler& f) {
-        Fehlerzeile(f.Meldung);
-        return 2;
-    } catch (const std::bad_alloc&) {
-        Fehlerzeile(Speichermangel());
-        return 2;
-    }
+    return Befehlsausfuehrung(argc, argv, Ausfuehren);
 }

@@ -25,7 +25,6 @@
 #include <QStringList>
 
 #include <cstdio>
-#include <new>
 #include <string>
 
 namespace {
@@ -231,13 +230,5 @@ int main(int argc, char** argv) {
     DateigrenzeAlsFehler();
     // No application object: the program runs no event loop, and setting one up
     // (locale, logging rules, library paths) takes longer than many a search.
-    try {
-        return Ausfuehren(Programmargumente(argc, argv));
-    } catch (const Fehler& f) {
-        Fehlerzeile(f.Meldung);
-        return 2;
-    } catch (const std::bad_alloc&) {
-        Fehlerzeile(Speichermangel());
-        return 2;
-    }
+    return Befehlsausfuehrung(argc, argv, Ausfuehren);
 }
