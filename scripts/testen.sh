@@ -28,7 +28,13 @@ if [ "$alles" -eq 1 ]; then
 fi
 
 echo "== Tests"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${beschleuniger[@]}" >/dev/null
+# The benchmarks are built by the full check only: the quick one builds what the tests run.
+bench=OFF
+if [ "$alles" -eq 1 ]; then
+  bench=ON
+fi
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZYKLOMAT_BENCH="$bench" \
+      "${beschleuniger[@]}" >/dev/null
 cmake --build build
 # The tests under a window manager depend on the X server's and openbox's timing on a
 # machine busy with the other tests; one that fails is run once more before it counts.

@@ -132,6 +132,29 @@ int DeskriptorSchliessen(int nummer) {
     return _close(nummer) == 0 ? 0 : errno;
 }
 
+int Ausschreiben(int nummer, const char* daten, qint64 laenge) {
+    while (laenge > 0) {
+        const int n = _write(nummer, daten, static_cast<unsigned>(qMin<qint64>(laenge, 1 << 30)));
+        if (n < 0) {
+            return errno;
+        }
+        if (n == 0) {
+            return EIO;
+        }
+        daten += n;
+        laenge -= n;
+    }
+    return 0;
+}
+
+int Positionieren(int nummer, qint64 stelle) {
+    return _lseeki64(nummer, stelle, SEEK_SET) < 0 ? errno : 0;
+}
+
+int Kuerzen(int nummer, qint64 laenge) {
+    return _chsize_s(nummer, laenge);
+}
+
 int Schreibverbot(const QString& pfad) {
     const std::wstring name = QDir::toNativeSeparators(pfad).toStdWString();
     constexpr int Schreiben = 2;
@@ -325,6 +348,37 @@ qint64 Einlesen(int nummer, char* ziel, qint64 laenge, int& fehlernummer) {
 int DeskriptorSchliessen(int nummer) {
     // After EINTR the descriptor is gone on Linux; closing again could hit another one.
     return ::close(nummer) == 0 || errno == EINTR ? 0 : errno;
+}
+
+int Ausschreiben(int nummer, const char* daten, qint64 laenge) {
+    while (laenge > 0) {
+        const ssize_t n = ::write(nummer, daten, static_cast<size_t>(laenge));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (n == 0) {
+            return EIO;
+        }
+        daten += n;
+        laenge -= n;
+    }
+    return 0;
+}
+
+int Positionieren(int nummer, qint64 stelle) {
+    return ::lseek(nummer, static_cast<off_t>(stelle), SEEK_SET) < 0 ? errno : 0;
+}
+
+int Kuerzen(int nummer, qint64 laenge) {
+    while (::ftruncate(nummer, static_cast<off_t>(laenge)) != 0) {
+        if (errno != EINTR) {
+            return errno;
+        }
+    }
+    return 0;
 }
 
 int Schreibverbot(const QString& pfad) {

@@ -46,6 +46,16 @@ qint64 Einlesen(int nummer, char* ziel, qint64 laenge, int& fehlernummer);
 /// @return 0, or the error number of a failing close
 int DeskriptorSchliessen(int nummer);
 
+/// Writes all laenge bytes, going on after a signal and after a short write.
+/// @return 0, or the error number (ENOSPC for a full disk, EFBIG at the size limit)
+int Ausschreiben(int nummer, const char* daten, qint64 laenge);
+
+/// Moves to byte stelle from the start. @return 0, or the error number
+int Positionieren(int nummer, qint64 stelle);
+
+/// Cuts the file to laenge bytes. @return 0, or the error number
+int Kuerzen(int nummer, qint64 laenge);
+
 /// Whether the file may be written. @return 0, or the error number that forbids it
 int Schreibverbot(const QString& pfad);
 

@@ -1,14 +1,13 @@
-// Bounded reading and safe replacement on Qt's file classes; what they cannot tell
-// (a path's kind, error numbers, syncing) comes from the platform seam.
+// Bounded reading and safe replacement on the platform seam's descriptors, which give
+// the system's own error numbers for every failure.
 #include "dateizugriff.h"
 
-#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
 #include <cerrno>
+#include <utility>
 
 namespace {
 
@@ -22,11 +21,6 @@ void NamePruefen(const QString& pfad) {
     if (pfad.isEmpty() || pfad.contains(QChar(u'\0'))) {
         throw Fehler(Dateifehlertext(EINVAL, pfad));
     }
-}
-
-// Qt's own calls leave the error number in errno; some of its refusals set none.
-int LetzteFehlernummer() {
-    return errno != 0 ? errno : EIO;
 }
 
 const QString& KeineRegulaereDatei() {
@@ -88,32 +82,21 @@ bool OrdnerVerweigert(int fehlernummer) {
 
 // Copies menge bytes from where von stands to where nach stands, a block at a time, so
 // that a large file never has to fit into memory. @return 0, or the error number
-int Kopieren(QIODevice& von, QIODevice& nach, qint64 menge) {
+int Kopieren(int von, int nach, qint64 menge) {
     constexpr qint64 Block = qint64{1} << 20;
     QByteArray puffer(static_cast<qsizetype>(qMin(menge, Block)), Qt::Uninitialized);
     while (menge > 0) {
-        errno = 0;
-        const qint64 n = von.read(puffer.data(), qMin(menge, Block));
+        int fehler = 0;
+        const qint64 n = Einlesen(von, puffer.data(), qMin(menge, Block), fehler);
         if (n <= 0) {
-            return n < 0 ? LetzteFehlernummer() : EIO; // the file got shorter meanwhile
+            return n < 0 ? fehler : EIO; // the file got shorter meanwhile
         }
-        if (nach.write(puffer.constData(), n) != n) {
-            return LetzteFehlernummer();
+        if (const int schreiben = Ausschreiben(nach, puffer.constData(), n)) {
+            return schreiben;
         }
         menge -= n;
     }
-    auto* datei = qobject_cast<QFileDevice*>(&nach);
-    return datei == nullptr || datei->flush() ? 0 : LetzteFehlernummer();
-}
-
-// Where the old bytes wait: a small file's in memory, which also holds them under a
-// file-size limit that no copy on a disk could pass; a larger one's elsewhere on a disk.
-std::unique_ptr<QIODevice> Sicherungsort(qint64 groesse) {
-    constexpr qint64 ImSpeicher = 16LL * 1024 * 1024;
-    if (groesse <= ImSpeicher) {
-        return std::make_unique<QBuffer>();
-    }
-    return std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/zyklomat-XXXXXX"));
+    return 0;
 }
 
 QString SicherungsText(const QString& grund) {
@@ -228,13 +211,66 @@ void ErsatzPruefen(const QString& pfad, Wortlaut wortlaut) {
     ZielPruefen(pfad, wortlaut);
 }
 
+// The old bytes of a file rewritten in place, until the new ones are safely on the disk:
+// a small file's in memory, which also holds them under a file-size limit that no copy
+// on a disk could pass; a larger one's in a file of the system's temporary folder, which
+// only its owner may read and which goes with this object.
+struct Dateiersatz::Sicherung {
+    static constexpr qint64 ImSpeicher = 16LL * 1024 * 1024;
+    QByteArray inhalt;
+    QTemporaryFile datei{QDir::tempPath() + QStringLiteral("/zyklomat-XXXXXX")};
+    int nummer = -1;
+
+    Sicherung() = default;
+    Sicherung(const Sicherung&) = delete;
+    Sicherung& operator=(const Sicherung&) = delete;
+    ~Sicherung() {
+        if (nummer >= 0) {
+            DeskriptorSchliessen(nummer);
+        }
+    }
+
+    /// Takes groesse bytes from where quelle stands. @return 0, or the error number
+    int Aufnehmen(int quelle, qint64 groesse) {
+        if (groesse <= ImSpeicher) {
+            inhalt.resize(static_cast<qsizetype>(groesse));
+            int fehler = 0;
+            for (qint64 da = 0; da < groesse;) {
+                const qint64 n = Einlesen(quelle, inhalt.data() + da, groesse - da, fehler);
+                if (n <= 0) {
+                    return n < 0 ? fehler : EIO;
+                }
+                da += n;
+            }
+            return 0;
+        }
+        // Qt makes the name and the file for its owner alone; the bytes go through the
+        // descriptor, whose errors say what happened.
+        if (!datei.open()) {
+            return EIO;
+        }
+        datei.close();
+        int fehler = 0;
+        nummer = SchreibendOeffnen(datei.fileName(), fehler);
+        return nummer < 0 ? fehler : Kopieren(quelle, nummer, groesse);
+    }
+
+    /// Puts the bytes back at the start of ziel. @return 0, or the error number
+    int Zurueckgeben(int ziel, qint64 groesse) const {
+        if (nummer < 0) {
+            return Ausschreiben(ziel, inhalt.constData(), inhalt.size());
+        }
+        const int fehler = Positionieren(nummer, 0);
+        return fehler != 0 ? fehler : Kopieren(nummer, ziel, groesse);
+    }
+};
+
 Dateiersatz::Dateiersatz(const QString& pfad, Wortlaut wortlaut) : pfad(pfad), wortlaut(wortlaut) {
     ErsatzPruefen(pfad, wortlaut);
     ziel = Verweisziel(pfad);
     int fehler = 0;
-    const int nummer = NebendateiAnlegen(ziel, nebenname, fehler);
+    nummer = NebendateiAnlegen(ziel, nebenname, fehler);
     if (nummer >= 0) {
-        Uebernehmen(nummer, QIODevice::WriteOnly);
         return;
     }
     if (!OrdnerVerweigert(fehler) || PfadAngaben(ziel).art != Dateiangaben::Art::Regulaer) {
@@ -243,23 +279,15 @@ Dateiersatz::Dateiersatz(const QString& pfad, Wortlaut wortlaut) : pfad(pfad), w
     AnOrtUndStelle(ziel);
 }
 
-void Dateiersatz::Uebernehmen(int nummer, int modus) {
-    datei = std::make_unique<QFile>();
-    if (!datei->open(nummer, QIODevice::OpenMode(modus), QFileDevice::AutoCloseHandle)) {
-        DeskriptorSchliessen(nummer);
-        Scheitern(EIO);
-    }
-}
-
 // The file itself may be written (ZielPruefen): it is rewritten in place, with its old
 // bytes kept elsewhere until the new ones are safely on the disk.
 void Dateiersatz::AnOrtUndStelle(const QString& ziel) {
     int fehler = 0;
-    const int nummer = SchreibendOeffnen(ziel, fehler);
-    if (nummer < 0) {
+    const int offen = SchreibendOeffnen(ziel, fehler);
+    if (offen < 0) {
         throw Fehler(Dateifehlertext(fehler, pfad, wortlaut));
     }
-    const Dateiangaben angaben = OffeneAngaben(nummer);
+    const Dateiangaben angaben = OffeneAngaben(offen);
     const QString zuGross =
         angaben.groesse > GroessteSicherung
             ? SicherungsText(QStringLiteral("ist zu groß, um sie vorher anderswo zu sichern "
@@ -267,28 +295,23 @@ void Dateiersatz::AnOrtUndStelle(const QString& ziel) {
                                  .arg(GroessteSicherung / (1024LL * 1024)))
             : QString();
     if (angaben.art != Dateiangaben::Art::Regulaer || !zuGross.isEmpty()) {
-        DeskriptorSchliessen(nummer);
+        DeskriptorSchliessen(offen);
         throw Fehler(zuGross.isEmpty() ? KeineRegulaereDatei() : zuGross);
     }
     alteGroesse = angaben.groesse;
-    // Unbuffered: a failed write must not leave bytes behind that a later write would
-    // push out before the old ones.
-    Uebernehmen(nummer, QIODevice::ReadWrite | QIODevice::Unbuffered);
-    sicherung = Sicherungsort(alteGroesse);
-    errno = 0;
-    fehler = sicherung->open(QIODevice::ReadWrite) ? Kopieren(*datei, *sicherung, alteGroesse)
-                                                   : LetzteFehlernummer();
-    if (fehler == 0 && !datei->seek(0)) {
-        fehler = LetzteFehlernummer();
+    auto alt = std::make_unique<Sicherung>();
+    fehler = alt->Aufnehmen(offen, alteGroesse);
+    if (fehler == 0) {
+        fehler = Positionieren(offen, 0);
     }
     if (fehler != 0) {
-        const QString text =
+        DeskriptorSchliessen(offen); // nothing was written: nothing to put back
+        throw Fehler(
             SicherungsText(QStringLiteral("ließ sich nicht anderswo sichern (%1)")
-                               .arg(Dateifehlertext(fehler, QDir::tempPath(), Wortlaut::Ausgabe)));
-        sicherung.reset(); // nothing was written: nothing to put back
-        datei.reset();
-        throw Fehler(text);
+                               .arg(Dateifehlertext(fehler, QDir::tempPath(), Wortlaut::Ausgabe))));
     }
+    nummer = offen;
+    sicherung = std::move(alt);
 }
 
 Dateiersatz::~Dateiersatz() {
@@ -296,44 +319,55 @@ Dateiersatz::~Dateiersatz() {
 }
 
 void Dateiersatz::Schreiben(const char* daten, qint64 laenge) {
-    if (!datei) {
+    constexpr qsizetype Puffergroesse = qsizetype{1} << 20;
+    if (nummer < 0) {
         Scheitern(EIO); // given up after an earlier failure
     }
-    errno = 0;
-    if (datei->write(daten, laenge) != laenge) {
-        Scheitern(LetzteFehlernummer());
+    if (puffer.size() + laenge > Puffergroesse) {
+        Leeren();
+    }
+    if (laenge >= Puffergroesse) {
+        if (const int fehler = Ausschreiben(nummer, daten, laenge)) {
+            Scheitern(fehler);
+        }
+    } else {
+        puffer.append(daten, static_cast<qsizetype>(laenge));
     }
     geschrieben += laenge;
 }
 
+void Dateiersatz::Leeren() {
+    if (const int fehler = Ausschreiben(nummer, puffer.constData(), puffer.size())) {
+        Scheitern(fehler);
+    }
+    puffer.clear();
+}
+
 void Dateiersatz::Abschliessen() {
-    if (!datei) {
+    if (nummer < 0) {
         Scheitern(EIO);
     }
-    // Flush and sync before the rename: a rename over the old file must never put an
-    // unfinished one in its place (a full disk or the file size limit may fail only here).
-    errno = 0;
-    if (!datei->flush()) {
-        Scheitern(LetzteFehlernummer());
+    Leeren();
+    // Sync before the rename: a rename over the old file must never put an unfinished
+    // one in its place (a full disk or the file size limit may fail only here).
+    if (sicherung) {
+        if (const int fehler = Kuerzen(nummer, geschrieben)) {
+            Scheitern(fehler);
+        }
     }
-    if (sicherung && !datei->resize(geschrieben)) {
-        Scheitern(LetzteFehlernummer());
+    if (const int fehler = Festschreiben(nummer)) {
+        Scheitern(fehler);
     }
-    if (const int fehler = Festschreiben(datei->handle())) {
+    if (const int fehler = DeskriptorSchliessen(std::exchange(nummer, -1))) {
+        sicherung.reset(); // the descriptor is gone: the old bytes cannot go back
         Scheitern(fehler);
     }
     if (!nebenname.isEmpty()) {
-        errno = 0;
-        datei->close();
-        if (datei->error() != QFileDevice::NoError) {
-            Scheitern(LetzteFehlernummer());
-        }
         if (const int fehler = Ersetzen(nebenname, ziel)) {
             Scheitern(fehler);
         }
         nebenname.clear();
     }
-    datei.reset();
     sicherung.reset();
 }
 
@@ -344,17 +378,18 @@ void Dateiersatz::Scheitern(int fehlernummer) {
 }
 
 void Dateiersatz::Verwerfen() noexcept {
-    if (datei && sicherung) {
+    if (nummer >= 0 && sicherung) {
         // The old bytes go back where they were; their blocks are still the file's, so
         // this needs no new room on the disk.
-        datei->seek(0);
-        sicherung->seek(0);
-        Kopieren(*sicherung, *datei, alteGroesse);
-        datei->resize(alteGroesse);
-        Festschreiben(datei->handle());
+        if (Positionieren(nummer, 0) == 0 && sicherung->Zurueckgeben(nummer, alteGroesse) == 0) {
+            Kuerzen(nummer, alteGroesse);
+        }
+        Festschreiben(nummer);
     }
-    datei.reset();
-    sicherung.reset(); // takes the copy with it
+    if (nummer >= 0) {
+        DeskriptorSchliessen(std::exchange(nummer, -1));
+    }
+    sicherung.reset(); // takes a copy on the disk with it
     if (!nebenname.isEmpty()) {
         Entfernen(nebenname);
         nebenname.clear();

@@ -11,9 +11,6 @@
 
 #include <memory>
 
-class QFile;
-class QIODevice;
-
 /// How a failure is worded: the graph file keeps its established texts ("E/A-Fehler 28");
 /// pictures and lists say in words what happened.
 enum class Wortlaut { Graphdatei, Ausgabe };
@@ -92,8 +89,10 @@ public:
     void Abschliessen();
 
 private:
-    void Uebernehmen(int nummer, int modus);
+    struct Sicherung;
     void AnOrtUndStelle(const QString& ziel);
+    /// Writes what waits in the buffer. @throws Fehler as Schreiben
+    void Leeren();
     [[noreturn]] void Scheitern(int fehlernummer);
     void Verwerfen() noexcept;
 
@@ -101,8 +100,10 @@ private:
     Wortlaut wortlaut;
     QString ziel;      ///< the file replaced: pfad with its links followed
     QString nebenname; ///< the new file beside it; empty when rewritten in place
-    std::unique_ptr<QFile> datei;
-    std::unique_ptr<QIODevice> sicherung; ///< in place: the old bytes
+    int nummer = -1;   ///< the descriptor written to; -1 once finished or given up
+    std::unique_ptr<Sicherung> sicherung; ///< in place: the old bytes
+    /// Small writes (a list's lines) wait here, so that each is no call of the system.
+    QByteArray puffer;
     qint64 alteGroesse = 0;
     qint64 geschrieben = 0;
 };
