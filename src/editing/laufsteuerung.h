@@ -85,7 +85,8 @@ public:
     struct Verfolgungstakt {
         static constexpr int Kuerzeste = 25;
         static constexpr int Laengste = 3200;
-        int Wartezeit = 400;
+        static constexpr int Anfang = 400;
+        int Wartezeit = Anfang;
         bool Angehalten = false;
         bool Einzelschritt = false;
     };

@@ -147,7 +147,7 @@ QString Dateifehlertext(int fehlernummer, const QString& pfad, Wortlaut wortlaut
     default:
         break;
     }
-    const QString nummer = QStringLiteral("E/A-Fehler %1").arg(fehlernummer);
+    QString nummer = QStringLiteral("E/A-Fehler %1").arg(fehlernummer);
     if (grund.isEmpty()) {
         return nummer;
     }

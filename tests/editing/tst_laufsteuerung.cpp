@@ -148,7 +148,7 @@ void LaufsteuerungTest::ganzGelistet() {
 
 void LaufsteuerungTest::takt() {
     using T = Laufsteuerung::Verfolgungstakt;
-    QCOMPARE(laeufe->Takt().Wartezeit, 400);
+    QCOMPARE(laeufe->Takt().Wartezeit, T::Anfang);
     QCOMPARE(laeufe->TaktAendern(true), 200);
     for (int i = 0; i < 10; ++i) {
         laeufe->TaktAendern(true);
