@@ -2,7 +2,8 @@
 # Builds Qt for 64-bit Windows (MinGW-w64) from Debian's own source packages, in the
 # version of this machine's Qt, and keeps it under ~/.cache/zyklomat/qt-<version>-mingw:
 # only the first run pays (hours on two cores). Prints the folder as its last line.
-#   scripts/windows-qt.sh
+#   scripts/windows-qt.sh              builds it unless it is there
+#   scripts/windows-qt.sh --vorhanden  only tells: status 0 when it is there
 # Needs the packages of `scripts/abhaengigkeiten.sh windows`. Each step leaves a mark in
 # the folder, so a run that was stopped goes on where it stopped.
 set -euo pipefail
@@ -17,6 +18,9 @@ arbeit="$cache/qt-$version-mingw-bau"
 if [ -f "$ziel/fertig" ]; then
   echo "$ziel"
   exit 0
+elif [ "${1:-}" = --vorhanden ]; then
+  echo "$ziel"
+  exit 1
 fi
 
 als_root=()
@@ -74,6 +78,29 @@ start=$SECONDS
 if [ ! -f "$ziel/qtbase-fertig" ]; then
   quellen_eintraege
   basis="$(quelle_holen qt6-base qt6-base-dev)"
+  # Qt 6.4 builds its DirectWrite font engine and font database only along with
+  # Direct2D, which Zyklomat does not need, yet printing and the Windows plug-in call them
+  # whenever DirectWrite is on.
+  sed -i 's/CONDITION QT_FEATURE_direct2d AND QT_FEATURE_directwrite/CONDITION QT_FEATURE_directwrite/' \
+    "$basis/src/gui/CMakeLists.txt"
+  sed -i 's/QT_CONFIG(directwrite) && QT_CONFIG(direct2d)/QT_CONFIG(directwrite)/' \
+    "$basis/src/gui/text/windows/qwindowsfontdatabasebase.cpp" \
+    "$basis/src/gui/text/windows/qwindowsfontdatabase.cpp"
+  # Debian's source leaves out Wintab (its licence forbids changes), the old tablet
+  # interface the Windows plug-in still offers beside Windows Ink: the plug-in goes without.
+  windows="$basis/src/plugins/platforms/windows"
+  sed -i 's/^qt_internal_extend_target(QWindowsIntegrationPlugin CONDITION QT_FEATURE_tabletevent$/qt_internal_extend_target(QWindowsIntegrationPlugin CONDITION FALSE/' \
+    "$windows/CMakeLists.txt"
+  sed -i 's/QT_CONFIG(tabletevent)/0/' "$windows/qwindowscontext.cpp"
+  sed -i '/^#if QT_CONFIG(tabletevent)$/{N;s/^#if QT_CONFIG(tabletevent)\n#  include "qwindowstabletsupport.h"$/#if 0\n#  include "qwindowstabletsupport.h"/}' \
+    "$windows/qwindowspointerhandler.cpp"
+  # The offscreen platform, which the tests use, draws its text with FreeType, which
+  # Windows does not need; there it takes Windows' own font database, as the minimal
+  # platform does.
+  sed -i 's/^if(QT_FEATURE_freetype AND NOT ANDROID AND NOT WASM)$/if((QT_FEATURE_freetype OR WIN32) AND NOT ANDROID AND NOT WASM)/' \
+    "$basis/src/plugins/platforms/CMakeLists.txt"
+  sed -i 's|<QtGui/private/qfreetypefontdatabase_p.h>|<QtGui/private/qwindowsfontdatabase_p.h>|; s/new QFreeTypeFontDatabase()/new QWindowsFontDatabase()/' \
+    "$basis/src/plugins/platforms/offscreen/qoffscreenintegration.cpp"
   # Only the modules Zyklomat links; on Windows the bundled zlib, libpng, PCRE2 and
   # HarfBuzz (nothing of the Linux host may leak in, hence no pkg-config). No SQL,
   # network, D-Bus or OpenGL; PNG and SVG are the only picture formats it reads or writes.
