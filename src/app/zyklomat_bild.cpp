@@ -236,6 +236,7 @@ int main(int argc, char** argv) {
     }
     qInstallMessageHandler(QtMeldungen);
     DateigrenzeAlsFehler();
+    StandardkanaeleUnveraendert();
     QGuiApplication app(argc, argv);
     try {
         // Not QCoreApplication::arguments(): it cannot carry a name that is no UTF-8.
