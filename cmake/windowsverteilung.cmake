@@ -7,9 +7,10 @@ set(ZYKLOMAT_QT_UEBERSETZUNGEN /usr/share/qt6/translations CACHE PATH
     "Folder of Qt's translations (.qm files do not depend on the platform)")
 set(plugins "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}")
 set(zyklomat_plugins)
-# Without the platform plug-in no window opens; the style looks native; SVG pictures and
-# icons come through Qt's SVG module where it has them.
-foreach(plugin platforms/qwindows.dll styles/qwindowsvistastyle.dll
+# Without the platform plug-in no window opens, and zyklomat-bild draws on the offscreen
+# one; the style looks native; SVG pictures and icons come through Qt's SVG module where
+# it has them.
+foreach(plugin platforms/qwindows.dll platforms/qoffscreen.dll styles/qwindowsvistastyle.dll
                imageformats/qsvg.dll iconengines/qsvgicon.dll)
     if(EXISTS ${plugins}/${plugin})
         get_filename_component(art ${plugin} DIRECTORY)

@@ -40,18 +40,13 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     '[ -f "$WINEPREFIX/system.reg" ] || { "$0" wineboot --init >/dev/null 2>&1; "$1" -w; }' \
     "@ZYKLOMAT_WINE@" "@ZYKLOMAT_WINESERVER@"
 fi
-# Qt Test sends its report to the debugger when no console is attached, as under CTest:
-# a test program writes it into a file, which is shown after it.
-case "$(basename "$1")" in
-  tst_*.exe)
-    bericht="$(mktemp)"
-    status=0
-    "@ZYKLOMAT_WINE@" "$@" -o "Z:$bericht,txt" || status=$?
-    cat "$bericht"
-    rm -f "$bericht"
-    exit "$status"
-    ;;
-esac
+# Wine keeps the host's QT_ variables (QT_QPA_PLATFORM …) from Windows programs and
+# passes WINEQT_… on as QT_….
+for variable in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
+  export "WINE$variable=$(printenv "$variable")"
+done
+# Qt Test reports to the debugger when no console is attached, as under CTest.
+export WINEQT_FORCE_STDERR_LOGGING=1
 exec "@ZYKLOMAT_WINE@" "$@"
 ]])
 file(CHMOD ${start} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE

@@ -105,11 +105,13 @@ void DateiersatzTest::abgebrochenBleibtAlles() {
     QCOMPARE(Eintraege(), QStringList{QStringLiteral("alt.txt")});
 }
 
-// An output names the folder that is missing; the graph file keeps its old text.
+// An output names the folder that is missing, as the system writes it; the graph file
+// keeps its old text.
 void DateiersatzTest::ordnerFehlt() {
     const QString pfad = Pfad(QStringLiteral("fehlt/tiefer/x.png"));
     QCOMPARE(Meldung([&] { DateiErsetzen(pfad, "x", Wortlaut::Ausgabe); }),
-             QStringLiteral("Ordner nicht gefunden: ") + Pfad(QStringLiteral("fehlt/tiefer")));
+             QStringLiteral("Ordner nicht gefunden: ") +
+                 QDir::toNativeSeparators(Pfad(QStringLiteral("fehlt/tiefer"))));
     QCOMPARE(Meldung([&] { DateiErsetzen(pfad, "x"); }), QStringLiteral("Ungültiger Dateiname"));
 }
 

@@ -54,7 +54,8 @@ wineserver -w
 programme="$profil/AppData/Local/Programs/Zyklomat"
 verknuepfung="$profil/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Zyklomat.lnk"
 for datei in zyklomat.exe zyklomat-suche.exe zyklomat-bild.exe Deinstallieren.exe \
-  platforms/qwindows.dll styles/qwindowsvistastyle.dll translations/qtbase_de.qm \
+  platforms/qwindows.dll platforms/qoffscreen.dll styles/qwindowsvistastyle.dll \
+  translations/qtbase_de.qm \
   Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll Qt6Svg.dll \
   libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
   pruefen "installiert: $datei" test -f "$programme/$datei"
