@@ -14,6 +14,9 @@ mkdir -p "$bau"
 bau="$(cd "$bau" && pwd)"
 
 qt="$(nice -n 19 bash scripts/windows-qt.sh | tail -n 1)"
+# Qt's German texts, which do not depend on the platform, where the tests' Qt looks for
+# them (the program folder gets its own copy).
+install -D -m 644 /usr/share/qt6/translations/qtbase_de.qm "$qt/translations/qtbase_de.qm"
 
 zwischenspeicher=()
 if command -v ccache >/dev/null; then
