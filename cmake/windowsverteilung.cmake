@@ -47,10 +47,25 @@ install(CODE "
     file(GET_RUNTIME_DEPENDENCIES EXECUTABLES \${programme} MODULES \${plugins}
          RESOLVED_DEPENDENCIES_VAR gefunden UNRESOLVED_DEPENDENCIES_VAR fehlend
          DIRECTORIES ${suchordner})
-    # What is not found here is Windows' own (KERNEL32, USER32, ...), unless it is one of
-    # Qt's or the compiler's libraries.
+    # CMake reads the imports as Windows does, in lower case, and so misses Qt6Core.dll on
+    # this file system: those it did not find are looked up without regard to case. What
+    # is still missing is Windows' own (KERNEL32, USER32, ...), unless it is one of Qt's
+    # or the compiler's libraries.
     foreach(dll IN LISTS fehlend)
-        if(dll MATCHES \"^(Qt6|lib)\")
+        set(da FALSE)
+        foreach(o ${suchordner})
+            file(GLOB kandidaten \"\${o}/*.dll\")
+            foreach(kandidat IN LISTS kandidaten)
+                get_filename_component(name \"\${kandidat}\" NAME)
+                string(TOLOWER \"\${name}\" klein)
+                string(TOLOWER \"\${dll}\" gesucht)
+                if(klein STREQUAL gesucht AND NOT da)
+                    list(APPEND gefunden \"\${kandidat}\")
+                    set(da TRUE)
+                endif()
+            endforeach()
+        endforeach()
+        if(NOT da AND dll MATCHES \"^([Qq][Tt]6|[Ll][Ii][Bb])\")
             message(FATAL_ERROR \"\${dll} fehlt\")
         endif()
     endforeach()

@@ -25,6 +25,7 @@ vergleichen() {
   laeufe=$((laeufe + 1))
   if [ "$l_status" -ne "$w_status" ]; then
     echo "FEHLER [$*]: Endstatus Linux $l_status, Windows $w_status" >&2
+    head -c 2000 "$arbeit/windows.fehler" >&2
     fehler=$((fehler + 1))
   elif ! cmp -s "$arbeit/linux" "$arbeit/windows"; then
     echo "FEHLER [$*]: Ausgabe verschieden:" >&2
