@@ -77,7 +77,8 @@ titel="Übung 1.egr – Zyklomat"
 export ZYKLOMAT_PROGRAMM="$programme/zyklomat.exe" ZYKLOMAT_WINDOWSNAME="$windowsname" \
   ZYKLOMAT_WINE="$wine" ZYKLOMAT_TITEL="$titel" ZYKLOMAT_FOTO="${ZYKLOMAT_FOTO:-}"
 pruefen "zyklomat.exe öffnet „$windowsname“" "$fensterverwaltet" 1024x768 -- bash -c '
-  "$ZYKLOMAT_WINE" "$ZYKLOMAT_PROGRAMM" "$ZYKLOMAT_WINDOWSNAME" &
+  # The screen script asks Qt for X11; the Windows program draws through Wine instead.
+  env -u QT_QPA_PLATFORM "$ZYKLOMAT_WINE" "$ZYKLOMAT_PROGRAMM" "$ZYKLOMAT_WINDOWSNAME" &
   fenster="$(timeout 120 xdotool search --sync --onlyvisible --name "bung 1\.egr" | head -n 1)"
   gefunden="$(xdotool getwindowname "$fenster")"
   if [ -n "$ZYKLOMAT_FOTO" ]; then
