@@ -3,6 +3,8 @@
 #   scripts/abhaengigkeiten.sh          building and running (scripts/starten.sh)
 #   scripts/abhaengigkeiten.sh testen   that and the test tools (scripts/testen.sh)
 #   scripts/abhaengigkeiten.sh paket    that and the Debian package tools (scripts/paket.sh)
+#   scripts/abhaengigkeiten.sh windows  that and the Windows cross build, its installer and
+#                                       Wine for its tests (scripts/windows-paket.sh)
 # Does nothing when everything is already there. Needs root (or sudo) only when something is missing.
 set -euo pipefail
 zweck="${1:-bauen}"
@@ -28,12 +30,22 @@ pakete_paket=(
   dpkg-dev file
 )
 
+# Windows: MinGW-w64 builds Qt (from Debian's source packages, hence dpkg-dev) and
+# Zyklomat, NSIS the installer, zip the portable folder; Wine runs the tests, and a
+# display with a window manager and xdotool shows that the installed program opens a
+# file (ImageMagick takes a picture of it when asked).
+pakete_windows=(
+  g++-mingw-w64-x86-64-posix dpkg-dev perl nsis zip wine wine64 xvfb xauth xdotool openbox
+  x11-utils x11-xserver-utils imagemagick
+)
+
 pakete=("${pakete_bauen[@]}")
 case "$zweck" in
   bauen) ;;
   testen) pakete+=("${pakete_testen[@]}") ;;
   paket) pakete+=("${pakete_paket[@]}") ;;
-  *) echo "Aufruf: scripts/abhaengigkeiten.sh [bauen|testen|paket]" >&2; exit 2 ;;
+  windows) pakete+=("${pakete_windows[@]}") ;;
+  *) echo "Aufruf: scripts/abhaengigkeiten.sh [bauen|testen|paket|windows]" >&2; exit 2 ;;
 esac
 
 fehlend=()

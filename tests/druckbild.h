@@ -25,6 +25,14 @@ inline double DruckpixelAusMm(double mm) {
     return mm * Druckaufloesung / 25.4;
 }
 
+/// Why no PDF page can be rendered here, or nullptr: pdftoppm is a Linux program.
+inline constexpr const char* PdfUngerastert =
+#ifdef Q_OS_WIN
+    "poppler's pdftoppm, which renders the PDF, runs on Linux only";
+#else
+    nullptr;
+#endif
+
 /// The PDF's first page at Druckaufloesung, in colour; a null image when pdftoppm failed.
 inline QImage PdfGerastert(const QByteArray& pdf) {
     QTemporaryDir ordner;

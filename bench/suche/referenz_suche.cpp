@@ -4,6 +4,10 @@
 // final status text. Takes: [--modus euler|hamilton|pfad] DATEI.egr
 #include <cstdlib>
 #include <fstream>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -110,6 +114,10 @@ int Nummer(const std::string& bezug) {
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // Line ends as on Linux, as zyklomat-suche writes them, so that both compare.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     std::string modus = "euler";
     std::string pfad;
     for (int i = 1; i < argc; ++i) {

@@ -63,6 +63,7 @@ QIcon Programmsymbol() {
 int main(int argc, char* argv[]) {
     // The command line comes first: help, version and a call that cannot be
     // followed need no display.
+    StandardkanaeleUnveraendert();
     const QStringList argumente = Programmargumente(argc, argv);
     Befehlszeile befehl = FensterBefehlszeile();
     QString datei;

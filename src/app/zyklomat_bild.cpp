@@ -235,6 +235,7 @@ int main(int argc, char** argv) {
     }
     qInstallMessageHandler(QtMeldungen);
     DateigrenzeAlsFehler();
+    StandardkanaeleUnveraendert();
     QGuiApplication app(argc, argv);
     return Befehlsausfuehrung(argc, argv, Ausfuehren);
 }

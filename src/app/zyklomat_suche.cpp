@@ -228,6 +228,7 @@ int Ausfuehren(const QStringList& argumente) {
 
 int main(int argc, char** argv) {
     DateigrenzeAlsFehler();
+    StandardkanaeleUnveraendert();
     // No application object: the program runs no event loop, and setting one up
     // (locale, logging rules, library paths) takes longer than many a search.
     return Befehlsausfuehrung(argc, argv, Ausfuehren);

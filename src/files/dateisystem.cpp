@@ -105,6 +105,13 @@ Dateiangaben Fehlend(int fehlernummer) {
 #ifdef Q_OS_WIN
 
 Dateiangaben PfadAngaben(const QString& pfad) {
+    // A reserved name is a device in every folder, which _wstat64 calls missing: loading
+    // would read the device, and saving would try to put a file in its place.
+    if (Geraetename(QFileInfo(pfad).fileName())) {
+        Dateiangaben angaben;
+        angaben.art = Dateiangaben::Art::Sonstige;
+        return angaben;
+    }
     Angaben a{};
     const std::wstring name = QDir::toNativeSeparators(pfad).toStdWString();
     return _wstat64(name.c_str(), &a) == 0 ? Umgesetzt(a) : Fehlend(errno);
@@ -293,6 +300,12 @@ int Entfernen(const QString& pfad) {
 
 void DateigrenzeAlsFehler() {}
 
+void StandardkanaeleUnveraendert() {
+    for (std::FILE* kanal : {stdin, stdout, stderr}) {
+        _setmode(_fileno(kanal), _O_BINARY);
+    }
+}
+
 #else
 
 namespace {
@@ -458,5 +471,7 @@ int Entfernen(const QString& pfad) {
 void DateigrenzeAlsFehler() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
+
+void StandardkanaeleUnveraendert() {}
 
 #endif

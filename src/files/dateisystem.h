@@ -92,3 +92,8 @@ int Entfernen(const QString& pfad);
 /// Makes the file-size limit (ulimit -f) a write error (EFBIG) instead of the signal
 /// that would end the program. Windows has no such limit.
 void DateigrenzeAlsFehler();
+
+/// Standard input, output and error pass bytes unchanged, as on Linux: Windows' C library
+/// would otherwise write every line end as CR LF and end reading at a Ctrl-Z. For the
+/// command-line programs, whose output scripts compare and whose input is a graph file.
+void StandardkanaeleUnveraendert();

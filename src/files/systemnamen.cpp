@@ -1,5 +1,7 @@
-// Names of bytes that need not be UTF-8, and back.
+// Names of bytes that need not be UTF-8, and back; Windows' device names.
 #include "systemnamen.h"
+
+#include <QStringList>
 
 namespace {
 
@@ -99,4 +101,22 @@ QByteArray BytesAusName(const QString& name) {
         }
     }
     return bytes;
+}
+
+bool Geraetename(const QString& dateiname) {
+    // Windows reads the name up to its first dot, without the spaces before that.
+    QString stamm = dateiname.section(QLatin1Char('.'), 0, 0).toUpper();
+    while (stamm.endsWith(QLatin1Char(' '))) {
+        stamm.chop(1);
+    }
+    static const QStringList einfache{QStringLiteral("CON"),    QStringLiteral("PRN"),
+                                      QStringLiteral("AUX"),    QStringLiteral("NUL"),
+                                      QStringLiteral("CONIN$"), QStringLiteral("CONOUT$")};
+    if (einfache.contains(stamm)) {
+        return true;
+    }
+    // COM1 to COM9 and LPT1 to LPT9; COM0 and LPT0 are ordinary names.
+    return stamm.size() == 4 &&
+           (stamm.startsWith(QLatin1String("COM")) || stamm.startsWith(QLatin1String("LPT"))) &&
+           stamm[3] >= QLatin1Char('1') && stamm[3] <= QLatin1Char('9');
 }

@@ -1,20 +1,26 @@
 // Saving never destroys what is there: devices and pipes are refused, also behind a
 // link; a save that fails or is cancelled leaves the old file whole, on the usual way
-// through a temporary file and on the in-place way a full or locked folder forces.
+// through a temporary file and on the in-place way a full or locked folder forces. On
+// Windows the devices are those of the reserved names; a full disk made to measure and
+// file size limits are Linux's.
 #include "dateihilfe.h"
 #include "dateizugriff.h"
+#ifndef Q_OS_WIN
 #include "feindlicheziele.h"
 #include "kleinplatte.h"
+#endif
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
 #include <memory>
+#ifndef Q_OS_WIN
+#include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 class DateiersatzTest : public QObject {
     Q_OBJECT
@@ -48,10 +54,17 @@ void DateiersatzTest::init() {
 void DateiersatzTest::keineRegulaereDatei_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("geraet"); // else a named pipe
+#ifdef Q_OS_WIN
+    // A reserved name names its device in every folder.
+    QTest::newRow("Gerät NUL") << "NUL" << true;
+    QTest::newRow("Gerät CON") << "CON" << true;
+    QTest::newRow("Gerät PRN") << "PRN" << true;
+#else
     QTest::newRow("Gerät") << "geraet" << true;
     QTest::newRow("Verweis auf ein Gerät") << "zumgeraet" << true;
     QTest::newRow("benannte Pipe") << "rohr" << false;
     QTest::newRow("Verweis auf eine Pipe") << "zumrohr" << false;
+#endif
 }
 
 // A device or a pipe at the name is refused and stays what it is: replacing it with a
@@ -59,7 +72,9 @@ void DateiersatzTest::keineRegulaereDatei_data() {
 void DateiersatzTest::keineRegulaereDatei() {
     QFETCH(QString, name);
     QFETCH(bool, geraet);
+#ifndef Q_OS_WIN
     FeindlicheZieleAnlegen(QDir(ordner->path()));
+#endif
     const QStringList vorher = Eintraege();
 
     for (const Wortlaut wortlaut : {Wortlaut::Graphdatei, Wortlaut::Ausgabe}) {
@@ -67,9 +82,14 @@ void DateiersatzTest::keineRegulaereDatei() {
                  QStringLiteral("Keine reguläre Datei"));
     }
     QCOMPARE(Eintraege(), vorher);
+#ifdef Q_OS_WIN
+    QVERIFY(geraet);
+    QVERIFY(vorher.isEmpty());
+#else
     struct stat angaben {};
     QCOMPARE(::stat(QFile::encodeName(Pfad(name)).constData(), &angaben), 0);
     QVERIFY(geraet ? S_ISCHR(angaben.st_mode) : S_ISFIFO(angaben.st_mode));
+#endif
 }
 
 // A save given up before its end (the list's cancel button) leaves the old file and
@@ -85,11 +105,13 @@ void DateiersatzTest::abgebrochenBleibtAlles() {
     QCOMPARE(Eintraege(), QStringList{QStringLiteral("alt.txt")});
 }
 
-// An output names the folder that is missing; the graph file keeps its old text.
+// An output names the folder that is missing, as the system writes it; the graph file
+// keeps its old text.
 void DateiersatzTest::ordnerFehlt() {
     const QString pfad = Pfad(QStringLiteral("fehlt/tiefer/x.png"));
     QCOMPARE(Meldung([&] { DateiErsetzen(pfad, "x", Wortlaut::Ausgabe); }),
-             QStringLiteral("Ordner nicht gefunden: ") + Pfad(QStringLiteral("fehlt/tiefer")));
+             QStringLiteral("Ordner nicht gefunden: ") +
+                 QDir::toNativeSeparators(Pfad(QStringLiteral("fehlt/tiefer"))));
     QCOMPARE(Meldung([&] { DateiErsetzen(pfad, "x"); }), QStringLiteral("Ungültiger Dateiname"));
 }
 
@@ -111,6 +133,9 @@ void DateiersatzTest::vollerDatentraeger_data() {
 // when no temporary file fits and the file is rewritten in place. A new content that
 // fits into the old file's room is saved even then.
 void DateiersatzTest::vollerDatentraeger() {
+#ifdef Q_OS_WIN
+    QSKIP("a small volume to fill needs administrator rights on Windows");
+#else
     QFETCH(bool, ohneEintrag);
     QFETCH(int, wortlaut);
     QFETCH(QString, meldung);
@@ -147,6 +172,7 @@ void DateiersatzTest::vollerDatentraeger() {
         QCOMPARE(Lesen(pfad), passt);
         QCOMPARE(Eintraege(), vorher);
     }
+#endif
 }
 
 void DateiersatzTest::dateigrenze_data() {
@@ -161,6 +187,9 @@ void DateiersatzTest::dateigrenze_data() {
 
 // Linux only: the file-size limit binds root too; the old file stays whole.
 void DateiersatzTest::dateigrenze() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no file size limit that a test could set");
+#else
     QFETCH(int, wortlaut);
     QFETCH(QString, meldung);
     const QString pfad = Pfad(QStringLiteral("alt.png"));
@@ -179,6 +208,7 @@ void DateiersatzTest::dateigrenze() {
     QCOMPARE(text, meldung);
     QCOMPARE(Lesen(pfad), QByteArray("alt"));
     QCOMPARE(Eintraege(), QStringList{QStringLiteral("alt.png")});
+#endif
 }
 
 void DateiersatzTest::grosseDateiAnOrtUndStelle_data() {
@@ -197,6 +227,9 @@ void DateiersatzTest::grosseDateiAnOrtUndStelle_data() {
 // large to keep so is refused before a byte is written. Both files are sparse: their
 // holes are the room a write into them needs.
 void DateiersatzTest::grosseDateiAnOrtUndStelle() {
+#ifdef Q_OS_WIN
+    QSKIP("a small volume to fill needs administrator rights on Windows");
+#else
     QFETCH(qint64, groesse);
     QFETCH(QString, meldung);
     if (::geteuid() != 0) {
@@ -222,6 +255,7 @@ void DateiersatzTest::grosseDateiAnOrtUndStelle() {
     const QByteArray anfang = datei.read(1 << 16);
     alt.resize(anfang.size(), '\0');
     QCOMPARE(anfang, alt);
+#endif
 }
 
 QTEST_GUILESS_MAIN(DateiersatzTest)

@@ -1,6 +1,8 @@
 // Reading graph files safely: what no graph file can be is refused unread, reading
 // goes line by line and stops at the first refused line, coordinates follow the
-// fields' rule, and the edge lines are sorted whatever their order in the file.
+// fields' rule, and the edge lines are sorted whatever their order in the file. On
+// Windows the devices are those of the reserved names; pipes, sockets, links and /proc
+// are Linux's.
 #include "beispiele.h"
 #include "dateihilfe.h"
 #include "dateizugriff.h"
@@ -16,7 +18,9 @@
 #include <algorithm>
 #include <memory>
 #include <random>
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
+#endif
 
 class DateilesenTest : public QObject {
     Q_OBJECT
@@ -146,10 +150,17 @@ void DateilesenTest::keineGraphdatei_data() {
     QTest::addColumn<QString>("art");
     QTest::addColumn<QString>("meldung");
     const QString keine = QStringLiteral("Keine reguläre Datei");
+#ifdef Q_OS_WIN
+    // A reserved name names its device in every folder.
+    QTest::newRow("Gerät NUL") << "NUL" << keine;
+    QTest::newRow("Gerät CON") << "CON" << keine;
+    QTest::newRow("Gerät AUX") << "AUX" << keine;
+#else
     QTest::newRow("benannte Pipe ohne Schreiber") << "pipe" << keine;
     QTest::newRow("Gerät") << "/dev/zero" << keine;
     QTest::newRow("Verweis auf /dev/zero") << "verweis" << keine;
     QTest::newRow("Socket") << "socket" << keine;
+#endif
     QTest::newRow("Datei über 16 MB") << "gross"
                                       << "Datei zu groß (mehr als 16 MB)";
 }
@@ -160,13 +171,20 @@ void DateilesenTest::keineGraphdatei() {
     QFETCH(QString, art);
     QFETCH(QString, meldung);
     QString pfad = art.startsWith(QLatin1Char('/')) ? art : Pfad(art + QStringLiteral(".egr"));
+#ifdef Q_OS_WIN
+    if (art != QLatin1String("gross")) {
+        pfad = Pfad(art);
+    }
+#else
     if (art == QLatin1String("pipe")) {
         QCOMPARE(::mkfifo(QFile::encodeName(pfad).constData(), 0600), 0);
     } else if (art == QLatin1String("verweis")) {
         QVERIFY(QFile::link(QStringLiteral("/dev/zero"), pfad));
     } else if (art == QLatin1String("socket")) {
         QCOMPARE(::mknod(QFile::encodeName(pfad).constData(), S_IFSOCK | 0600, 0), 0);
-    } else if (art == QLatin1String("gross")) {
+    }
+#endif
+    if (art == QLatin1String("gross")) {
         // Sparse: it takes no room on the disk, only its size counts.
         QFile datei(pfad);
         QVERIFY(datei.open(QIODevice::WriteOnly));
@@ -182,6 +200,9 @@ void DateilesenTest::keineGraphdatei() {
 // Some files say nothing of their size (those of /proc) or grow while they are read:
 // the bytes read count too.
 void DateilesenTest::dateiWaechstUeberDieGrenze() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no files that say nothing of their size, as /proc's do");
+#else
     const QString proc = QStringLiteral("/proc/self/status");
     QVERIFY(QFileInfo(proc).size() == 0);
     QCOMPARE(Meldung([&] {
@@ -195,6 +216,7 @@ void DateilesenTest::dateiWaechstUeberDieGrenze() {
                 while (!datei.Block().isEmpty()) {
                 }
             }).startsWith(QStringLiteral("Datei zu groß")));
+#endif
 }
 
 QTEST_GUILESS_MAIN(DateilesenTest)

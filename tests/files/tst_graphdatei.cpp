@@ -1,27 +1,34 @@
 // Graph files: what is written, what is read and refused, that a refused file
 // leaves the graph alone, the file errors, that a failed save keeps the old file
-// (or, in a locked folder, rewrites it in place), and names that are no UTF-8.
+// (or, in a locked folder, rewrites it in place), and names that are no UTF-8. On
+// Windows the same tables run where Windows has the case (devices under reserved names,
+// the read-only attribute); limits, permission bits and byte names are Linux's own.
 #include "beispiele.h"
 #include "dateihilfe.h"
 #include "dateizugriff.h"
 #include "fehler.h"
 #include "graphdatei.h"
 #include "graphzustand.h"
-#include "rohnamen.h"
 #include "textformen.h"
+#ifndef Q_OS_WIN
+#include "rohnamen.h"
+#endif
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+#include <vector>
+
+#ifndef Q_OS_WIN
 #include <csignal>
 #include <fcntl.h>
-#include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -42,6 +49,7 @@ private:
 };
 
 } // namespace
+#endif
 
 class GraphdateiTest : public QObject {
     Q_OBJECT
@@ -92,15 +100,20 @@ void GraphdateiTest::nikolausWirdGespeichert() {
 
 void GraphdateiTest::rundreise_data() {
     QTest::addColumn<QString>("beispiel");
-    QTest::newRow("Punkte als Dezimalzeichen") << QStringLiteral("Petersen-Graph");
-    QTest::newRow("27 Knoten, Buchstabe [") << QStringLiteral("Hanoi-Graph 3");
-    QTest::newRow("K-J in der Bibliothek") << QStringLiteral("Euler-Graph 2");
-    QTest::newRow("eigene Zeilen mit Komma") << QString();
+    QTest::addColumn<QString>("name");
+    const QString rund = QStringLiteral("rund.egr");
+    QTest::newRow("Punkte als Dezimalzeichen") << QStringLiteral("Petersen-Graph") << rund;
+    QTest::newRow("27 Knoten, Buchstabe [") << QStringLiteral("Hanoi-Graph 3") << rund;
+    QTest::newRow("K-J in der Bibliothek") << QStringLiteral("Euler-Graph 2") << rund;
+    QTest::newRow("eigene Zeilen mit Komma") << QString() << rund;
+    QTest::newRow("Umlaute in Ordner und Name")
+        << QStringLiteral("Würfel-Graph") << QStringLiteral("Schüler/Übung 1.egr");
 }
 
 // Saved and loaded back: the same lines, and Punkte holds what the lines show.
 void GraphdateiTest::rundreise() {
     QFETCH(QString, beispiel);
+    QFETCH(QString, name);
     if (beispiel.isEmpty()) {
         zustand.LKnoten.Setzen({KnotenZeile(1, 1.5, -0.25), KnotenZeile(2, 0.125, 3),
                                 QStringLiteral("\\\t(1e2|-0.5)")});
@@ -108,8 +121,10 @@ void GraphdateiTest::rundreise() {
     } else {
         QVERIFY(BeispielLaden(zustand, beispiel));
     }
-    const QString pfad = Pfad(QStringLiteral("rund.egr"));
+    const QString pfad = Pfad(name);
+    QVERIFY(QDir().mkpath(QFileInfo(pfad).path()));
     GraphdateiSpeichern(zustand, pfad);
+    QVERIFY(QFileInfo::exists(pfad));
 
     Graphzustand geladen;
     geladen.Zuruecksetzen();
@@ -363,6 +378,16 @@ void GraphdateiTest::dateifehler_data() {
     QTest::newRow("speichern: Ordner fehlt") << true << "kein/ordner.egr" << ungueltig;
     QTest::newRow("speichern: Datei als Ordner") << true << "datei.egr/x.egr" << ungueltig;
     QTest::newRow("speichern: auf einen Ordner") << true << "ordner" << verweigert;
+    // A device is no graph file; on Windows the reserved names name one in every folder.
+    const QString keineDatei = QStringLiteral("Keine reguläre Datei");
+#ifdef Q_OS_WIN
+    for (const char* geraet : {"NUL", "CON"}) {
+        QTest::addRow("laden: Gerät %s", geraet) << false << geraet << keineDatei;
+        QTest::addRow("speichern: auf das Gerät %s", geraet) << true << geraet << keineDatei;
+    }
+#else
+    QTest::newRow("laden: Gerät") << false << "/dev/null" << keineDatei;
+#endif
 }
 
 void GraphdateiTest::dateifehler() {
@@ -372,7 +397,7 @@ void GraphdateiTest::dateifehler() {
     QVERIFY(QDir(ordner->path()).mkpath(QStringLiteral("ordner")));
     Schreiben(Pfad(QStringLiteral("datei.egr")), "#\r\n#\r\n");
     QVERIFY(BeispielLaden(zustand, QStringLiteral("Haus des Nikolaus")));
-    const QString pfad = Pfad(name);
+    const QString pfad = QDir::isAbsolutePath(name) ? name : Pfad(name);
     if (speichern) {
         QCOMPARE(Meldung([&] { GraphdateiSpeichern(zustand, pfad); }), meldung);
     } else {
@@ -383,6 +408,9 @@ void GraphdateiTest::dateifehler() {
 }
 
 void GraphdateiTest::zuVieleOffeneDateien() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no bound on open files that a test could lower");
+#else
     const QString pfad = Pfad(QStringLiteral("datei.egr"));
     Schreiben(pfad, "#\r\n#\r\n");
     std::vector<int> offen;
@@ -403,12 +431,17 @@ void GraphdateiTest::zuVieleOffeneDateien() {
     QVERIFY(!offen.empty());
     QCOMPARE(laden, QStringLiteral("Zu viele geöffnete Dateien"));
     QCOMPARE(speichern, QStringLiteral("Zu viele geöffnete Dateien"));
+#endif
 }
 
+// On Windows a file is read-only by its attribute, which binds everyone, and nothing
+// takes away the right to read it.
 void GraphdateiTest::schreibgeschuetzt() {
+#ifndef Q_OS_WIN
     if (::geteuid() == 0) {
         QSKIP("root writes through permission bits");
     }
+#endif
     QVERIFY(BeispielLaden(zustand, QStringLiteral("Haus des Nikolaus")));
     const QString verweigert = QStringLiteral("Dateizugriff verweigert");
     const QByteArray alt("#\r\n#\r\n");
@@ -418,14 +451,22 @@ void GraphdateiTest::schreibgeschuetzt() {
     QVERIFY(QFile::setPermissions(datei, QFile::ReadOwner));
     QCOMPARE(Meldung([&] { GraphdateiSpeichern(zustand, datei); }), verweigert);
     QCOMPARE(Lesen(datei), alt);
+    QCOMPARE(Eintraege(), QStringList{QStringLiteral("nurlesen.egr")});
+#ifndef Q_OS_WIN
     QVERIFY(QFile::setPermissions(datei, QFile::WriteOwner));
     QCOMPARE(Meldung([&] { GraphdateiLaden(zustand, datei); }), verweigert);
+#else
+    QVERIFY(QFile::setPermissions(datei, QFile::ReadOwner | QFile::WriteOwner));
+#endif
 }
 
 // A folder that refuses the temporary file: a file in it that may be written is
 // rewritten in place, and a failed write is still reported and leaves the file as it
 // was; nothing else is saved there.
 void GraphdateiTest::gesperrterOrdner() {
+#ifdef Q_OS_WIN
+    QSKIP("a folder's permission bits and file size limits are Linux's");
+#else
     if (::geteuid() == 0) {
         QSKIP("root writes through permission bits");
     }
@@ -473,11 +514,15 @@ void GraphdateiTest::gesperrterOrdner() {
     QCOMPARE(inhalt(), vorher);
     // Rewritten in place, the file got its old bytes back.
     QCOMPARE(Lesen(darin), GraphdateiInhalt(zustand));
+#endif
 }
 
 // A save whose writing fails midway (here: the file size limit, which also binds root)
 // leaves the old file whole and no temporary file behind.
 void GraphdateiTest::fehlgeschlagenesSpeichernBehaeltAlteDatei() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no file size limit that a test could set");
+#else
     const QString pfad = Pfad(QStringLiteral("alt.egr"));
     const QByteArray alt("A\t(1|2)\r\n#\r\n#\r\n");
     Schreiben(pfad, alt);
@@ -501,6 +546,7 @@ void GraphdateiTest::fehlgeschlagenesSpeichernBehaeltAlteDatei() {
     // Without the limit the same save replaces the file.
     GraphdateiSpeichern(zustand, pfad);
     QCOMPARE(Lesen(pfad), GraphdateiInhalt(zustand));
+#endif
 }
 
 void GraphdateiTest::namenOhneUtf8_data() {
@@ -518,6 +564,9 @@ void GraphdateiTest::namenOhneUtf8_data() {
 // A name from the command line names the file the system knows by these bytes, for
 // reading, saving anew, saving over it and saving through a link to it.
 void GraphdateiTest::namenOhneUtf8() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows names files in UTF-16, never in bytes of no encoding");
+#else
     QFETCH(QByteArray, name);
     const Rohnamenaufraeumen aufraeumen{ordner->path()};
     const char* argv[] = {"zyklomat", name.constData()};
@@ -548,6 +597,7 @@ void GraphdateiTest::namenOhneUtf8() {
     QVERIFY(S_ISLNK(angaben.st_mode));
     GraphdateiLaden(geladen, pfad);
     QCOMPARE(geladen.LKanten.Zeilen(), zustand.LKanten.Zeilen());
+#endif
 }
 
 QTEST_GUILESS_MAIN(GraphdateiTest)

@@ -12,8 +12,12 @@
 
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSvgRenderer>
 #include <QtTest>
+// A Qt for Windows built from Qt's SVG writer alone has no reader.
+#if __has_include(<QSvgRenderer>)
+#include <QSvgRenderer>
+#define ZYKLOMAT_SVG_LESER
+#endif
 
 namespace {
 
@@ -26,6 +30,16 @@ struct Gedruckt {
     double rand = 0; ///< pixels
 };
 
+/// Why pictures of the format cannot be rendered here to be looked at, or nullptr.
+const char* NichtGerastert(Bildformat format) {
+#ifndef ZYKLOMAT_SVG_LESER
+    if (format == Bildformat::Svg) {
+        return "this Qt has Qt's SVG writer only, not its reader";
+    }
+#endif
+    return format == Bildformat::Pdf ? PdfUngerastert : nullptr;
+}
+
 /// The SVG at the millimetres its width and height state.
 QImage SvgGerastert(const QByteArray& svg) {
     static const QRegularExpression masse(
@@ -37,9 +51,11 @@ QImage SvgGerastert(const QByteArray& svg) {
     QImage bild(qRound(DruckpixelAusMm(m.captured(1).toDouble())),
                 qRound(DruckpixelAusMm(m.captured(2).toDouble())), QImage::Format_RGB32);
     bild.fill(Qt::white);
+#ifdef ZYKLOMAT_SVG_LESER
     QSvgRenderer leser(svg);
     QPainter maler(&bild);
     leser.render(&maler);
+#endif
     return bild;
 }
 
@@ -112,6 +128,9 @@ void TestDruckbild::striche() {
     if (!groesse.isEmpty()) {
         mass.groesse = groesse;
     }
+    if (const char* grund = NichtGerastert(static_cast<Bildformat>(format))) {
+        QSKIP(grund);
+    }
     const Gedruckt d = Drucken(static_cast<Bildformat>(format), seite, mass);
     QVERIFY2(!d.bild.isNull(), "nicht gerastert (pdftoppm aus scripts/abhaengigkeiten.sh testen)");
 
@@ -164,6 +183,9 @@ void TestDruckbild::buchstabenFreiVonPfeilen() {
         d.bild.loadFromData(BildDaten(Bildformat::Png, seite), "PNG");
         d.bild = d.bild.convertToFormat(QImage::Format_RGB32);
     } else {
+        if (const char* grund = NichtGerastert(static_cast<Bildformat>(format))) {
+            QSKIP(grund);
+        }
         d = Drucken(static_cast<Bildformat>(format), seite, {});
     }
     QVERIFY(!d.bild.isNull());

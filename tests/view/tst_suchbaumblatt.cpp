@@ -101,6 +101,9 @@ void TestSuchbaumblatt::seite() {
             qAbs(lage.bild.height() - innen.height()) < 1e-6);
 
     // The letters as large as they come out on the rendered page: the root's, in its circle.
+    if (PdfUngerastert) {
+        QSKIP(PdfUngerastert);
+    }
     const QImage gedruckt = PdfGerastert(BildDaten(Bildformat::Pdf, seite, mass));
     QVERIFY(!gedruckt.isNull());
     QCOMPARE(gedruckt.width() > gedruckt.height(), lage.seite.width() > lage.seite.height());
