@@ -13,7 +13,7 @@ bau="${ZYKLOMAT_WINDOWS_BUILD:-build-windows}"
 mkdir -p "$bau"
 bau="$(cd "$bau" && pwd)"
 
-qt="$(nice -n 19 bash scripts/windows-qt.sh | tail -n 1)"
+qt="$(bash scripts/windows-qt.sh | tail -n 1)"
 # Qt's German texts, which do not depend on the platform, where the tests' Qt looks for
 # them (the program folder gets its own copy).
 install -D -m 644 /usr/share/qt6/translations/qtbase_de.qm "$qt/translations/qtbase_de.qm"
@@ -27,14 +27,14 @@ fi
 # must match byte for byte.
 cmake -S . -B "$bau/linux" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZYKLOMAT_TESTS=OFF \
   -DZYKLOMAT_BENCH=OFF "${zwischenspeicher[@]}" >/dev/null
-nice -n 19 cmake --build "$bau/linux" -j2 --target zyklomat-suche zyklomat-symbolbild
+cmake --build "$bau/linux" -j2 --target zyklomat-suche zyklomat-symbolbild
 
 cmake -S . -B "$bau/bau" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZYKLOMAT_BENCH=OFF \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DZYKLOMAT_SYMBOLBILD="$bau/linux/data/zyklomat-symbolbild" \
   -DZYKLOMAT_LINUX_SUCHE="$bau/linux/src/app/zyklomat-suche" \
   -DZYKLOMAT_WINDOWS_PAKET="$bau/paket" "${zwischenspeicher[@]}" >/dev/null
-nice -n 19 cmake --build "$bau/bau" -j2
+cmake --build "$bau/bau" -j2
 
 # The program folder, as the zip holds it and the installer copies it.
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$bau/bau/CMakeCache.txt")"
