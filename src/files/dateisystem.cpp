@@ -139,20 +139,16 @@ int DeskriptorSchliessen(int nummer) {
     return _close(nummer) == 0 ? 0 : errno;
 }
 
-int Ausschreiben(int nummer, const char* daten, qint64 laenge) {
-    while (laenge > 0) {
-        const int n = _write(nummer, daten, static_cast<unsigned>(qMin<qint64>(laenge, 1 << 30)));
-        if (n < 0) {
-            return errno;
-        }
-        if (n == 0) {
-            return EIO;
-        }
-        daten += n;
-        laenge -= n;
-    }
-    return 0;
+namespace {
+
+// One write of at most laenge bytes. @return the bytes written, or -1 with fehlernummer set
+qint64 Teilschreiben(int nummer, const char* daten, qint64 laenge, int& fehlernummer) {
+    const int n = _write(nummer, daten, static_cast<unsigned>(qMin<qint64>(laenge, 1 << 30)));
+    fehlernummer = n < 0 ? errno : 0;
+    return n;
 }
+
+} // namespace
 
 int Positionieren(int nummer, qint64 stelle) {
     return _lseeki64(nummer, stelle, SEEK_SET) < 0 ? errno : 0;
@@ -363,23 +359,22 @@ int DeskriptorSchliessen(int nummer) {
     return ::close(nummer) == 0 || errno == EINTR ? 0 : errno;
 }
 
-int Ausschreiben(int nummer, const char* daten, qint64 laenge) {
-    while (laenge > 0) {
+namespace {
+
+// One write of at most laenge bytes, retried after a signal. @return the bytes written,
+// or -1 with fehlernummer set
+qint64 Teilschreiben(int nummer, const char* daten, qint64 laenge, int& fehlernummer) {
+    for (;;) {
         const ssize_t n = ::write(nummer, daten, static_cast<size_t>(laenge));
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
+        if (n < 0 && errno == EINTR) {
+            continue;
         }
-        if (n == 0) {
-            return EIO;
-        }
-        daten += n;
-        laenge -= n;
+        fehlernummer = n < 0 ? errno : 0;
+        return n;
     }
-    return 0;
 }
+
+} // namespace
 
 int Positionieren(int nummer, qint64 stelle) {
     return ::lseek(nummer, static_cast<off_t>(stelle), SEEK_SET) < 0 ? errno : 0;
@@ -475,3 +470,16 @@ void DateigrenzeAlsFehler() {
 void StandardkanaeleUnveraendert() {}
 
 #endif
+
+int Ausschreiben(int nummer, const char* daten, qint64 laenge) {
+    while (laenge > 0) {
+        int fehler = 0;
+        const qint64 n = Teilschreiben(nummer, daten, laenge, fehler);
+        if (n <= 0) {
+            return n < 0 ? fehler : EIO;
+        }
+        daten += n;
+        laenge -= n;
+    }
+    return 0;
+}
