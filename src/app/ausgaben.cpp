@@ -50,7 +50,7 @@ void Tfeuler::AusgabenEinrichten() {
 void Tfeuler::SuchergebnisMerken(bool abgeschlossen) {
     const int zeilen = ergebnisse.Anzahl();
     keinEulerkreis =
-        !Graph().Hamiltonmodus && abgeschlossen &&
+        !Zustand().Hamiltonmodus && abgeschlossen &&
         (zeilen == 0 || (zeilen == 1 && ergebnisse.Zeile(0) == KeinEulerkreisMeldung()));
 }
 
@@ -65,13 +65,13 @@ void Tfeuler::WiedergabeZeigen(const QString& zeile) {
                                     // In the presentation view, the pace chosen there.
                                     Warten(static_cast<quint32>(Schrittpause()));
                                 }};
-    if (KreisAbspielen(Graph(), zeile, kp2->size(), haken, Bilddarstellung()) ==
+    if (KreisAbspielen(Zustand(), zeile, kp2->size(), haken, Bilddarstellung()) ==
         Wiedergabeende::Abgelehnt) {
         return;
     }
     // kp2 keeps the steps shown; they are drawn again from the graph, which the replay held.
-    if (const std::optional<std::vector<int>> knoten = Wiedergabeknoten(Graph(), zeile)) {
-        kp2Inhalt = Wiedergabeseite(Graph(), *knoten, gezeigt, kp2->size());
+    if (const std::optional<std::vector<int>> knoten = Wiedergabeknoten(Zustand(), zeile)) {
+        kp2Inhalt = Wiedergabeseite(Zustand(), *knoten, gezeigt, kp2->size());
     }
 }
 
@@ -81,11 +81,11 @@ std::optional<Bildseite> Tfeuler::GewaehlteWiedergabe() const {
         return std::nullopt;
     }
     const std::optional<std::vector<int>> knoten =
-        Wiedergabeknoten(Graph(), ergebnisse.Zeile(gewaehlt));
+        Wiedergabeknoten(Zustand(), ergebnisse.Zeile(gewaehlt));
     if (!knoten) {
         return std::nullopt;
     }
-    return Wiedergabeseite(Graph(), *knoten, knoten->size(), kp2->size());
+    return Wiedergabeseite(Zustand(), *knoten, knoten->size(), kp2->size());
 }
 
 void Tfeuler::BildSpeichernC(Bildquelle quelle) {
@@ -95,7 +95,7 @@ void Tfeuler::BildSpeichernC(Bildquelle quelle) {
     std::optional<Bildseite> seite;
     switch (quelle) {
     case Bildquelle::Graph:
-        seite = Graphseite(Graph(), kp1->size(), C_Punkte->isChecked());
+        seite = Graphseite(Zustand(), kp1->size(), C_Punkte->isChecked());
         break;
     case Bildquelle::Wiedergabe:
         seite = kp2Inhalt;
@@ -146,7 +146,7 @@ void Tfeuler::DruckenC() {
     if (!AusgabenFrei()) {
         return;
     }
-    QList<Bildseite> seiten{Graphseite(Graph(), kp1->size(), C_Punkte->isChecked())};
+    QList<Bildseite> seiten{Graphseite(Zustand(), kp1->size(), C_Punkte->isChecked())};
     if (kp2Inhalt) {
         seiten.append(*kp2Inhalt);
     }
@@ -219,6 +219,6 @@ void Tfeuler::WarumKeinEulerkreisC() {
         vorweg.append(QStringLiteral("Die Liste gehört zu einem früheren Graphen."));
         vorweg.append(QStringLiteral("Erklärt ist der Graph, wie er jetzt ist:"));
     }
-    kp2Inhalt = Diagnoseseite(Graph(), kp2->size(), vorweg);
+    kp2Inhalt = Diagnoseseite(Zustand(), kp2->size(), vorweg);
     kp2->BildZeigen(Bildschirmbild(*kp2Inhalt));
 }

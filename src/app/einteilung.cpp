@@ -67,12 +67,12 @@ void Tfeuler::LinkeSpalteEinpassen(int hoehe) {
 }
 
 void Tfeuler::MassstabEinpassen() {
-    const int rand = static_cast<int>(std::ceil(Buchstabenrand * Graph().Anzeigestrich));
+    const int rand = static_cast<int>(std::ceil(Buchstabenrand * Zustand().Anzeigestrich));
     // Both views show the graph at one scale, so that a replay stands where the graph does.
     // In kp2 a watched search's line covers the bottom edge; the graph stays clear of it.
     const int kp2Hoehe = kp2->height() - 2 * kp2->Streifenhoehe();
-    tor.AnzeigeSetzen(std::min(Einpassmassstab(Graph(), kp1->width(), kp1->height(), rand),
-                               Einpassmassstab(Graph(), kp2->width(), kp2Hoehe, rand)),
-                      Graph().Anzeigestrich);
+    tor.AnzeigeSetzen(std::min(Einpassmassstab(Zustand(), kp1->width(), kp1->height(), rand),
+                               Einpassmassstab(Zustand(), kp2->width(), kp2Hoehe, rand)),
+                      Zustand().Anzeigestrich);
     kp1->update();
 }

@@ -188,7 +188,7 @@ void Tfeuler::LinkeSpalteAufbauen() {
     Label3 = Fettbeschriftung(Panel12, QStringLiteral("Knotenliste"), 16, 106);
     LKnoten = new Zeilenansicht(Panel12);
     // The views only read the lists (they allow no editing); Qt's views just take any model.
-    LKnoten->setModel(const_cast<Zeilenliste*>(&Graph().LKnoten));
+    LKnoten->setModel(const_cast<Zeilenliste*>(&Zustand().LKnoten));
     LKnoten->Platzieren(QRect(16, 128, 177, 102));
     Label4 = Beschriftung(Panel12, QStringLiteral("X = "), 24, 242);
     EditX = Feld(Panel12, QRect(56, 240, 121, 22));
@@ -200,7 +200,7 @@ void Tfeuler::LinkeSpalteAufbauen() {
 
     Label6 = Fettbeschriftung(Panel12, QStringLiteral("Kantenliste"), 16, 368);
     LKanten = new Zeilenansicht(Panel12);
-    LKanten->setModel(const_cast<Zeilenliste*>(&Graph().LKanten));
+    LKanten->setModel(const_cast<Zeilenliste*>(&Zustand().LKanten));
     LKanten->Platzieren(QRect(16, 392, 89, 88));
     Label7 = new QLabel(QStringLiteral("Kante von\n\n\nbis"), Panel12);
     Label7->setGeometry(120, 394, 64, 56);
@@ -261,7 +261,7 @@ void Tfeuler::MitteAufbauen() {
     Panel5 = Tafel(Panel9, Qt::white);
     dock->Andocken(Panel5, Seite::Unten, 84);
     kp1 = new Graphansicht(
-        Graph(), [this] { return C_Punkte->isChecked(); }, Panel9);
+        Zustand(), [this] { return C_Punkte->isChecked(); }, Panel9);
     dock->Andocken(kp1, Seite::Fuellen);
 
     Label1 = Beschriftung(Panel5, QStringLiteral("0 Eulerkreise gefunden"), 24, 16);

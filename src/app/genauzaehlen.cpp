@@ -31,7 +31,7 @@ void Tfeuler::GenauZaehlenEinrichten() {
 }
 
 void Tfeuler::GenauZaehlenC() {
-    GenauZaehlen(Graph().Hamiltonmodus, CB_Pfad->isChecked(), LKnoten->GewaehlteZeile());
+    GenauZaehlen(Zustand().Hamiltonmodus, CB_Pfad->isChecked(), LKnoten->GewaehlteZeile());
 }
 
 void Tfeuler::NachDerSucheZaehlen(bool hamilton, bool nurPfad, int auswahl) {
@@ -47,7 +47,7 @@ void Tfeuler::NachDerSucheZaehlen(bool hamilton, bool nurPfad, int auswahl) {
 }
 
 void Tfeuler::GenauZaehlen(bool hamilton, bool nurPfad, int auswahl) {
-    if (!Graph().Fertig || laeufe.ZuTiefVerschachtelt()) {
+    if (!Zustand().Fertig || laeufe.ZuTiefVerschachtelt()) {
         return; // a search or a replay runs, or too many stopped ones still unwind
     }
     // A list found before the graph's nodes or edges changed is counted in its own
@@ -61,7 +61,7 @@ void Tfeuler::GenauZaehlen(bool hamilton, bool nurPfad, int auswahl) {
         nurPfad = herkunft.nurPfad;
         auswahl = herkunft.auswahl;
     }
-    const Graphzustand& graph = veraltet ? listengraph : Graph();
+    const Graphzustand& graph = veraltet ? listengraph : Zustand();
     Gesamtzahl zahl;
     zahl.Stand = Zaehlstand::Gestoppt;
     if (const std::optional<int> gelistet = laeufe.GanzGelistet(hamilton, nurPfad, auswahl)) {

@@ -83,13 +83,13 @@ void Tfeuler::AnzeigeSetzen(bool an) {
         w->setFont(an ? gross : QFont());
     }
     Label1->resize(Label1->width(), Label1->sizeHint().height());
-    kp1->DarstellungSetzen(Darstellung{1.0, Graph().Anzeigestrich});
+    kp1->DarstellungSetzen(Darstellung{1.0, Zustand().Anzeigestrich});
     Einteilen();
     kp1Paint();
 }
 
 Darstellung Tfeuler::Bilddarstellung() const {
-    return Darstellung{devicePixelRatioF(), Graph().Anzeigestrich};
+    return Darstellung{devicePixelRatioF(), Zustand().Anzeigestrich};
 }
 
 void Tfeuler::TempoZeigen(const QString& text) {

@@ -58,7 +58,7 @@ void Tfeuler::TaktkuerzelEinrichten() {
 void Tfeuler::VerfolgungWarten() {
     QElapsedTimer seit;
     seit.start();
-    while (!Graph().Fertig) {
+    while (!Zustand().Fertig) {
         if (laeufe.EinzelschrittNehmen()) {
             return;
         }
@@ -108,7 +108,7 @@ void Tfeuler::SuchschrittZeigen(const Suchschritt& s, const QString& zeile) {
     QImage bild = Bildflaeche(kp2->size().expandedTo(QSize(1, 1)), darstellung);
     {
         QPainter maler(&bild);
-        VerfolgungsbildZeichnen(maler, Graph(), pfad,
+        VerfolgungsbildZeichnen(maler, Zustand(), pfad,
                                 s.Art == Suchschrittart::Zurueck ? s.Weg[s.Tiefe + 1] : 0,
                                 kp2->size(), darstellung.Strichfaktor);
     }
@@ -132,12 +132,12 @@ void Tfeuler::VerfolgungsendeZeigen(int schritte, bool abgeschlossen) {
 }
 
 void Tfeuler::SucheVerfolgenC() {
-    if (!Graph().Fertig || laeufe.ZuTiefVerschachtelt()) {
+    if (!Zustand().Fertig || laeufe.ZuTiefVerschachtelt()) {
         return; // a search, replay or count runs, or too many stopped ones still unwind
     }
     TaktkuerzelEinrichten();
     const bool nurPfad = CB_Pfad->isChecked();
-    const bool hamilton = Graph().Hamiltonmodus;
+    const bool hamilton = Zustand().Hamiltonmodus;
     const int auswahl = LKnoten->GewaehlteZeile();
     bool abgeschlossen = false;
     const Lauf lauf(laeufe, QStringLiteral("verfolgt die Suche …"));
@@ -148,7 +148,7 @@ void Tfeuler::SucheVerfolgenC() {
         int nummer = 0;
         Suchschrittart vorige = Suchschrittart::Hin;
         Verfolger verfolger([&](const Suchschritt& s) {
-            if (Graph().Fertig) {
+            if (Zustand().Fertig) {
                 return;
             }
             ++nummer;
@@ -157,7 +157,7 @@ void Tfeuler::SucheVerfolgenC() {
             VerfolgungWarten();
         });
         Behandeln(this, [&] {
-            abgeschlossen = SucheVerfolgen(Graph(), auswahl, nurPfad, ergebnisse, tor.Fertig(),
+            abgeschlossen = SucheVerfolgen(Zustand(), auswahl, nurPfad, ergebnisse, tor.Fertig(),
                                            Pausenhaken(), verfolger);
         });
         VerfolgungsendeZeigen(nummer, abgeschlossen);
@@ -172,7 +172,7 @@ std::optional<Bildseite> Tfeuler::SuchbaumDesGraphen() {
     QString meldung;
     std::optional<Suchbaum> baum;
     Behandeln(this, [&] {
-        baum = SuchbaumErstellen(Graph(), LKnoten->GewaehlteZeile(), nurPfad, meldung);
+        baum = SuchbaumErstellen(Zustand(), LKnoten->GewaehlteZeile(), nurPfad, meldung);
     });
     if (!baum) {
         if (!meldung.isEmpty()) {
@@ -185,5 +185,5 @@ std::optional<Bildseite> Tfeuler::SuchbaumDesGraphen() {
     const Herkunft& herkunft = tor.Historie().HerkunftJetzt();
     const QString name =
         !herkunft.beispiel.isEmpty() ? herkunft.beispiel : QFileInfo(herkunft.datei).baseName();
-    return Suchbaumseite(*baum, Suchbaumtitel(*baum, name, Graph().Hamiltonmodus, nurPfad));
+    return Suchbaumseite(*baum, Suchbaumtitel(*baum, name, Zustand().Hamiltonmodus, nurPfad));
 }

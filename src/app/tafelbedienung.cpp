@@ -24,7 +24,7 @@ void Tfeuler::kp1DK(int x, int y) {
     if (tor.Gehalten()) {
         return;
     }
-    if (const int knoten = KnotenUnterMaus(Graph(), x, y, kp1->width(), kp1->height())) {
+    if (const int knoten = KnotenUnterMaus(Zustand(), x, y, kp1->width(), kp1->height())) {
         // The first tap of the double tap caught the node and put it under the finger:
         // an edge is wanted, not that nudge.
         if (letzterZug && letzterZug->knoten == knoten &&
@@ -42,15 +42,15 @@ void Tfeuler::kp1DK(int x, int y) {
         return;
     }
     const std::optional<Koordinatentexte> punkt =
-        Rasterpunkt(Graph(), x, y, kp1->width(), kp1->height());
-    if (punkt && KnotenAmRasterpunkt(Graph(), *punkt) == 0) {
+        Rasterpunkt(Zustand(), x, y, kp1->width(), kp1->height());
+    if (punkt && KnotenAmRasterpunkt(Zustand(), *punkt) == 0) {
         Bearbeiten(
             [&](Graphzustand& graph) { return KnotenHinzufuegen(graph, punkt->x, punkt->y); });
     }
 }
 
 bool Tfeuler::TafelkanteAbbrechenC() {
-    if (!TafelkanteOffen(Graph())) {
+    if (!TafelkanteOffen(Zustand())) {
         return false;
     }
     Mausfolge folge;

@@ -78,7 +78,7 @@ void Tfeuler::closeEvent(QCloseEvent* ereignis) {
 }
 
 QString Tfeuler::Moduswort() const {
-    return Graph().Hamiltonmodus ? QStringLiteral("Hamilton") : QStringLiteral("Euler");
+    return Zustand().Hamiltonmodus ? QStringLiteral("Hamilton") : QStringLiteral("Euler");
 }
 
 void Tfeuler::LabelZuruecksetzen() {
@@ -92,7 +92,7 @@ void Tfeuler::ErgebnisseZuruecksetzen() {
 
 void Tfeuler::R1C() {
     tor.ModusSetzen(R1Hamilton->isChecked());
-    CB_Pfad->setVisible(Graph().Hamiltonmodus);
+    CB_Pfad->setVisible(Zustand().Hamiltonmodus);
     const QString wort = Moduswort();
     B_Suchen->setText(wort + QStringLiteral("kreis suchen"));
     B_Anzeige->setText(wort + QStringLiteral("kreis anzeigen"));
@@ -135,7 +135,7 @@ void Tfeuler::kp1Paint() {
 }
 
 void Tfeuler::SGroesse(Zoomknopf knopf) {
-    tor.ZoomSetzen(NeuerZoom(Graph().Zoom, knopf));
+    tor.ZoomSetzen(NeuerZoom(Zustand().Zoom, knopf));
     kp1Paint();
 }
 
@@ -150,7 +150,7 @@ void Tfeuler::SuchKnoepfe(bool frei) {
 
 void Tfeuler::B_SuchenC() {
     const bool nurPfad = CB_Pfad->isChecked();
-    if (!Graph().Fertig) {
+    if (!Zustand().Fertig) {
         // The stop click: the running search unwinds at its next test of the flag.
         tor.Fertig() = true;
         SucheAbschliessen(nurPfad, false);
@@ -160,7 +160,7 @@ void Tfeuler::B_SuchenC() {
         return;
     }
     const Lauf lauf(laeufe, QStringLiteral("sucht …"));
-    const bool hamilton = Graph().Hamiltonmodus;
+    const bool hamilton = Zustand().Hamiltonmodus;
     const int auswahl = LKnoten->GewaehlteZeile();
     SucheBeginnen(nurPfad, auswahl);
 
@@ -193,7 +193,7 @@ void Tfeuler::B_SuchenC() {
     bool abgeschlossen = false;
     Behandeln(this, [&] {
         abgeschlossen =
-            SucheDurchfuehren(Graph(), auswahl, nurPfad, ergebnisse, tor.Fertig(), pause);
+            SucheDurchfuehren(Zustand(), auswahl, nurPfad, ergebnisse, tor.Fertig(), pause);
     });
     SucheAbschliessen(nurPfad, abgeschlossen);
     NachDerSucheZaehlen(hamilton, nurPfad, auswahl);
@@ -211,7 +211,7 @@ void Tfeuler::SucheAbschliessen(bool nurPfad, bool abgeschlossen) {
     tor.Fertig() = true;
     B_Suchen->setText(Moduswort() + QStringLiteral("kreis suchen"));
     SuchKnoepfe(true);
-    Label1->setText(SucheBerichten(ergebnisse, Graph().Hamiltonmodus, nurPfad, abgeschlossen));
+    Label1->setText(SucheBerichten(ergebnisse, Zustand().Hamiltonmodus, nurPfad, abgeschlossen));
     SuchergebnisMerken(abgeschlossen);
     // A list that ran to its end is its graph's whole total.
     if (abgeschlossen) {
@@ -230,7 +230,7 @@ void Tfeuler::AnzeigeKnoepfe(bool frei) {
 }
 
 void Tfeuler::B_AnzeigeC() {
-    if (!Graph().Fertig) {
+    if (!Zustand().Fertig) {
         tor.Fertig() = true;
         return;
     }
@@ -318,7 +318,7 @@ void Tfeuler::B_KanteLoeschenC() {
 }
 
 void Tfeuler::LB7C() {
-    if (const auto texte = KoordinatenUebernehmen(Graph(), LKnoten->GewaehlteZeile())) {
+    if (const auto texte = KoordinatenUebernehmen(Zustand(), LKnoten->GewaehlteZeile())) {
         EditX->setText(texte->x);
         EditY->setText(texte->y);
     }
@@ -341,7 +341,7 @@ void Tfeuler::MausfolgeAnwenden(const Mausfolge& folge) {
 
 void Tfeuler::kp1MD(Qt::MouseButton knopf, int x, int y) {
     // The click that ends an edge begun by a double-click ends its gesture too.
-    const bool tafelkante = TafelkanteOffen(Graph());
+    const bool tafelkante = TafelkanteOffen(Zustand());
     const Maustaste taste = knopf == Qt::LeftButton    ? Maustaste::Links
                             : knopf == Qt::RightButton ? Maustaste::Rechts
                                                        : Maustaste::Mitte;
@@ -365,9 +365,9 @@ void Tfeuler::kp1MM(int x, int y) {
 }
 
 void Tfeuler::kp1MU(Qt::MouseButton, int x, int y) {
-    const bool geste = (Graph().Ziehen || Graph().Kantenzug) && !TafelkanteOffen(Graph());
-    const bool zug = Graph().Ziehen;
-    const int knoten = Graph().Griffknoten;
+    const bool geste = (Zustand().Ziehen || Zustand().Kantenzug) && !TafelkanteOffen(Zustand());
+    const bool zug = Zustand().Ziehen;
+    const int knoten = Zustand().Griffknoten;
     const int stelle = tor.Historie().Stelle();
     Mausfolge folge;
     tor.Geste([&](Graphzustand& graph) {
@@ -424,7 +424,7 @@ void Tfeuler::SSpeichern() {
 bool Tfeuler::GraphSpeichern() {
     const QString pfad = DateiWaehlen(Dateidialog::Speichern);
     if (pfad.isEmpty() || !Behandeln(
-                              this, [&] { GraphdateiSpeichern(Graph(), pfad); }, pfad)) {
+                              this, [&] { GraphdateiSpeichern(Zustand(), pfad); }, pfad)) {
         return false;
     }
     letzteGraphdatei = pfad;

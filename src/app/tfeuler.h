@@ -176,9 +176,6 @@ private:
     friend void WiedergabemenueFuellen(QMenu& menue, Tfeuler& fenster);
     friend void KontextmenuesEinrichten(Tfeuler& fenster);
 
-    /// The graph, for the handlers' reading.
-    const Graphzustand& Graph() const { return tor.Zustand(); }
-
     /// Every change of the graph passes here; while a run holds the graph, none does.
     /// It keeps the graph, the undo history and whether the graph holds unsaved edits.
     Graphtor tor;
