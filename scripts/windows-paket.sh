@@ -60,6 +60,15 @@ makensis -V2 -DVERSION="$version" -DVERSION4="${teile[0]}.${teile[1]}.${teile[2]
 # Every test that needs no window manager, through Wine: the libraries', the windows'
 # offscreen, the Windows file code's, zyklomat-suche against this machine's, and the
 # installer's round trip.
+# The tests share one Wine prefix. Its server ends three seconds after the last program in
+# it, and a program that starts while it ends dies with "wine client error … Connection reset
+# by peer"; under load that hit one call in two hundred. One server kept for the whole run
+# (after the prefix is set up) cannot end under a test.
+export WINEPREFIX="$bau/bau/wine"
+"$bau/bau/wine-start" wineboot --init >/dev/null 2>&1
+wineserver -w
+wineserver -p >/dev/null 2>&1
+trap 'wineserver -k 2>/dev/null || true' EXIT
 ctest --test-dir "$bau/bau" -LE fensterverwaltung -j2 --output-on-failure
 
 echo "Windows-Paket nach $(((SECONDS - start) / 60)) min:"
