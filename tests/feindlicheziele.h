@@ -39,13 +39,14 @@ inline void FeindlicheZieleAnlegen(const QDir& ordner, const QString& endung = {
     QVERIFY(QFile::link(pfad("rohr"), pfad("zumrohr")));
 }
 
-/// Reads the pipe in a thread of its own once `frist` milliseconds have passed, whatever
-/// comes, for as long as it lives: a save that opened the pipe to write and waits for a
-/// reader goes on then, so that its test fails (Gebraucht()) instead of hanging.
+/// Looks at the pipe from a thread of its own every `takt` milliseconds, for as long as it
+/// lives: once a save has opened it to write, or waits in opening it for a reader, it reads
+/// and drops what comes, so that the save goes on and its test fails (Gebraucht()) instead
+/// of hanging. A test that merely takes long on a busy machine needs no reader.
 class Pipenleser {
 public:
-    explicit Pipenleser(const QString& pfad, int frist = 2000)
-        : name(QFile::encodeName(pfad)), leser([this, frist] { Lesen(frist); }) {}
+    explicit Pipenleser(const QString& pfad, int takt = 100)
+        : name(QFile::encodeName(pfad)), leser([this, takt] { Lesen(takt); }) {}
     ~Pipenleser() {
         {
             const std::lock_guard<std::mutex> halten(sperre);
@@ -57,7 +58,7 @@ public:
     Pipenleser(const Pipenleser&) = delete;
     Pipenleser& operator=(const Pipenleser&) = delete;
 
-    /// Whether the pipe had to be read for the test to go on.
+    /// Whether a writer came to the pipe and had to be read for the test to go on.
     bool Gebraucht() const { return gebraucht; }
 
 private:
@@ -68,23 +69,30 @@ private:
                                [this] { return ende; });
     }
 
-    void Lesen(int frist) {
-        if (Warten(frist)) {
-            return;
-        }
-        gebraucht = true;
-        // Open while the test lasts, so that every writer that waits may go on; what it
-        // writes is read and dropped, so that it never waits on a full pipe either.
-        const int nummer = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
-        if (nummer < 0) {
-            return;
-        }
+    void Lesen(int takt) {
         char puffer[4096];
-        do {
-            while (::read(nummer, puffer, sizeof puffer) > 0) {
+        while (!Warten(takt)) {
+            const int nummer = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+            if (nummer < 0) {
+                return;
             }
-        } while (!Warten(10));
-        ::close(nummer);
+            // Without a writer, reading says "end" at once. A writer counts from the moment
+            // it calls open, even while it still waits there for a reader: then reading
+            // says "try again" or gives its bytes.
+            if (::read(nummer, puffer, sizeof puffer) == 0) {
+                ::close(nummer);
+                continue;
+            }
+            gebraucht = true;
+            // Open while the test lasts, so that every writer that waits may go on; what it
+            // writes is read and dropped, so that it never waits on a full pipe either.
+            do {
+                while (::read(nummer, puffer, sizeof puffer) > 0) {
+                }
+            } while (!Warten(10));
+            ::close(nummer);
+            return;
+        }
     }
 
     QByteArray name;

@@ -224,7 +224,7 @@ void FensterverwaltungDialogeTest::dialogeSindFenster() {
         // The click must reach the window, not the dialog standing over the button.
         const QPoint knopf =
             Teile(feuler).B_Suchen->mapToGlobal(Teile(feuler).B_Suchen->rect().center());
-        if (dialog->frameGeometry().contains(knopf)) {
+        if (Rahmen(dialog).contains(knopf)) {
             maengel << QStringLiteral("the dialog covers the search button");
         }
         QVERIFY(Echt::Klicken(Teile(feuler).B_Suchen));

@@ -20,6 +20,14 @@ inline QString Ortstext(const QRect& r) {
     return QStringLiteral("%1x%2 at %3, %4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
 }
 
+/// The window's frame as the window system has it now. QWidget::frameGeometry() keeps the
+/// frame it last worked out: on a busy machine that can be the one from before the window
+/// manager framed the window (a box of 0x0) or from before full screen, until the window
+/// moves again, though the box stands framed on the screen.
+inline QRect Rahmen(const QWidget* w) {
+    return w->windowHandle() ? w->windowHandle()->frameGeometry() : w->frameGeometry();
+}
+
 class VerwaltetesFenster : public Fensterhilfe {
 protected:
     /// How long a check waits for what it expects, in milliseconds: the window manager and
@@ -48,6 +56,19 @@ protected:
             schirm->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(schirm));
         }
+        // The window manager frames the window in its own time, and the window then fits
+        // itself to that frame: a click aimed before it stands still could miss.
+        RahmenAbwarten(schirm);
+        constexpr int Blick = 100; // ms between two looks at its place
+        QRect vorher = Rahmen(schirm);
+        for (int gewartet = 0; gewartet < Frist; gewartet += Blick) {
+            QTest::qWait(Blick);
+            const QRect jetzt = Rahmen(schirm);
+            if (jetzt == vorher) {
+                break;
+            }
+            vorher = jetzt;
+        }
     }
 
     /// F11 through the server, for a test in the presentation view.
@@ -60,9 +81,9 @@ protected:
         QWidget* schirm = AufDemSchirm();
         QTRY_VERIFY2_WITH_TIMEOUT(
             schirm->geometry() == schirm->screen()->geometry() &&
-                schirm->frameGeometry() == schirm->geometry(),
+                Rahmen(schirm) == schirm->geometry(),
             qPrintable(QStringLiteral("%1, frame %2, full screen: %3")
-                           .arg(Ortstext(schirm->geometry()), Ortstext(schirm->frameGeometry()))
+                           .arg(Ortstext(schirm->geometry()), Ortstext(Rahmen(schirm)))
                            .arg(schirm->isFullScreen())),
             Frist);
     }
@@ -105,19 +126,17 @@ protected:
     /// Waits until the window manager has put its frame around the window; a window that
     /// never gets one is found out by the checks of its place that follow.
     static void RahmenAbwarten(const QWidget* w) {
-        static_cast<void>(
-            QTest::qWaitFor([w] { return w->frameGeometry() != w->geometry(); }, Frist));
+        static_cast<void>(QTest::qWaitFor([w] { return Rahmen(w) != w->geometry(); }, Frist));
     }
 
     /// The widget's frame lies within the screen's rectangle.
     static void AufDemBildschirm(const QWidget* w, const QRect& flaeche, QStringList& maengel) {
         // A busy machine may lay a new window out and place it a moment after it shows.
-        static_cast<void>(
-            QTest::qWaitFor([&] { return flaeche.contains(w->frameGeometry()); }, Frist));
-        if (!flaeche.contains(w->frameGeometry())) {
+        static_cast<void>(QTest::qWaitFor([&] { return flaeche.contains(Rahmen(w)); }, Frist));
+        if (!flaeche.contains(Rahmen(w))) {
             maengel << QStringLiteral("%1 at %2 is not within %3")
                            .arg(QString::fromLatin1(w->metaObject()->className()),
-                                Ortstext(w->frameGeometry()), Ortstext(flaeche));
+                                Ortstext(Rahmen(w)), Ortstext(flaeche));
         }
     }
 };
