@@ -36,9 +36,7 @@ fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZYKLOMAT_BENCH="$bench" \
       "${beschleuniger[@]}" >/dev/null
 cmake --build build
-# The tests under a window manager depend on the X server's and openbox's timing on a
-# machine busy with the other tests; one that fails is run once more before it counts.
-(cd build && ctest --output-on-failure -j2 --repeat until-pass:2)
+(cd build && ctest --output-on-failure -j2)
 
 if [ "$alles" -eq 0 ]; then
   exit 0

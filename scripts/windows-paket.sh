@@ -3,7 +3,7 @@
 # build-windows/paket (or $ZYKLOMAT_WINDOWS_BUILD/paket):
 #   zyklomat-VERSION-setup.exe     installs for the current user, without administrator rights
 #   zyklomat-VERSION-portabel.zip  the same program folder, to run from a USB stick
-# The first run builds Qt for Windows from Debian's sources (about an hour on two cores, see
+# The first run builds Qt for Windows from Debian's sources (25 minutes on two cores, see
 # scripts/windows-qt.sh); later runs take it from ~/.cache/zyklomat.
 set -euo pipefail
 cd "$(dirname "$0")/.."

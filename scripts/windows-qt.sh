@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Qt for 64-bit Windows (MinGW-w64) from Debian's own source packages, in the
 # version of this machine's Qt, and keeps it under ~/.cache/zyklomat/qt-<version>-mingw:
-# only the first run pays (about an hour on two cores). Prints the folder as its last line.
+# only the first run pays (25 minutes on two cores). Prints the folder as its last line.
 #   scripts/windows-qt.sh              builds it unless it is there
 #   scripts/windows-qt.sh --vorhanden  only tells: status 0 when it is there
 # Needs the packages of `scripts/abhaengigkeiten.sh windows`. Each step leaves a mark in
