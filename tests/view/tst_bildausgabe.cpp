@@ -106,6 +106,16 @@ int PdfSeiten(const QByteArray& pdf) {
                             pdf.count("/Type /Page/") + pdf.count("/Type /Page>"));
 }
 
+/// The file without the second it was made in, which a PDF names: two files made across
+/// the turn of a second are otherwise the same bytes.
+QByteArray OhneZeitpunkt(QByteArray datei) {
+    const qsizetype anfang = datei.indexOf("/CreationDate (");
+    if (anfang >= 0) {
+        datei.remove(anfang, datei.indexOf(')', anfang) + 1 - anfang);
+    }
+    return datei;
+}
+
 bool Rotlich(QRgb farbe) {
     return qRed(farbe) > 180 && qGreen(farbe) < 80 && qBlue(farbe) < 80;
 }
@@ -304,8 +314,8 @@ void TestBildausgabe::wiederholteKanteEinmal() {
     kanten << QStringList(2000, QStringLiteral("B-C")) << QStringLiteral("C-B");
     GraphSetzen(oft, {{0, 0}, {2, 1}, {1, 3}}, kanten);
     for (const Bildformat format : {Bildformat::Svg, Bildformat::Pdf}) {
-        QCOMPARE(BildDaten(format, Graphseite(oft, Kp1Groesse(), true)),
-                 BildDaten(format, Graphseite(einmal, Kp1Groesse(), true)));
+        QCOMPARE(OhneZeitpunkt(BildDaten(format, Graphseite(oft, Kp1Groesse(), true))),
+                 OhneZeitpunkt(BildDaten(format, Graphseite(einmal, Kp1Groesse(), true))));
     }
     QCOMPARE(SvgLesen(BildDaten(Bildformat::Svg, Graphseite(oft, Kp1Groesse(), true))).linien, 3);
     QCOMPARE(kp1Bild(oft, Kp1Groesse(), true), kp1Bild(einmal, Kp1Groesse(), true));
