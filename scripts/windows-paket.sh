@@ -57,21 +57,9 @@ makensis -V2 -DVERSION="$version" -DVERSION4="${teile[0]}.${teile[1]}.${teile[2]
   -DQUELLE="$ordner" -DSYMBOL="$bau/bau/data/symbol/zyklomat.ico" -DDATEILISTE="$liste" \
   -DAUSGABE="$bau/paket/zyklomat-$version-setup.exe" data/windows/zyklomat.nsi
 
-# The tests share one Wine prefix. Its server ends three seconds after the last program in
-# it, and a program that starts while it ends dies with "wine client error … Connection reset
-# by peer": one server is kept for the whole run. Its own programs start with the first
-# program (services.exe …) and the first window (explorer.exe, the desktop) and then live as
-# long as the server; started here, by a Qt program that opens its window system, they hold
-# none of the tests' output open, which CTest would wait on for more than a minute.
-export WINEPREFIX="$bau/bau/wine"
-"$bau/bau/wine-start" wineboot --init >/dev/null 2>&1
-wineserver -w
-wineserver -p >/dev/null 2>&1
-trap 'wineserver -k 2>/dev/null || true' EXIT
-"$bau/bau/wine-start" "$bau/bau/zyklomat-bild.exe" --help </dev/null >/dev/null 2>&1
 # Every test that needs no window manager, through Wine: the libraries', the windows'
 # offscreen, the Windows file code's, zyklomat-suche against this machine's, and the
-# installer's round trip.
+# installer's round trip. They share one Wine server (tests/windows/weinserver.sh).
 ctest --test-dir "$bau/bau" -LE fensterverwaltung -j2 --output-on-failure
 
 echo "Windows-Paket nach $(((SECONDS - start) / 60)) min:"
